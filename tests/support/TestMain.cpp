@@ -1,0 +1,23 @@
+// Test entry point: a quiet log, a fixed random seed, and a private data directory.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+
+int main(int argc, char** argv) {
+  testing::InitGoogleTest(&argc, argv);
+  engine::Log::SetConsole(std::getenv("BISTRO_TEST_LOG") != nullptr);
+  engine::Random::Seed(12345);
+  const auto dataDir = std::filesystem::temp_directory_path() /
+                       ("bistro-test-" + std::to_string(::getpid()));
+  setenv("BISTRO_DATA_DIR", dataDir.c_str(), 0);
+  const int result = RUN_ALL_TESTS();
+  std::error_code ignored;
+  std::filesystem::remove_all(dataDir, ignored);
+  return result;
+}
