@@ -1,0 +1,86 @@
+#include "engine/core/Component.h"
+
+#include <exception>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+void Component::Guarded(const char* hook, void (Component::*call)()) {
+  try {
+    (this->*call)();
+  } catch (const std::exception& e) {
+    Log::Error(hook, " of a component on \"", _gameObject ? _gameObject->name() : std::string("?"),
+               "\" failed: ", e.what());
+  } catch (...) {
+    Log::Error(hook, " of a component on \"", _gameObject ? _gameObject->name() : std::string("?"),
+               "\" failed with an unknown error");
+  }
+}
+
+Transform& Component::transform() const { return _gameObject->transform(); }
+World& Component::world() const { return _gameObject->world(); }
+
+void Component::SetEnabled(bool enabled) {
+  if (_enabled == enabled) return;
+  _enabled = enabled;
+  if (_awake && !_destroyed && _gameObject->activeInHierarchy()) RunEnableChange(enabled);
+}
+
+bool Component::isActiveAndEnabled() const {
+  return _awake && _enabled && !_destroyed && _gameObject->activeInHierarchy();
+}
+
+void Component::Destroy() { world().Destroy(*this); }
+
+void Component::RunAwake() {
+  if (_awake || _destroyed) return;
+  _awake = true;
+  Guarded("Awake", &Component::Awake);
+  if (_enabled && !_destroyed && _gameObject->activeInHierarchy()) RunEnableChange(true);
+}
+
+void Component::RunEnableChange(bool nowActive) {
+  if (nowActive && !_enabledNotified) {
+    _enabledNotified = true;
+    Guarded("OnEnable", &Component::OnEnable);
+  } else if (!nowActive && _enabledNotified) {
+    _enabledNotified = false;
+    Guarded("OnDisable", &Component::OnDisable);
+  }
+}
+
+void Component::RunStart() {
+  if (_started) return;
+  _started = true;
+  Guarded("Start", &Component::Start);
+}
+
+void Component::RunUpdate() { Guarded("Update", &Component::Update); }
+void Component::RunLateUpdate() { Guarded("LateUpdate", &Component::LateUpdate); }
+
+void Component::RunPause(bool paused) {
+  try {
+    OnApplicationPause(paused);
+  } catch (const std::exception& e) {
+    Log::Error("OnApplicationPause failed: ", e.what());
+  }
+}
+
+void Component::RunQuit() { Guarded("OnApplicationQuit", &Component::OnApplicationQuit); }
+
+void Component::RunDestroy() {
+  if (_destroyed) return;
+  _destroyed = true;
+  MarkDestroying();
+  if (_enabledNotified) {
+    _enabledNotified = false;
+    Guarded("OnDisable", &Component::OnDisable);
+  }
+  if (_awake) Guarded("OnDestroy", &Component::OnDestroy);
+  Expire();
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+// The base of everything that lives in a scene (objects and components): a
+// name, a life token that handles watch, and a lazily made destroy notice.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "engine/event/Event.h"
+
+namespace engine {
+
+class World;
+
+namespace detail {
+// Shared between an object and every handle to it; cleared when the object dies.
+struct LifeToken {
+  bool alive = true;
+};
+}  // namespace detail
+
+class Object {
+ public:
+  explicit Object(std::string name = {}) : _name(std::move(name)) {}
+  virtual ~Object();
+  Object(const Object&) = delete;
+  Object& operator=(const Object&) = delete;
+
+  const std::string& name() const { return _name; }
+  void SetName(std::string name) { _name = std::move(name); }
+
+  // True from the Destroy call on, while the object still exists until the frame ends.
+  bool IsDestroying() const { return _destroying; }
+
+  // Raised once, just before the object is gone (after OnDestroy of components).
+  Event<>& OnDestroyNotice();
+
+  const std::shared_ptr<detail::LifeToken>& lifeToken() const { return _life; }
+
+ protected:
+  void MarkDestroying() { _destroying = true; }
+  // Ends every handle's view of the object and raises the destroy notice.
+  void Expire();
+
+ private:
+  friend class World;
+  std::string _name;
+  std::shared_ptr<detail::LifeToken> _life = std::make_shared<detail::LifeToken>();
+  std::unique_ptr<Event<>> _destroyNotice;
+  bool _destroying = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+// The 2D placement of a scene object: local and world position (with z for depth),
+// rotation about z in degrees, scale, and the up direction.
+#pragma once
+
+#include "engine/math/Vec2.h"
+#include "engine/math/Vec3.h"
+
+namespace engine {
+
+class GameObject;
+
+class Transform {
+ public:
+  explicit Transform(GameObject& owner) : _owner(&owner) {}
+  Transform(const Transform&) = delete;
+  Transform& operator=(const Transform&) = delete;
+
+  GameObject& gameObject() const { return *_owner; }
+  Transform* parent() const;
+
+  Vec3 localPosition() const { return _position; }
+  void SetLocalPosition(Vec3 position) { _position = position; }
+  // Degrees about z, kept within [0, 360) so long turning never loses precision.
+  float localRotation() const { return _rotation; }
+  void SetLocalRotation(float degrees);
+  Vec3 localScale() const { return _scale; }
+  void SetLocalScale(Vec3 scale) { _scale = scale; }
+
+  Vec3 position() const;
+  void SetPosition(Vec3 position);
+  float rotation() const;
+  void SetRotation(float degrees);
+  // The world scale, ignoring rotation (the product of the scales up the chain).
+  Vec3 lossyScale() const;
+
+  // The object's local y axis in world space, and the rotation that points it along dir.
+  Vec2 up() const;
+  void SetUp(Vec2 direction);
+  Vec2 right() const;
+
+  // Turns the object about its own z axis by degrees.
+  void Rotate(float degrees) { SetLocalRotation(_rotation + degrees); }
+  void Translate(Vec3 delta) { _position += delta; }
+
+  Vec3 TransformPoint(Vec3 local) const;
+  Vec3 InverseTransformPoint(Vec3 world) const;
+
+ private:
+  GameObject* _owner;
+  Vec3 _position{};
+  float _rotation = 0;
+  Vec3 _scale = Vec3::One();
+};
+
+}  // namespace engine

@@ -1,0 +1,272 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+World* g_current = nullptr;
+}  // namespace
+
+World::World() : _activeScene(std::make_unique<Scene>("Untitled")), _previousCurrent(g_current) {
+  g_current = this;
+  _behaviours.reserve(256);
+  _pendingStart.reserve(64);
+  _stillWaiting.reserve(64);
+}
+
+World::~World() {
+  DestroySceneRoots(*_activeScene);
+  DestroySceneRoots(_persistent);
+  if (g_current == this) g_current = _previousCurrent;
+}
+
+World* World::Current() { return g_current; }
+
+// ---------------------------------------------------------------- frame loop
+
+void World::Step(float unscaledDeltaSeconds) {
+  _inFrame = true;
+  _time.Advance(unscaledDeltaSeconds);
+  _phases[static_cast<std::size_t>(FramePhase::Input)].Invoke();
+  RunStarts();
+  RunUpdates();
+
+  _running.swap(_posted);
+  for (auto& callback : _running) {
+    try {
+      callback();
+    } catch (const std::exception& e) {
+      Log::Error("a posted callback failed: ", e.what());
+    }
+  }
+  _running.clear();
+  _phases[static_cast<std::size_t>(FramePhase::Coroutines)].Invoke();
+  _phases[static_cast<std::size_t>(FramePhase::Tweens)].Invoke();
+  _phases[static_cast<std::size_t>(FramePhase::Timers)].Invoke();
+  RunLateUpdates();
+  _phases[static_cast<std::size_t>(FramePhase::Late)].Invoke();
+  _phases[static_cast<std::size_t>(FramePhase::Render)].Invoke();
+  FlushDestroys();
+  _inFrame = false;
+
+  if (!_pendingScene.empty()) {
+    std::string name = std::move(_pendingScene);
+    _pendingScene.clear();
+    LoadSceneNow(name);
+  }
+}
+
+Subscription World::AddPhaseHandler(FramePhase phase, std::function<void()> handler) {
+  return _phases[static_cast<std::size_t>(phase)].Subscribe(std::move(handler));
+}
+
+void World::Post(std::function<void()> callback) { _posted.push_back(std::move(callback)); }
+
+void World::RegisterComponent(Component& component) {
+  if (component._gameObject->IsDestroying()) component.MarkDestroying();
+  _behaviours.push_back(&component);
+  _pendingStart.push_back(&component);
+}
+
+void World::RunStarts() {
+  // Index loop: a Start may add components, which start in this same pass.
+  for (std::size_t i = 0; i < _pendingStart.size(); ++i) {
+    Component* c = _pendingStart[i];
+    if (c->_destroyed || c->IsDestroying() || c->_started) continue;
+    if (c->isActiveAndEnabled()) {
+      c->RunStart();
+    } else {
+      _stillWaiting.push_back(c);
+    }
+  }
+  _pendingStart.swap(_stillWaiting);
+  _stillWaiting.clear();
+}
+
+void World::RunUpdates() {
+  // Components added during this loop wait for their Start next frame.
+  const std::size_t count = _behaviours.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* c = _behaviours[i];
+    if (!c->_started || !c->_enabled || c->IsDestroying() || !c->_gameObject->_activeInHierarchy) continue;
+    c->RunUpdate();
+  }
+}
+
+void World::RunLateUpdates() {
+  const std::size_t count = _behaviours.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* c = _behaviours[i];
+    if (!c->_started || !c->_enabled || c->IsDestroying() || !c->_gameObject->_activeInHierarchy) continue;
+    c->RunLateUpdate();
+  }
+}
+
+template <typename Hook>
+void World::ForEachComponent(Hook hook) {
+  for (std::size_t i = 0; i < _behaviours.size(); ++i) {
+    Component* c = _behaviours[i];
+    if (c->_awake && !c->_destroyed) hook(*c);
+  }
+}
+
+// ---------------------------------------------------------------- objects
+
+GameObject& World::CreateObject(std::string name, GameObject* parent) {
+  auto object = std::make_unique<GameObject>(*this, std::move(name));
+  GameObject& ref = *object;
+  if (parent) {
+    ref._parent = parent;
+    ref._activeInHierarchy = parent->_activeInHierarchy;
+    if (parent->IsDestroying()) ref.MarkDestroying();
+    parent->_children.push_back(std::move(object));
+  } else {
+    ref._scene = _activeScene.get();
+    _activeScene->_roots.push_back(std::move(object));
+  }
+  return ref;
+}
+
+GameObject* World::Find(std::string_view path) const {
+  if (GameObject* found = _activeScene->Find(path)) return found;
+  return _persistent.Find(path);
+}
+
+void World::DontDestroyOnLoad(GameObject& root) {
+  if (root._parent) {
+    Log::Warning("only a root object can survive scene loads; \"", root.name(), "\" is not one");
+    return;
+  }
+  if (root._scene == &_persistent) return;
+  auto& roots = root._scene->_roots;
+  auto it = std::find_if(roots.begin(), roots.end(), [&](const auto& r) { return r.get() == &root; });
+  if (it == roots.end()) return;
+  auto owned = std::move(*it);
+  roots.erase(it);
+  root._scene = &_persistent;
+  _persistent._roots.push_back(std::move(owned));
+}
+
+void World::RegisterScene(const std::string& name, SceneBuilder builder) {
+  _sceneBuilders.insert_or_assign(name, std::move(builder));
+}
+
+void World::LoadScene(const std::string& name) {
+  if (_inFrame) {
+    _pendingScene = name;
+  } else {
+    LoadSceneNow(name);
+  }
+}
+
+void World::LoadSceneNow(const std::string& name) {
+  auto builder = _sceneBuilders.find(name);
+  if (builder == _sceneBuilders.end()) {
+    Log::Error("no scene named \"", name, "\"");
+    return;
+  }
+  DestroySceneRoots(*_activeScene);
+  _activeScene = std::make_unique<Scene>(name);
+  builder->second(*this);
+}
+
+// ---------------------------------------------------------------- destroying
+
+void World::MarkForDestroy(GameObject& object) {
+  object.MarkDestroying();
+  for (auto& c : object._components) c->MarkDestroying();
+  for (auto& child : object._children) MarkForDestroy(*child);
+}
+
+void World::Destroy(GameObject& object) {
+  if (object.IsDestroying()) return;
+  MarkForDestroy(object);
+  _pendingDestroy.push_back({&object, object.lifeToken()});
+}
+
+void World::Destroy(Component& component) {
+  if (component.IsDestroying()) return;
+  component.MarkDestroying();
+  _pendingDestroy.push_back({&component, component.lifeToken()});
+}
+
+void World::NotifyDestroy(GameObject& object) {
+  if (!object.lifeToken()->alive) return;
+  for (std::size_t i = 0; i < object._components.size(); ++i) object._components[i]->RunDestroy();
+  for (std::size_t i = 0; i < object._children.size(); ++i) NotifyDestroy(*object._children[i]);
+  object.Expire();
+}
+
+void World::FlushDestroys() {
+  // OnDestroy hooks may destroy more objects; those go in the next batch.
+  while (!_pendingDestroy.empty()) {
+    _destroyBatch.swap(_pendingDestroy);
+    DestroyNow(_destroyBatch);
+    _destroyBatch.clear();
+  }
+}
+
+void World::DestroyNow(std::vector<DestroyRequest>& batch) {
+  // 1. Hooks and handles: every object in the batch is told, then reads as null.
+  //    A request whose target died earlier (with its parent) is skipped for good.
+  _destroyed.clear();
+  for (auto& request : batch) {
+    if (!request.life->alive) continue;
+    _destroyed.push_back(request.object);
+    if (auto* object = dynamic_cast<GameObject*>(request.object)) {
+      NotifyDestroy(*object);
+    } else {
+      static_cast<Component*>(request.object)->RunDestroy();
+    }
+  }
+  // 2. The frame lists forget the dead components while they still exist.
+  std::erase_if(_behaviours, [](const Component* c) { return c->_destroyed; });
+  std::erase_if(_pendingStart, [](const Component* c) { return c->_destroyed; });
+  // 3. Free the topmost dead things; a dead thing inside a dead object goes with it.
+  auto ownerAlive = [](Object* object) {
+    if (auto* go = dynamic_cast<GameObject*>(object)) return !go->_parent || go->_parent->lifeToken()->alive;
+    return static_cast<Component*>(object)->_gameObject->lifeToken()->alive;
+  };
+  std::erase_if(_destroyed, [&](Object* object) { return !ownerAlive(object); });
+  for (Object* object : _destroyed) {
+    if (auto* go = dynamic_cast<GameObject*>(object)) {
+      if (go->_parent) {
+        go->_parent->Detach(*go);
+      } else {
+        std::erase_if(go->_scene->_roots, [go](const auto& r) { return r.get() == go; });
+      }
+    } else {
+      auto* c = static_cast<Component*>(object);
+      std::erase_if(c->_gameObject->_components, [c](const auto& owned) { return owned.get() == c; });
+    }
+  }
+  _destroyed.clear();
+}
+
+void World::DestroySceneRoots(Scene& scene) {
+  for (auto& root : scene._roots) Destroy(*root);
+  FlushDestroys();
+}
+
+// ---------------------------------------------------------------- application
+
+void World::SetApplicationPaused(bool paused) {
+  if (_paused == paused) return;
+  _paused = paused;
+  ForEachComponent([paused](Component& c) { c.RunPause(paused); });
+  _onPause.Invoke(paused);
+}
+
+void World::Quit() {
+  if (_quitRequested) return;
+  _quitRequested = true;
+  ForEachComponent([](Component& c) { c.RunQuit(); });
+  _onQuit.Invoke();
+}
+
+}  // namespace engine
