@@ -37,9 +37,9 @@ class Recorder : public Component {
 
 class LifecycleTest : public ::testing::Test {
  protected:
+  std::vector<std::string> journal;  // outlives the world, whose teardown still writes to it
   World world;
   FixedStepDriver loop{world};
-  std::vector<std::string> journal;
 };
 
 TEST_F(LifecycleTest, HooksRunInTheDocumentedOrder) {
