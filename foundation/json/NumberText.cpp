@@ -1,0 +1,247 @@
+#include "foundation/json/NumberText.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <system_error>
+
+namespace foundation {
+namespace {
+
+bool AppendNonFinite(std::string& out, double value) {
+  if (std::isnan(value)) {
+    out += "NaN";
+    return true;
+  }
+  if (std::isinf(value)) {
+    out += value < 0 ? "-Infinity" : "Infinity";
+    return true;
+  }
+  return false;
+}
+
+// Shared by float and double: the value is already exact in a double, so rounding it
+// to `digits` significant digits gives the float's own digits too.
+void AppendGeneral(std::string& out, double value, int digits, bool appendPointZero) {
+  if (AppendNonFinite(out, value)) return;
+  char buffer[64];
+  // The "general" form of to_chars is printf's %G rule: fixed while -5 < e < digits,
+  // trailing zeros removed, at least two exponent digits; only the 'e' needs raising.
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                    std::chars_format::general, digits);
+  bool hasPointOrExponent = false;
+  for (char* p = buffer; p != result.ptr; ++p) {
+    if (*p == 'e') *p = 'E';
+    if (*p == '.' || *p == 'E') hasPointOrExponent = true;
+  }
+  out.append(buffer, result.ptr);
+  if (appendPointZero && !hasPointOrExponent) out += ".0";
+}
+
+template <typename Integer>
+std::optional<Integer> ParseInteger(std::string_view text) {
+  text = NumberText::TrimWhiteSpace(text);
+  bool negative = false;
+  if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
+    negative = text[0] == '-';
+    text.remove_prefix(1);
+  }
+  if (text.empty() || text[0] < '0' || text[0] > '9') return std::nullopt;
+  // Parse the magnitude unsigned so that the most negative value still fits.
+  std::uint64_t magnitude = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), magnitude);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  using Limits = std::numeric_limits<Integer>;
+  const auto maxPositive = static_cast<std::uint64_t>(Limits::max());
+  if (negative) {
+    if (magnitude > maxPositive + 1) return std::nullopt;
+    if (magnitude == maxPositive + 1) return Limits::min();
+    return static_cast<Integer>(-static_cast<Integer>(magnitude));
+  }
+  if (magnitude > maxPositive) return std::nullopt;
+  return static_cast<Integer>(magnitude);
+}
+
+// Whether an unsigned decimal text (digits, optional point, optional exponent) stands
+// for a magnitude below one; decides whether an out-of-range text is tiny or huge.
+bool IsBelowOne(std::string_view text) {
+  long long position = 0;  // decimal exponent of the first non-zero digit, plus one
+  bool seenPoint = false;
+  bool seenDigit = false;
+  std::size_t i = 0;
+  for (; i < text.size() && text[i] != 'e' && text[i] != 'E'; ++i) {
+    const char c = text[i];
+    if (c == '.') {
+      seenPoint = true;
+    } else if (!seenDigit && c == '0') {
+      if (seenPoint) --position;
+    } else {
+      if (!seenDigit) seenDigit = true;
+      if (!seenPoint) ++position;
+    }
+  }
+  if (!seenDigit) return true;
+  long long exponent = 0;
+  if (i < text.size()) {
+    std::string_view digits = text.substr(i + 1);
+    const bool negative = !digits.empty() && digits[0] == '-';
+    if (!digits.empty() && (digits[0] == '-' || digits[0] == '+')) digits.remove_prefix(1);
+    for (char c : digits) exponent = std::min(exponent * 10 + (c - '0'), 1000000000LL);
+    if (negative) exponent = -exponent;
+  }
+  return position + exponent <= 0;
+}
+
+template <typename Real>
+std::optional<Real> ParseReal(std::string_view text) {
+  text = NumberText::TrimWhiteSpace(text);
+  using Limits = std::numeric_limits<Real>;
+  if (text == "NaN") return Limits::quiet_NaN();
+  if (text == "Infinity") return Limits::infinity();
+  if (text == "-Infinity") return -Limits::infinity();
+  bool negative = false;
+  if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
+    negative = text[0] == '-';
+    text.remove_prefix(1);
+  }
+  // from_chars would also take "inf" and "nan"; only digits or a point may start here.
+  if (text.empty() || !((text[0] >= '0' && text[0] <= '9') || text[0] == '.')) return std::nullopt;
+  Real value = 0;
+  const auto [end, error] =
+      std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
+  if (end != text.data() + text.size()) return std::nullopt;
+  if (error == std::errc::result_out_of_range) {
+    if (!IsBelowOne(text)) return std::nullopt;  // too large does not parse
+    value = 0;                                     // too small reads as zero
+  } else if (error != std::errc()) {
+    return std::nullopt;
+  }
+  return negative ? -value : value;
+}
+
+}  // namespace
+
+std::string NumberText::FloatToText(float value) {
+  std::string text;
+  AppendFloat(text, value, false);
+  return text;
+}
+
+std::string NumberText::DoubleToText(double value) {
+  std::string text;
+  AppendDouble(text, value, false);
+  return text;
+}
+
+std::string NumberText::FloatToJsonText(float value) {
+  std::string text;
+  AppendFloat(text, value, true);
+  return text;
+}
+
+std::string NumberText::DoubleToJsonText(double value) {
+  std::string text;
+  AppendDouble(text, value, true);
+  return text;
+}
+
+void NumberText::AppendFloat(std::string& out, float value, bool appendPointZero) {
+  AppendGeneral(out, static_cast<double>(value), FloatDigits, appendPointZero);
+}
+
+void NumberText::AppendDouble(std::string& out, double value, bool appendPointZero) {
+  AppendGeneral(out, value, DoubleDigits, appendPointZero);
+}
+
+std::string NumberText::FixedText(double value, int decimals, char decimalMark) {
+  std::string text;
+  if (AppendNonFinite(text, value)) return text;
+  if (decimals < 0) decimals = 0;
+
+  // The 15 significant digits and the decimal exponent: value = d.dddd x 10^exponent.
+  char buffer[64];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                    std::chars_format::scientific, DoubleDigits - 1);
+  std::string digits;
+  const char* p = buffer;
+  for (; p != result.ptr && *p != 'e'; ++p) {
+    if (*p != '.') digits += *p;
+  }
+  int exponent = 0;
+  std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), result.ptr, exponent);
+
+  // The result as an integer count of units of the last kept decimal place.
+  const int kept = exponent + 1 + decimals;  // significant digits that survive
+  std::string units;
+  if (kept <= 0) {
+    units = (kept == 0 && digits[0] >= '5') ? "1" : "0";
+  } else if (kept >= static_cast<int>(digits.size())) {
+    units = digits + std::string(static_cast<std::size_t>(kept) - digits.size(), '0');
+  } else {
+    units = digits.substr(0, static_cast<std::size_t>(kept));
+    if (digits[static_cast<std::size_t>(kept)] >= '5') {  // half away from zero
+      int i = kept - 1;
+      for (; i >= 0 && units[static_cast<std::size_t>(i)] == '9'; --i) units[static_cast<std::size_t>(i)] = '0';
+      if (i < 0) {
+        units.insert(units.begin(), '1');
+      } else {
+        ++units[static_cast<std::size_t>(i)];
+      }
+    }
+  }
+  const auto first = units.find_first_not_of('0');
+  if (first == std::string::npos) {
+    units = "0";
+  } else {
+    units.erase(0, first);
+    if (value < 0) text += '-';
+  }
+  const auto width = static_cast<std::size_t>(decimals) + 1;
+  if (units.size() < width) units.insert(0, width - units.size(), '0');
+  const auto integerDigits = units.size() - static_cast<std::size_t>(decimals);
+  text.append(units, 0, integerDigits);
+  if (decimals > 0) {
+    text += decimalMark;
+    text.append(units, integerDigits, std::string::npos);
+  }
+  return text;
+}
+
+std::string NumberText::BoolToText(bool value) { return value ? "True" : "False"; }
+
+std::optional<std::int32_t> NumberText::ParseInt(std::string_view text) {
+  return ParseInteger<std::int32_t>(text);
+}
+
+std::optional<std::int64_t> NumberText::ParseLong(std::string_view text) {
+  return ParseInteger<std::int64_t>(text);
+}
+
+std::optional<float> NumberText::ParseFloat(std::string_view text) { return ParseReal<float>(text); }
+
+std::optional<double> NumberText::ParseDouble(std::string_view text) { return ParseReal<double>(text); }
+
+std::optional<bool> NumberText::ParseBool(std::string_view text) {
+  text = TrimWhiteSpace(text);
+  auto equalsIgnoringCase = [&](std::string_view word) {
+    if (text.size() != word.size()) return false;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+      char c = text[i];
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+      if (c != word[i]) return false;
+    }
+    return true;
+  };
+  if (equalsIgnoringCase("true")) return true;
+  if (equalsIgnoringCase("false")) return false;
+  return std::nullopt;
+}
+
+std::string_view NumberText::TrimWhiteSpace(std::string_view text) {
+  while (!text.empty() && IsWhiteSpace(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsWhiteSpace(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+}  // namespace foundation
