@@ -1,0 +1,94 @@
+#include "engine/platform/PreferenceStore.h"
+
+#include "engine/core/Log.h"
+#include "engine/platform/DataDirectory.h"
+
+namespace engine {
+namespace {
+
+std::unique_ptr<PreferenceStore>& SharedSlot() {
+  // The log must outlive the shared store, whose destructor may still log.
+  static const LogLevel ensureLogFirst = Log::MinLevel();
+  (void)ensureLogFirst;
+  static std::unique_ptr<PreferenceStore> slot;
+  return slot;
+}
+
+}  // namespace
+
+PreferenceStore::PreferenceStore(std::filesystem::path file, FileOps& ops)
+    : _file(std::move(file), ops), _entries(_file.Load()) {}
+
+PreferenceStore::~PreferenceStore() { Flush(); }
+
+bool PreferenceStore::HasKey(std::string_view key) const { return _entries.find(key) != _entries.end(); }
+
+std::string PreferenceStore::GetString(std::string_view key) const {
+  const auto it = _entries.find(key);
+  return it == _entries.end() ? std::string() : it->second;
+}
+
+void PreferenceStore::SetString(std::string_view key, std::string_view value) {
+  const auto it = _entries.find(key);
+  if (it == _entries.end()) {
+    _entries.emplace(std::string(key), std::string(value));
+  } else if (it->second != value) {
+    it->second.assign(value);  // reuses the old value's buffer
+  } else {
+    return;
+  }
+  _dirty = true;
+}
+
+void PreferenceStore::Tick(double unscaledNowSeconds) {
+  _now = unscaledNowSeconds;
+  if (!_dirty) return;
+  if (_lastAttempt && _now - *_lastAttempt < kWriteOutInterval) return;
+  WriteOut();
+}
+
+bool PreferenceStore::Flush() {
+  if (_dirty) WriteOut();
+  return !_dirty;
+}
+
+void PreferenceStore::WriteOut() {
+  _lastAttempt = _now;
+  const std::error_code error = _file.Save(PreferenceFileFormat::Encode(_entries));
+  if (!error) _dirty = false;
+  ReportResult(error);
+}
+
+// One line when writing starts failing or fails differently, one when it works again,
+// so a full disk does not flood the log once a second.
+void PreferenceStore::ReportResult(const std::error_code& error) {
+  if (!error) {
+    if (_failedAttempts > 0) {
+      Log::Info("preferences: written to ", _file.MainPath().string(), " again after ",
+                _failedAttempts, " failed attempts");
+    }
+    _failedAttempts = 0;
+    _lastError.clear();
+    return;
+  }
+  ++_failedAttempts;
+  if (error != _lastError) {
+    Log::Error("preferences: cannot write ", _file.MainPath().string(), ": ", error.message(),
+               "; the previous file is kept and the write is retried");
+  }
+  _lastError = error;
+}
+
+PreferenceStore& PreferenceStore::Shared() {
+  std::unique_ptr<PreferenceStore>& slot = SharedSlot();
+  if (!slot) slot = std::make_unique<PreferenceStore>(DataDirectory::Path() / kFileName);
+  return *slot;
+}
+
+std::unique_ptr<PreferenceStore> PreferenceStore::ReplaceShared(std::unique_ptr<PreferenceStore> store) {
+  std::unique_ptr<PreferenceStore>& slot = SharedSlot();
+  std::swap(slot, store);
+  return store;
+}
+
+}  // namespace engine
