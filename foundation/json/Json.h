@@ -1,0 +1,23 @@
+// The whole JSON document model in one include: tokens, reader, writer and errors.
+#pragma once
+
+#include "foundation/json/IToJson.h"
+#include "foundation/json/JArray.h"
+#include "foundation/json/JBool.h"
+#include "foundation/json/JCollection.h"
+#include "foundation/json/JDouble.h"
+#include "foundation/json/JFloat.h"
+#include "foundation/json/JIndexOutOfRangeException.h"
+#include "foundation/json/JInt.h"
+#include "foundation/json/JInvalidTypeException.h"
+#include "foundation/json/JLong.h"
+#include "foundation/json/JNone.h"
+#include "foundation/json/JNull.h"
+#include "foundation/json/JObject.h"
+#include "foundation/json/JString.h"
+#include "foundation/json/JToken.h"
+#include "foundation/json/JValue.h"
+#include "foundation/json/JsonException.h"
+#include "foundation/json/JsonReader.h"
+#include "foundation/json/JsonToken.h"
+#include "foundation/json/JsonWriter.h"
