@@ -1,0 +1,41 @@
+// The base of every drawn component: a colour tint with alpha, a sorting layer and an
+// order within it. Draw order is layer, then order, then hierarchy order.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/Component.h"
+#include "engine/math/Color.h"
+#include "engine/math/Rect.h"
+
+namespace engine {
+
+class Drawable : public Component {
+ public:
+  Color color() const { return _color; }
+  void SetColor(Color color) { _color = color; }
+  float alpha() const { return _color.a; }
+  void SetAlpha(float alpha) { _color.a = alpha; }
+
+  // The layer by name ("Default", "TableFood", "HumanFood", ...); an unknown name is
+  // logged and leaves the layer as it was.
+  std::string_view sortingLayerName() const;
+  void SetSortingLayerName(std::string_view name);
+  int sortingLayerID() const { return _layer; }
+  void SetSortingLayerID(int id);
+  int sortingOrder() const { return _order; }
+  void SetSortingOrder(int order) { _order = order; }
+
+  // Drawn this frame: enabled, on an active object and not fully transparent.
+  bool visible() const { return isActiveAndEnabled() && _color.a > 0; }
+  // The drawn area in world units (axis-aligned around any rotation).
+  virtual Rect bounds() const = 0;
+
+ private:
+  Color _color = Color::White();
+  int _layer = 0;
+  int _order = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+// Draws a sprite of the art catalogue at its object's transform, tinted, in its sorting layer.
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "engine/math/Vec2.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/Sprite.h"
+
+namespace engine {
+
+class SpriteRenderer : public Drawable {
+ public:
+  SpriteRenderer() = default;
+  explicit SpriteRenderer(Sprite sprite) : _sprite(std::move(sprite)) {}
+
+  const Sprite& sprite() const { return _sprite; }
+  void SetSprite(Sprite sprite) { _sprite = std::move(sprite); }
+
+  // The drawn size in the object's local units: the sprite's natural size unless set.
+  Vec2 size() const { return _size ? *_size : _sprite.size; }
+  void SetSize(Vec2 size) { _size = size; }
+  void ResetSize() { _size.reset(); }
+
+  bool flipX() const { return _flipX; }
+  void SetFlipX(bool flip) { _flipX = flip; }
+  bool flipY() const { return _flipY; }
+  void SetFlipY(bool flip) { _flipY = flip; }
+
+  // The four corners in world units: bottom-left, bottom-right, top-right, top-left.
+  std::array<Vec2, 4> WorldCorners() const;
+  Rect bounds() const override;
+
+ private:
+  Sprite _sprite;
+  std::optional<Vec2> _size;
+  bool _flipX = false;
+  bool _flipY = false;
+};
+
+}  // namespace engine

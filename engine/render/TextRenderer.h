@@ -1,0 +1,45 @@
+// World-space text: a string drawn at its object's transform in a colour, size and alignment.
+#pragma once
+
+#include <string>
+
+#include "engine/math/Vec2.h"
+#include "engine/render/Drawable.h"
+
+namespace engine {
+
+enum class TextAlignment { Left, Center, Right };
+
+class TextRenderer : public Drawable {
+ public:
+  TextRenderer() = default;
+  explicit TextRenderer(std::string text, float fontSize = 0.5f) : _text(std::move(text)), _fontSize(fontSize) {}
+
+  const std::string& text() const { return _text; }
+  void SetText(std::string text) { _text = std::move(text); }
+  // The line height in world units.
+  float fontSize() const { return _fontSize; }
+  void SetFontSize(float size) { _fontSize = size > 0 ? size : 0; }
+  // Where the object's position sits on the line: its left end, middle or right end.
+  TextAlignment alignment() const { return _alignment; }
+  void SetAlignment(TextAlignment alignment) { _alignment = alignment; }
+  bool bold() const { return _bold; }
+  void SetBold(bool bold) { _bold = bold; }
+  // A dark rim keeps light text readable over busy art; alpha 0 draws none.
+  Color outlineColor() const { return _outline; }
+  void SetOutlineColor(Color color) { _outline = color; }
+
+  // The size of the text in local units, estimated from its characters (wide ones count
+  // double) without a font; the drawing backend lays glyphs out within about this box.
+  Vec2 EstimatedSize() const;
+  Rect bounds() const override;
+
+ private:
+  std::string _text;
+  float _fontSize = 0.5f;
+  TextAlignment _alignment = TextAlignment::Center;
+  bool _bold = false;
+  Color _outline = Color::Clear();
+};
+
+}  // namespace engine
