@@ -1,0 +1,37 @@
+// The game's persistent store: a facade over the platform preference store that keeps
+// names and contents hidden: each key is stored as its MD5 digest, each value AES
+// encrypted as Base64 text. Typed values are written as text and read back with a fallback.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace foundation {
+
+class PrefsAES {
+ public:
+  static bool HasKey(std::string_view key);
+
+  static void SetString(std::string_view key, std::string_view value);
+  static void SetInt(std::string_view key, std::int32_t value);
+  static void SetLong(std::string_view key, std::int64_t value);
+  static void SetFloat(std::string_view key, float value);
+  static void SetDouble(std::string_view key, double value);
+  static void SetBool(std::string_view key, bool value);
+
+  // The stored text, or nothing when the value is absent or empty. A stored text that
+  // cannot be deciphered, or unusable key material, throws.
+  static std::optional<std::string> GetString(std::string_view key);
+  // The stored text, or opt when the value is absent or empty.
+  static std::string GetString(std::string_view key, std::string_view opt);
+  // The stored value, or opt when it is absent, empty or does not parse as the type.
+  static std::int32_t GetInt(std::string_view key, std::int32_t opt);
+  static std::int64_t GetLong(std::string_view key, std::int64_t opt);
+  static float GetFloat(std::string_view key, float opt);
+  static double GetDouble(std::string_view key, double opt);
+  static bool GetBool(std::string_view key, bool opt);
+};
+
+}  // namespace foundation
