@@ -16,6 +16,8 @@ int main(int argc, char** argv) {
   const auto dataDir = std::filesystem::temp_directory_path() /
                        ("bistro-test-" + std::to_string(::getpid()));
   setenv("BISTRO_DATA_DIR", dataDir.c_str(), 0);
+  // Running a test program by hand finds the source tree's assets, as under ctest.
+  setenv("BISTRO_ASSETS", BISTRO_SOURCE_ASSETS, 0);
   const int result = RUN_ALL_TESTS();
   std::error_code ignored;
   std::filesystem::remove_all(dataDir, ignored);
