@@ -9,7 +9,7 @@ namespace foundation {
 
 class JBool : public JValue {
  public:
-  static JRef<JBool> New(bool value);
+  static JRef<JBool> New(bool value) { return JRef<JBool>(new JBool(value)); }
 
   bool value;
 

@@ -45,6 +45,9 @@ class JCollection : public JToken {
   Iterator begin() const;
   Iterator end() const;
 
+ private:
+  friend class JToken;
+
  protected:
   using JToken::JToken;
   ~JCollection() override = default;

@@ -9,7 +9,7 @@ namespace foundation {
 
 class JDouble : public JValue {
  public:
-  static JRef<JDouble> New(double value);
+  static JRef<JDouble> New(double value) { return JRef<JDouble>(new JDouble(value)); }
 
   double value;
 

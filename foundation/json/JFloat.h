@@ -9,7 +9,7 @@ namespace foundation {
 
 class JFloat : public JValue {
  public:
-  static JRef<JFloat> New(float value);
+  static JRef<JFloat> New(float value) { return JRef<JFloat>(new JFloat(value)); }
 
   float value;
 

@@ -9,7 +9,7 @@ namespace foundation {
 
 class JInt : public JValue {
  public:
-  static JRef<JInt> New(std::int32_t value);
+  static JRef<JInt> New(std::int32_t value) { return JRef<JInt>(new JInt(value)); }
 
   std::int32_t value;
 

@@ -9,7 +9,7 @@ namespace foundation {
 
 class JLong : public JValue {
  public:
-  static JRef<JLong> New(std::int64_t value);
+  static JRef<JLong> New(std::int64_t value) { return JRef<JLong>(new JLong(value)); }
 
   std::int64_t value;
 

@@ -10,8 +10,12 @@ namespace foundation {
 
 class JNone : public JToken {
  public:
-  static JRef<JNone> New();
-  static JRef<JNone> New(std::string_view name);
+  static JRef<JNone> New() { return JRef<JNone>(new JNone()); }
+  static JRef<JNone> New(std::string_view name) {
+    auto* none = new JNone();
+    none->SetName(name);
+    return JRef<JNone>(none);
+  }
 
  protected:
   JNone() : JToken(Kind::None, JType::None) {}

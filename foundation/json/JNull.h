@@ -7,7 +7,7 @@ namespace foundation {
 
 class JNull : public JToken {
  public:
-  static JRef<JNull> New();
+  static JRef<JNull> New() { return JRef<JNull>(new JNull()); }
 
  protected:
   JNull() : JToken(Kind::Null, JType::Null) {}

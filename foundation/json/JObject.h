@@ -53,8 +53,9 @@ class JObject : public JCollection, public IToJson {
   Member* Members() const { return Items<Member>(); }
   int Find(std::string_view name) const;
   JRef<JToken> Lookup(std::string_view name) const;
-  // Stores value (not null) under name; key may be a text borrowed from the same arena.
-  void Store(JText key, JRef<JToken> value);
+  // Stores value (not null) under name, replacing a member in place; nameInArena says
+  // name lives in the arena of this object's document and needs no copy.
+  void Store(std::string_view name, JRef<JToken> value, bool nameInArena = false);
   void Append(JText key, JRef<JToken> value);
   void RebuildIndex();
   void IndexInsert(std::uint32_t position);

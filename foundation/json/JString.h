@@ -9,9 +9,13 @@ namespace foundation {
 
 class JString : public JValue {
  public:
-  static JRef<JString> New(std::string_view value);
+  static JRef<JString> New(std::string_view value) {
+    auto* token = new JString();
+    token->_value.Assign(value);
+    return JRef<JString>(token);
+  }
   // A JString holding null (written as null).
-  static JRef<JString> NewNull();
+  static JRef<JString> NewNull() { return JRef<JString>(new JString()); }
 
   // The text; empty for a null one.
   std::string_view value() const { return _value.View(); }

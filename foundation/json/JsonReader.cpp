@@ -1,0 +1,411 @@
+#include "foundation/json/JsonReader.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include "foundation/json/JsonException.h"
+#include "foundation/json/NumberText.h"
+
+namespace foundation {
+
+enum class JsonReader::State : std::uint8_t {
+  Start,        // before the root value
+  ArrayFirst,   // after '['
+  ArrayNext,    // after an element
+  ArrayValue,   // after ','
+  ObjectFirst,  // after '{'
+  ObjectName,   // after ','
+  ObjectColon,  // after a member name
+  ObjectValue,  // after ':'
+  ObjectNext,   // after a member value
+  Done,         // the root value is complete
+};
+
+enum class JsonReader::Lexeme : std::uint8_t {
+  ObjectStart, ObjectEnd, ArrayStart, ArrayEnd, Comma, Colon, String, Number, True, False, Null,
+};
+
+namespace {
+
+enum class Action : std::uint8_t { Fail, Open, Close, Name, Scalar, Separator };
+
+constexpr std::size_t StateCount = 10;
+constexpr std::size_t LexemeCount = 11;
+
+// The grammar: what each lexeme does in each state (columns in Lexeme order:
+// { } [ ] , : string number true false null).
+constexpr Action F = Action::Fail, O = Action::Open, C = Action::Close, N = Action::Name,
+                 V = Action::Scalar, P = Action::Separator;
+constexpr Action Grammar[StateCount][LexemeCount] = {
+    /* Start       */ {O, F, O, F, F, F, V, V, V, V, V},
+    /* ArrayFirst  */ {O, F, O, C, F, F, V, V, V, V, V},
+    /* ArrayNext   */ {F, F, F, C, P, F, F, F, F, F, F},
+    /* ArrayValue  */ {O, F, O, F, F, F, V, V, V, V, V},
+    /* ObjectFirst */ {F, C, F, F, F, F, N, F, F, F, F},
+    /* ObjectName  */ {F, F, F, F, F, F, N, F, F, F, F},
+    /* ObjectColon */ {F, F, F, F, F, P, F, F, F, F, F},
+    /* ObjectValue */ {O, F, O, F, F, F, V, V, V, V, V},
+    /* ObjectNext  */ {F, C, F, F, P, F, F, F, F, F, F},
+    /* Done        */ {F, F, F, F, F, F, F, F, F, F, F},
+};
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+int HexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+void AppendUtf8(std::string& out, std::uint32_t code) {
+  if (code < 0x80) {
+    out.push_back(static_cast<char>(code));
+  } else if (code < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | (code >> 6)));
+    out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+  } else if (code < 0x10000) {
+    // Lone surrogates keep their three-byte form, so they print back as they came.
+    out.push_back(static_cast<char>(0xE0 | (code >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xF0 | (code >> 18)));
+    out.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+  }
+}
+
+// Length of the well-formed UTF-8 sequence at text, 0 if there is none.
+std::size_t Utf8SequenceLength(const char* text, const char* end) {
+  const auto lead = static_cast<unsigned char>(*text);
+  const std::size_t length = lead >= 0xF0 && lead <= 0xF4 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+  if (length == 0 || lead > 0xF4 || text + length > end) return 0;
+  for (std::size_t i = 1; i < length; ++i) {
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return 0;
+  }
+  return length;
+}
+
+}  // namespace
+
+JsonReader::JsonReader(std::string_view text)
+    : _begin(text.data()), _pos(text.data()), _end(text.data() + text.size()), _state(State::Start) {
+  // A byte-order mark is not part of the text.
+  if (text.size() >= 3 && std::memcmp(_pos, "\xEF\xBB\xBF", 3) == 0) _pos += 3;
+}
+
+void JsonReader::Close() { _closed = true; }
+
+JBoxedValue JsonReader::Value() const {
+  switch (_token) {
+    case JsonToken::PropertyName:
+    case JsonToken::String: return std::string(_string);
+    case JsonToken::Int: return IntValue();
+    case JsonToken::Long: return _long;
+    case JsonToken::Float: return _float;
+    case JsonToken::Double: return _double;
+    case JsonToken::Boolean: return _bool;
+    default: return std::monostate();
+  }
+}
+
+bool JsonReader::Read() {
+  if (_closed) return false;
+  if (_state == State::Done) {
+    // Look one token beyond the value: a character that cannot begin one fails the
+    // read, anything else after the value is left unread.
+    SkipSpaceAndComments();
+    if (_pos != _end && !CanBeginToken(*_pos)) FailCharacter(_pos);
+    _token = JsonToken::None;
+    _closed = true;
+    return false;
+  }
+  for (;;) {
+    SkipSpaceAndComments();
+    if (_pos == _end) {
+      if (_state != State::Start) FailIncomplete();
+      _token = JsonToken::None;
+      _closed = true;
+      return false;
+    }
+    const Lexeme lexeme = NextLexeme();
+    const State state = _state;
+    switch (Grammar[static_cast<std::size_t>(state)][static_cast<std::size_t>(lexeme)]) {
+      case Action::Fail: FailToken(lexeme);
+      case Action::Separator:
+        _state = state == State::ArrayNext ? State::ArrayValue
+                 : state == State::ObjectNext ? State::ObjectName
+                                              : State::ObjectValue;
+        continue;
+      case Action::Open: {
+        const bool isObject = lexeme == Lexeme::ObjectStart;
+        if (_stack.size() >= MaxDepth) {
+          throw JsonException("Input nests deeper than " + std::to_string(MaxDepth) + " levels");
+        }
+        _stack.push_back(isObject);
+        _state = isObject ? State::ObjectFirst : State::ArrayFirst;
+        _token = isObject ? JsonToken::ObjectStart : JsonToken::ArrayStart;
+        return true;
+      }
+      case Action::Close:
+        _token = lexeme == Lexeme::ObjectEnd ? JsonToken::ObjectEnd : JsonToken::ArrayEnd;
+        _stack.pop_back();
+        ValueDone();
+        return true;
+      case Action::Name:
+        _token = JsonToken::PropertyName;
+        _state = State::ObjectColon;
+        return true;
+      case Action::Scalar:
+        switch (lexeme) {
+          case Lexeme::String: _token = JsonToken::String; break;
+          case Lexeme::True: _token = JsonToken::Boolean, _bool = true; break;
+          case Lexeme::False: _token = JsonToken::Boolean, _bool = false; break;
+          case Lexeme::Null: _token = JsonToken::Null; break;
+          default: break;  // a number set _token itself
+        }
+        ValueDone();
+        return true;
+    }
+  }
+}
+
+void JsonReader::ValueDone() {
+  if (_stack.empty()) {
+    _state = State::Done;
+    _endOfJson = true;
+  } else {
+    _state = _stack.back() ? State::ObjectNext : State::ArrayNext;
+  }
+}
+
+bool JsonReader::CanBeginToken(char c) const {
+  switch (c) {
+    case '{': case '}': case '[': case ']': case ',': case ':': case '"': case '-':
+    case 't': case 'f': case 'n': return true;
+    case '\'': return _allowSingleQuotes;
+    default: return IsDigit(c);
+  }
+}
+
+void JsonReader::SkipSpaceAndComments() {
+  while (_pos != _end) {
+    const char c = *_pos;
+    if (NumberText::IsWhiteSpace(c)) {
+      ++_pos;
+      continue;
+    }
+    if (c != '/' || !_allowComments) return;
+    if (_pos + 1 == _end) FailCharacter(_pos);
+    if (_pos[1] == '/') {
+      _pos += 2;
+      while (_pos != _end && *_pos != '\n' && *_pos != '\r') ++_pos;
+    } else if (_pos[1] == '*') {
+      const char* close = nullptr;
+      for (const char* p = _pos + 2; p + 1 < _end; ++p) {
+        if (p[0] == '*' && p[1] == '/') {
+          close = p;
+          break;
+        }
+      }
+      _pos = close ? close + 2 : _end;  // an open comment runs to the end of the text
+    } else {
+      FailCharacter(_pos);
+    }
+  }
+}
+
+JsonReader::Lexeme JsonReader::NextLexeme() {
+  switch (*_pos) {
+    case '{': ++_pos; return Lexeme::ObjectStart;
+    case '}': ++_pos; return Lexeme::ObjectEnd;
+    case '[': ++_pos; return Lexeme::ArrayStart;
+    case ']': ++_pos; return Lexeme::ArrayEnd;
+    case ',': ++_pos; return Lexeme::Comma;
+    case ':': ++_pos; return Lexeme::Colon;
+    case '"': ReadString('"'); return Lexeme::String;
+    case '\'':
+      if (!_allowSingleQuotes) FailCharacter(_pos);
+      ReadString('\'');
+      return Lexeme::String;
+    case 't': ReadLiteral("true"); return Lexeme::True;
+    case 'f': ReadLiteral("false"); return Lexeme::False;
+    case 'n': ReadLiteral("null"); return Lexeme::Null;
+    default:
+      if (*_pos == '-' || IsDigit(*_pos)) {
+        ReadNumber();
+        return Lexeme::Number;
+      }
+      FailCharacter(_pos);
+  }
+}
+
+void JsonReader::ReadLiteral(std::string_view word) {
+  for (std::size_t i = 0; i < word.size(); ++i) {
+    if (_pos + i == _end) FailIncomplete();
+    if (_pos[i] != word[i]) FailCharacter(_pos + i);
+  }
+  _pos += word.size();
+}
+
+void JsonReader::ReadString(char quote) {
+  const char* start = ++_pos;
+  const char* p = start;
+  // Most strings hold no escapes: hand out a view of the text itself.
+  while (p != _end && *p != quote && *p != '\\' && static_cast<unsigned char>(*p) >= 0x20) ++p;
+  if (p == _end) FailIncomplete();
+  if (*p == quote) {
+    _string = std::string_view(start, static_cast<std::size_t>(p - start));
+    _pos = p + 1;
+    return;
+  }
+  _scratch.assign(start, p);
+  _pos = p;
+  for (;;) {
+    if (_pos == _end) FailIncomplete();
+    const char c = *_pos;
+    if (c == quote) {
+      ++_pos;
+      break;
+    }
+    if (static_cast<unsigned char>(c) < 0x20) FailCharacter(_pos);
+    if (c == '\\') {
+      ReadEscape();
+      continue;
+    }
+    const char* run = _pos;
+    while (_pos != _end && *_pos != quote && *_pos != '\\' && static_cast<unsigned char>(*_pos) >= 0x20) ++_pos;
+    _scratch.append(run, _pos);
+  }
+  _string = _scratch;
+}
+
+void JsonReader::ReadEscape() {
+  ++_pos;  // the backslash
+  if (_pos == _end) FailIncomplete();
+  const char c = *_pos++;
+  switch (c) {
+    case '"': case '\'': case '\\': case '/': _scratch.push_back(c); return;
+    case 'b': _scratch.push_back('\b'); return;
+    case 'f': _scratch.push_back('\f'); return;
+    case 'n': _scratch.push_back('\n'); return;
+    case 'r': _scratch.push_back('\r'); return;
+    case 't': _scratch.push_back('\t'); return;
+    case 'u': break;
+    default: FailCharacter(_pos - 1);
+  }
+  auto readUnit = [this]() {
+    std::uint32_t unit = 0;
+    for (int i = 0; i < 4; ++i) {
+      if (_pos == _end) FailIncomplete();
+      const int digit = HexValue(*_pos);
+      if (digit < 0) FailCharacter(_pos);
+      unit = unit * 16 + static_cast<std::uint32_t>(digit);
+      ++_pos;
+    }
+    return unit;
+  };
+  std::uint32_t code = readUnit();
+  // A high surrogate directly followed by an escaped low one is one character.
+  if (code >= 0xD800 && code <= 0xDBFF && _end - _pos >= 6 && _pos[0] == '\\' && _pos[1] == 'u') {
+    const char* save = _pos;
+    _pos += 2;
+    bool isHex = true;
+    for (int i = 0; i < 4; ++i) isHex = isHex && HexValue(_pos[i]) >= 0;
+    const std::uint32_t low = isHex ? readUnit() : 0;
+    if (low >= 0xDC00 && low <= 0xDFFF) {
+      code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+    } else {
+      _pos = save;
+    }
+  }
+  AppendUtf8(_scratch, code);
+}
+
+void JsonReader::ReadNumber() {
+  const char* start = _pos;
+  auto requireDigit = [this]() {
+    if (_pos == _end) FailIncomplete();
+    if (!IsDigit(*_pos)) FailCharacter(_pos);
+  };
+  if (*_pos == '-') ++_pos;
+  requireDigit();
+  if (*_pos == '0') {
+    ++_pos;
+  } else {
+    while (_pos != _end && IsDigit(*_pos)) ++_pos;
+  }
+  bool fractional = false;
+  if (_pos != _end && *_pos == '.') {
+    fractional = true;
+    ++_pos;
+    requireDigit();
+    while (_pos != _end && IsDigit(*_pos)) ++_pos;
+  }
+  if (_pos != _end && (*_pos == 'e' || *_pos == 'E')) {
+    fractional = true;
+    ++_pos;
+    if (_pos != _end && (*_pos == '+' || *_pos == '-')) ++_pos;
+    requireDigit();
+    while (_pos != _end && IsDigit(*_pos)) ++_pos;
+  }
+  const std::string_view text(start, static_cast<std::size_t>(_pos - start));
+  if (!fractional) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), _long);
+    if (error == std::errc() && end == text.data() + text.size()) {
+      const bool fitsInt = _long >= std::numeric_limits<std::int32_t>::min() &&
+                           _long <= std::numeric_limits<std::int32_t>::max();
+      _token = fitsInt ? JsonToken::Int : JsonToken::Long;
+      return;
+    }
+    // Beyond 64 bits: held as a fractional number would be.
+  }
+  ClassifyFraction(text);
+}
+
+// A fractional number is a float whenever it lies within float range, else a double.
+void JsonReader::ClassifyFraction(std::string_view text) {
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), _float);
+  (void)end;
+  if (error == std::errc()) {
+    _token = JsonToken::Float;
+    return;
+  }
+  if (const auto tiny = NumberText::ParseFloat(text)) {  // too small for a float: zero
+    _float = *tiny;
+    _token = JsonToken::Float;
+    return;
+  }
+  const auto wide = NumberText::ParseDouble(text);
+  _double = wide ? *wide : (text[0] == '-' ? -1 : 1) * std::numeric_limits<double>::infinity();
+  _token = JsonToken::Double;
+}
+
+void JsonReader::FailCharacter(const char* at) const {
+  std::string shown;
+  const auto c = static_cast<unsigned char>(*at);
+  if (c >= 0x20 && c < 0x7F) {
+    shown.push_back(static_cast<char>(c));
+  } else if (const std::size_t length = c >= 0x80 ? Utf8SequenceLength(at, _end) : 0) {
+    shown.assign(at, length);
+  } else {
+    constexpr char hex[] = "0123456789ABCDEF";
+    shown = std::string("\\u00") + hex[c >> 4] + hex[c & 0xF];
+  }
+  throw JsonException("Invalid character '" + shown + "' in input string");
+}
+
+void JsonReader::FailToken(Lexeme lexeme) {
+  static constexpr const char* Names[LexemeCount] = {"123", "125", "91", "93", "44", "58",
+                                                     "String", "Number", "True", "False", "Null"};
+  throw JsonException(std::string("Invalid token '") + Names[static_cast<std::size_t>(lexeme)] +
+                      "' in input string");
+}
+
+void JsonReader::FailIncomplete() { throw JsonException("Input doesn't evaluate to proper JSON text"); }
+
+}  // namespace foundation
