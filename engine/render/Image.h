@@ -1,0 +1,48 @@
+// A picture in memory: rows of 8-bit RGBA pixels, top row first.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/math/Color.h"
+
+namespace engine {
+
+// A pixel as bytes R, G, B, A in memory order, straight (not premultiplied) alpha.
+struct Rgba {
+  std::uint8_t r = 0, g = 0, b = 0, a = 0;
+  constexpr bool operator==(const Rgba&) const = default;
+  static Rgba From(Color c);
+  Color ToColor() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
+};
+
+class Image {
+ public:
+  Image() = default;
+  Image(int width, int height, Rgba fill = {});
+
+  int width() const { return _width; }
+  int height() const { return _height; }
+  bool empty() const { return _width == 0 || _height == 0; }
+
+  Rgba& at(int x, int y) { return _pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) + static_cast<std::size_t>(x)]; }
+  const Rgba& at(int x, int y) const {
+    return _pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) + static_cast<std::size_t>(x)];
+  }
+  Rgba* row(int y) { return &_pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(_width)]; }
+  const Rgba* row(int y) const { return &_pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(_width)]; }
+  const std::vector<Rgba>& pixels() const { return _pixels; }
+
+  void Fill(Rgba colour);
+  // Copies src with its top-left corner at (x, y), clipped to this image.
+  void Blit(const Image& src, int x, int y);
+  // Whether every pixel of the rectangle has full alpha.
+  bool IsOpaque(int x, int y, int width, int height) const;
+
+ private:
+  int _width = 0;
+  int _height = 0;
+  std::vector<Rgba> _pixels;
+};
+
+}  // namespace engine

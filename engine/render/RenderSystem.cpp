@@ -1,0 +1,165 @@
+#include "engine/render/RenderSystem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextLayout.h"
+#include "engine/render/TextRenderer.h"
+#include "engine/render/TextureAtlas.h"
+
+namespace engine {
+namespace {
+
+Rgba Tint(Color c) { return Rgba::From(c); }
+
+bool OffScreen(const DrawVertex (&q)[4], int width, int height) {
+  float minX = q[0].x, maxX = q[0].x, minY = q[0].y, maxY = q[0].y;
+  for (const auto& v : q) {
+    minX = std::min(minX, v.x);
+    maxX = std::max(maxX, v.x);
+    minY = std::min(minY, v.y);
+    maxY = std::max(maxY, v.y);
+  }
+  return maxX < 0 || maxY < 0 || minX > static_cast<float>(width) || minY > static_cast<float>(height);
+}
+
+}  // namespace
+
+RenderSystem::RenderSystem(World& world, Renderer& renderer) : _world(&world), _renderer(&renderer) {
+  _phase = world.AddPhaseHandler(FramePhase::Render, [this] { RenderPhase(); });
+}
+
+RenderSystem::~RenderSystem() = default;
+
+void RenderSystem::RenderPhase() {
+  _stats.drawn = false;
+  if (!_renderer->CanDraw()) return;
+  DrawNow();
+}
+
+void RenderSystem::DrawNow() {
+  BuildFrame(_frame);
+  _renderer->Draw(_frame);
+  _stats.drawn = true;
+}
+
+void RenderSystem::Collect(const GameObject& object) {
+  if (!object.activeSelf() || object.IsDestroying()) return;
+  for (const auto& component : object.components()) {
+    const auto* drawable = dynamic_cast<const Drawable*>(component.get());
+    if (drawable && drawable->visible())
+      _items.push_back({drawable->sortingLayerID(), drawable->sortingOrder(), _items.size(), drawable});
+  }
+  for (std::size_t i = 0; i < object.childCount(); ++i) Collect(*object.GetChild(i));
+}
+
+void RenderSystem::BuildFrame(DrawFrame& frame) {
+  frame.Clear();
+  frame.width = Screen::width();
+  frame.height = Screen::height();
+  const Camera* camera = Camera::Main(*_world);
+  frame.clear = Tint(camera ? camera->backgroundColor() : Color{0.12f, 0.1f, 0.1f, 1});
+  frame.textures.assign(2, {});
+  if (_art) frame.textures[DrawFrame::kArt] = {&_art->image(), _art->version()};
+  if (_text) frame.textures[DrawFrame::kGlyphs] = {&_text->image(), _text->version()};
+  _projection = Camera::MainProjection(*_world);
+
+  _items.clear();
+  for (Scene* scene : {&_world->activeScene(), &_world->persistentScene()})
+    for (std::size_t i = 0; i < scene->rootCount(); ++i) Collect(*scene->GetRoot(i));
+  std::stable_sort(_items.begin(), _items.end(), [](const Item& a, const Item& b) {
+    return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
+  });
+  for (const Item& item : _items) {
+    if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(item.drawable)) {
+      AddSprite(*sprite, frame);
+    } else if (const auto* text = dynamic_cast<const TextRenderer*>(item.drawable)) {
+      AddText(*text, frame);
+    }
+  }
+  // The glyph atlas may have grown while the texts were laid out.
+  if (_text) frame.textures[DrawFrame::kGlyphs] = {&_text->image(), _text->version()};
+  _stats.drawables = _items.size();
+  _stats.quads = frame.quadCount();
+  _stats.drawCalls = frame.batches.size();
+}
+
+void RenderSystem::AddSprite(const SpriteRenderer& sprite, DrawFrame& frame) {
+  if (!sprite.sprite().valid() || !_art) return;
+  const AtlasRegion* region = _art->Find(sprite.sprite().name);
+  if (!region) {
+    if (_missing.insert(sprite.sprite().name).second)
+      Log::Warning("no picture named \"", sprite.sprite().name, "\" (on \"", sprite.gameObject().name(), "\")");
+    return;
+  }
+  const auto corners = sprite.WorldCorners();  // bottom-left, bottom-right, top-right, top-left
+  const float height = static_cast<float>(frame.height);
+  auto screen = [&](Vec2 w) {
+    const Vec2 s = _projection.WorldToScreen(w);
+    return Vec2{s.x, height - s.y};
+  };
+  const float aw = static_cast<float>(_art->image().width()), ah = static_cast<float>(_art->image().height());
+  float u0 = static_cast<float>(region->x) / aw, u1 = static_cast<float>(region->x + region->width) / aw;
+  float v0 = static_cast<float>(region->y) / ah, v1 = static_cast<float>(region->y + region->height) / ah;
+  if (sprite.flipX()) std::swap(u0, u1);
+  if (sprite.flipY()) std::swap(v0, v1);
+  const Rgba tint = Tint(sprite.color());
+  const Vec2 tl = screen(corners[3]), tr = screen(corners[2]), br = screen(corners[1]), bl = screen(corners[0]);
+  const DrawVertex quad[4] = {{tl.x, tl.y, u0, v0, tint}, {tr.x, tr.y, u1, v0, tint},
+                              {br.x, br.y, u1, v1, tint}, {bl.x, bl.y, u0, v1, tint}};
+  if (OffScreen(quad, frame.width, frame.height)) return;
+  frame.AddQuad(DrawFrame::kArt, quad, region->opaque && tint == Rgba{255, 255, 255, 255});
+}
+
+void RenderSystem::AddText(const TextRenderer& text, DrawFrame& frame) {
+  if (!_text || text.text().empty()) return;
+  const Transform& t = text.transform();
+  const float ppu = _projection.pixelsPerUnit();
+  const float scale = std::abs(t.lossyScale().y);
+  const int pixelSize = static_cast<int>(std::lround(text.fontSize() * scale * ppu));
+  if (pixelSize < 2) return;
+  static thread_local std::vector<PlacedGlyph> glyphs;
+  glyphs.clear();
+  _text->Layout(text.text(), pixelSize, text.bold(), text.alignment(), glyphs);
+  if (glyphs.empty()) return;
+
+  const float rad = t.rotation() * std::numbers::pi_v<float> / 180.0f;
+  const float cs = std::cos(rad), sn = std::sin(rad);
+  const Vec2 origin = _projection.WorldToScreen(t.position().xy());
+  const float height = static_cast<float>(frame.height);
+  const float gw = static_cast<float>(_text->image().width()), gh = static_cast<float>(_text->image().height());
+  // Glyph pixels are screen pixels already; only the rotation and the y flip remain.
+  auto place = [&](float gx, float gy) {
+    const float x = gx, y = -gy;  // y up
+    return Vec2{origin.x + x * cs - y * sn, height - (origin.y + x * sn + y * cs)};
+  };
+  auto emit = [&](Rgba tint, float dx, float dy) {
+    for (const PlacedGlyph& g : glyphs) {
+      const float u0 = static_cast<float>(g.region.x) / gw, u1 = static_cast<float>(g.region.x + g.region.width) / gw;
+      const float v0 = static_cast<float>(g.region.y) / gh, v1 = static_cast<float>(g.region.y + g.region.height) / gh;
+      const Rgba c = g.colored ? Rgba{255, 255, 255, tint.a} : tint;
+      const Vec2 tl = place(g.x + dx, g.y + dy), tr = place(g.x + g.width + dx, g.y + dy);
+      const Vec2 br = place(g.x + g.width + dx, g.y + g.height + dy), bl = place(g.x + dx, g.y + g.height + dy);
+      const DrawVertex quad[4] = {{tl.x, tl.y, u0, v0, c}, {tr.x, tr.y, u1, v0, c}, {br.x, br.y, u1, v1, c},
+                                  {bl.x, bl.y, u0, v1, c}};
+      if (!OffScreen(quad, frame.width, frame.height)) frame.AddQuad(DrawFrame::kGlyphs, quad, false);
+    }
+  };
+  const Color outline = text.outlineColor();
+  if (outline.a > 0) {
+    const Rgba rim = Tint(outline.WithAlpha(outline.a * text.color().a));
+    const float d = std::max(1.0f, static_cast<float>(pixelSize) / 16.0f);
+    for (const auto& [dx, dy] : {std::pair{-d, 0.0f}, {d, 0.0f}, {0.0f, -d}, {0.0f, d}}) emit(rim, dx, dy);
+  }
+  emit(Tint(text.color()), 0, 0);
+}
+
+}  // namespace engine
