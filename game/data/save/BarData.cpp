@@ -1,5 +1,8 @@
 #include "game/data/save/BarData.h"
 
+#include "foundation/json/JBool.h"
+#include "foundation/json/JInt.h"
+
 namespace game {
 
 BarData::BarData(const foundation::JObject& o)
@@ -12,12 +15,12 @@ BarData::BarData(const foundation::JObject& o)
 
 foundation::JRef<foundation::JObject> BarData::ToJson() const {
   auto o = foundation::JObject::New();
-  o->Add(BAR_STATE, static_cast<std::int32_t>(BarState));
-  o->Add(IS_UNLOCK_WINE1, IsUnlockWine1);
-  o->Add(IS_UNLOCK_WINE2, IsUnlockWine2);
-  o->Add(IS_UNLOCK_WINE3, IsUnlockWine3);
-  o->Add(FLAVOR_LEVEL, FlavorLevel);
-  o->Add(TASTE_LEVEL, TasteLevel);
+  o->Add(BAR_STATE, foundation::JInt::New(static_cast<std::int32_t>(BarState)));
+  o->Add(IS_UNLOCK_WINE1, foundation::JBool::New(IsUnlockWine1));
+  o->Add(IS_UNLOCK_WINE2, foundation::JBool::New(IsUnlockWine2));
+  o->Add(IS_UNLOCK_WINE3, foundation::JBool::New(IsUnlockWine3));
+  o->Add(FLAVOR_LEVEL, foundation::JInt::New(FlavorLevel));
+  o->Add(TASTE_LEVEL, foundation::JInt::New(TasteLevel));
   return o;
 }
 

@@ -1,5 +1,7 @@
 #include "game/data/save/CookHearthData.h"
 
+#include "foundation/json/JInt.h"
+
 namespace game {
 
 CookHearthData::CookHearthData(const foundation::JObject& o)
@@ -14,14 +16,14 @@ CookHearthData::CookHearthData(const foundation::JObject& o)
 
 foundation::JRef<foundation::JObject> CookHearthData::ToJson() const {
   auto o = foundation::JObject::New();
-  o->Add(COOK_HEARTH_STATE, static_cast<std::int32_t>(CookHearthState));
-  o->Add(COLOR_LEVEL, ColorLevel);
-  o->Add(FLAVOR_LEVEL, FlavorLevel);
-  o->Add(TASTE_LEVEL, TasteLevel);
-  o->Add(FOOD1_LEVEL, Food1Level);
-  o->Add(FOOD2_LEVEL, Food2Level);
-  o->Add(FOOD3_LEVEL, Food3Level);
-  o->Add(FOOD4_LEVEL, Food4Level);
+  o->Add(COOK_HEARTH_STATE, foundation::JInt::New(static_cast<std::int32_t>(CookHearthState)));
+  o->Add(COLOR_LEVEL, foundation::JInt::New(ColorLevel));
+  o->Add(FLAVOR_LEVEL, foundation::JInt::New(FlavorLevel));
+  o->Add(TASTE_LEVEL, foundation::JInt::New(TasteLevel));
+  o->Add(FOOD1_LEVEL, foundation::JInt::New(Food1Level));
+  o->Add(FOOD2_LEVEL, foundation::JInt::New(Food2Level));
+  o->Add(FOOD3_LEVEL, foundation::JInt::New(Food3Level));
+  o->Add(FOOD4_LEVEL, foundation::JInt::New(Food4Level));
   return o;
 }
 

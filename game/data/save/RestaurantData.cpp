@@ -1,6 +1,8 @@
 #include "game/data/save/RestaurantData.h"
 
 #include "foundation/json/JArray.h"
+#include "foundation/json/JBool.h"
+#include "foundation/json/JInt.h"
 
 namespace game {
 
@@ -16,8 +18,8 @@ RestaurantData::RestaurantData(const foundation::JObject& o)
 
 foundation::JRef<foundation::JObject> RestaurantData::ToJObject() const {
   auto o = foundation::JObject::New();
-  o->Add(SPEED_LEVEL, SpeedLevel);
-  o->Add(IS_LOCK, IsLock);
+  o->Add(SPEED_LEVEL, foundation::JInt::New(SpeedLevel));
+  o->Add(IS_LOCK, foundation::JBool::New(IsLock));
   o->Add(COOK_HEARTH_DATAS, foundation::JArray::From(CookHearthDatas));
   o->Add(DINING_TABLE_DATAS, foundation::JArray::From(DiningTableDatas));
   o->Add(BAR_DATA, BarData.ToJson());
