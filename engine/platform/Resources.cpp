@@ -118,8 +118,9 @@ std::optional<fs::path> FindNamed(const fs::path& full, Resources::Type type) {
   std::optional<fs::path> best;
   std::size_t bestRank = 0;
   std::error_code error;
-  for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
-    const fs::path& candidate = entry.path();
+  // Stepped by hand: the range form throws when a step fails, and a read must never throw.
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    const fs::path& candidate = it->path();
     if (candidate.stem() != full.filename() || !IsRegularFile(candidate)) continue;
     const auto rank = ExtensionRank(type, candidate.extension().string());
     if (!rank) continue;
