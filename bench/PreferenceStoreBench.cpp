@@ -1,5 +1,6 @@
 // The cost of one write-out of the preference store at a realistic size: a few hundred
-// short entries and eight restaurant records of a few KB each.
+// short entries and eight restaurant records of a few KB each. A flush pays all of it
+// on the calling thread; a frame's tick only the encoding and the hand-over.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -41,6 +42,27 @@ void BM_PreferenceWriteOut(benchmark::State& state) {
   std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_PreferenceWriteOut)->Unit(benchmark::kMicrosecond);
+
+// What a frame pays when its tick starts a write-out: the rest runs on the writer thread.
+void BM_PreferenceTickStartingWriteOut(benchmark::State& state) {
+  const auto dir = BenchDirectory();
+  {
+    engine::PreferenceStore store(dir / "prefs.dat");
+    FillRealistically(store);
+    store.Flush();
+    long change = 0;
+    double now = 0.0;
+    for (auto _ : state) {
+      store.SetString("money", std::to_string(++change));
+      store.Tick(now += engine::PreferenceStore::kWriteOutInterval);
+      state.PauseTiming();
+      store.WaitForWriteOut();
+      state.ResumeTiming();
+    }
+  }
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_PreferenceTickStartingWriteOut)->Unit(benchmark::kMicrosecond);
 
 // The part of a write-out that needs the store's contents: turning them into bytes.
 void BM_PreferenceEncode(benchmark::State& state) {

@@ -1,5 +1,7 @@
 #include "engine/platform/PreferenceStore.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/platform/DataDirectory.h"
 
@@ -37,26 +39,39 @@ void PreferenceStore::SetString(std::string_view key, std::string_view value) {
   } else {
     return;
   }
-  _dirty = true;
+  ++_changes;
 }
 
 void PreferenceStore::Tick(double unscaledNowSeconds) {
   _now = unscaledNowSeconds;
-  if (!_dirty) return;
+  TakeResult();
+  if (!HasUnsavedChanges() || _writer.Busy()) return;
   if (_lastAttempt && _now - *_lastAttempt < kWriteOutInterval) return;
-  WriteOut();
+  _lastAttempt = _now;
+  _writing = _changes;
+  _writer.Start(PreferenceFileFormat::Encode(_entries));
+}
+
+void PreferenceStore::WaitForWriteOut() {
+  _writer.Wait();
+  TakeResult();
 }
 
 bool PreferenceStore::Flush() {
-  if (_dirty) WriteOut();
-  return !_dirty;
-}
-
-void PreferenceStore::WriteOut() {
+  WaitForWriteOut();
+  if (!HasUnsavedChanges()) return true;
   _lastAttempt = _now;
   const std::error_code error = _file.Save(PreferenceFileFormat::Encode(_entries));
-  if (!error) _dirty = false;
+  if (!error) _saved = _changes;
   ReportResult(error);
+  return !HasUnsavedChanges();
+}
+
+void PreferenceStore::TakeResult() {
+  const std::optional<std::error_code> result = _writer.TakeResult();
+  if (!result) return;
+  if (!*result) _saved = std::max(_saved, _writing);
+  ReportResult(*result);
 }
 
 // One line when writing starts failing or fails differently, one when it works again,

@@ -1,8 +1,10 @@
 // The application's preferences: string keys to string values. Changes take effect in
 // memory at once; the file in the data directory is rewritten crash-safely at most once a
-// second while changes are unsaved, on pause, on quit and on demand.
+// second while changes are unsaved (on a writer thread, so a slow disk never stalls a
+// frame), and at once on pause, on quit and on demand.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -13,6 +15,7 @@
 #include "engine/platform/FileOps.h"
 #include "engine/platform/PreferenceFile.h"
 #include "engine/platform/PreferenceFileFormat.h"
+#include "engine/platform/PreferenceWriter.h"
 
 namespace engine {
 
@@ -34,11 +37,16 @@ class PreferenceStore {
   void SetString(std::string_view key, std::string_view value);
   std::size_t Count() const { return _entries.size(); }
 
-  bool HasUnsavedChanges() const { return _dirty; }
-  // Called once per frame: writes unsaved changes when the last write-out attempt is at
-  // least kWriteOutInterval old, so a failed one is retried a second later.
+  // Whether some change has not reached the file yet (a write-out in progress counts
+  // as not there until it has finished).
+  bool HasUnsavedChanges() const { return _changes != _saved; }
+  // Called once per frame: takes in the result of a finished background write-out, and
+  // starts one for unsaved changes when none is running and the last attempt is at least
+  // kWriteOutInterval old (so a failed one is retried a second later).
   void Tick(double unscaledNowSeconds);
-  // Writes unsaved changes now; false when that failed (later ticks try again).
+  // Waits for a background write-out in progress and takes in its result.
+  void WaitForWriteOut();
+  // Writes unsaved changes now, on this thread; false when that failed (later ticks try again).
   bool Flush();
   void OnPause() { Flush(); }
   void OnQuit() { Flush(); }
@@ -52,12 +60,16 @@ class PreferenceStore {
   static std::unique_ptr<PreferenceStore> ReplaceShared(std::unique_ptr<PreferenceStore> store);
 
  private:
-  void WriteOut();
+  void TakeResult();
   void ReportResult(const std::error_code& error);
 
   PreferenceFile _file;
+  PreferenceWriter _writer{_file};  // after _file: it stops before the file goes
   PreferenceFileFormat::Entries _entries;
-  bool _dirty = false;
+  // Changes are counted; a write-out saves the count it started with.
+  std::uint64_t _changes = 0;
+  std::uint64_t _saved = 0;
+  std::uint64_t _writing = 0;
   double _now = 0.0;
   std::optional<double> _lastAttempt;
   int _failedAttempts = 0;

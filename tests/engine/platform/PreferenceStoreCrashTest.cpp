@@ -1,10 +1,12 @@
 // Kills a writing process at random moments and checks that the store always reopens
-// to one complete state it had written, with and without hard links.
+// to one complete state it had written: flushing with and without hard links, and
+// writing from the writer thread as the frame loop does.
 // BISTRO_KILL_ROUNDS=N runs N rounds (default 200).
 #include "engine/platform/PreferenceStore.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <sched.h>
 #include <cstdlib>
@@ -46,14 +48,21 @@ class WithoutHardLinks : public FileOps {
   }
 };
 
-// The child: writes generation after generation, reporting each one flushed.
-[[noreturn]] void WriteForever(const std::filesystem::path& file, bool hardLinks, int reportFd) {
+enum class Mode { Flush, FlushWithoutHardLinks, FrameTicks };
+
+// The child: writes generation after generation. Flushing, it reports each generation
+// once it is on disk; ticking as frames do, its write-outs run on the writer thread and
+// it reports each generation once changed in memory (nothing can be promised for those).
+[[noreturn]] void WriteForever(const std::filesystem::path& file, Mode mode, int reportFd) {
   WithoutHardLinks withoutHardLinks;
-  PreferenceStore store(file, hardLinks ? FileOps::Posix() : withoutHardLinks);
+  PreferenceStore store(file, mode == Mode::FlushWithoutHardLinks ? withoutHardLinks : FileOps::Posix());
+  double now = 0.0;
   for (long generation = GenerationIn(store) + 1;; ++generation) {
     for (const auto& [key, value] : StateOf(generation)) store.SetString(key, value);
-    if (store.Flush() && ::write(reportFd, &generation, sizeof generation) != sizeof generation)
-      ::_exit(2);
+    long flushed = 0;
+    if (mode != Mode::FrameTicks) flushed = store.Flush() ? generation : 0;
+    else store.Tick(now += PreferenceStore::kWriteOutInterval);
+    if (::write(reportFd, &flushed, sizeof flushed) != sizeof flushed) ::_exit(2);
   }
 }
 
@@ -71,19 +80,21 @@ TEST(PreferenceStoreCrashTest, KilledWriterAlwaysLeavesOneCompleteState) {
   for (int round = 0; round < rounds; ++round) {
     int pipeFds[2];
     ASSERT_EQ(::pipe(pipeFds), 0);
+    const Mode mode = static_cast<Mode>(round % 3);
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
       ::close(pipeFds[0]);
-      WriteForever(file, round % 2 == 0, pipeFds[1]);
+      WriteForever(file, mode, pipeFds[1]);
     }
     ::close(pipeFds[1]);
-    // Let it flush a few generations, then kill it somewhere inside the next ones.
-    const int flushesBeforeKill = Random::Range(1, 4);
+    // Let it write a few generations (many more when they only reach memory), then kill
+    // it somewhere inside the next ones.
+    const int flushesBeforeKill = mode == Mode::FrameTicks ? Random::Range(1, 300) : Random::Range(1, 4);
     long reported = 0;
     for (int i = 0; i < flushesBeforeKill; ++i) {
       ASSERT_EQ(::read(pipeFds[0], &reported, sizeof reported), static_cast<ssize_t>(sizeof reported));
-      lastFlushed = reported;
+      lastFlushed = std::max(lastFlushed, reported);
     }
     for (int pass = Random::Range(0, 300); pass > 0; --pass) ::sched_yield();
     ::kill(child, SIGKILL);
@@ -91,7 +102,7 @@ TEST(PreferenceStoreCrashTest, KilledWriterAlwaysLeavesOneCompleteState) {
     ::waitpid(child, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself: " << status;
     while (::read(pipeFds[0], &reported, sizeof reported) == static_cast<ssize_t>(sizeof reported))
-      lastFlushed = reported;
+      lastFlushed = std::max(lastFlushed, reported);
     ::close(pipeFds[0]);
 
     LogCapture log;

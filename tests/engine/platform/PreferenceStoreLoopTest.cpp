@@ -27,11 +27,14 @@ TEST(PreferenceStoreLoopTest, TheFrameLoopPauseAndQuitWriteTheStore) {
 
   store.SetString("k", "1");
   driver.RunFrames(1);
+  store.WaitForWriteOut();
   EXPECT_EQ(ops.writes, 1);
   store.SetString("k", "2");
   driver.RunFor(0.8);
+  store.WaitForWriteOut();
   EXPECT_EQ(ops.writes, 1) << "less than a second since the last write-out";
   driver.RunFor(0.3);
+  store.WaitForWriteOut();
   EXPECT_EQ(ops.writes, 2);
   store.SetString("k", "3");
   world.SetApplicationPaused(true);

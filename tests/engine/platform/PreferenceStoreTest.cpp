@@ -17,6 +17,7 @@ class FlakyFileOps : public FileOps {
  public:
   enum class Call { None, Write, Link, RenameToBackup, RenameToMain, SyncDirectory };
 
+  // Set only while no write-out runs; the writer thread reads them.
   Call failing = Call::None;
   bool noHardLinks = false;  // as on file systems that lack them
   int writes = 0;
@@ -62,6 +63,13 @@ void WriteBytes(const std::filesystem::path& file, const std::string& bytes) {
   std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
 }
 
+// A frame's tick, then waiting for the write-out it may have started, so that the test
+// sees its outcome at once.
+void TickAndWait(PreferenceStore& store, double now) {
+  store.Tick(now);
+  store.WaitForWriteOut();
+}
+
 class PreferenceStoreTest : public testing::Test {
  protected:
   std::filesystem::path File() const { return _dir / "prefs.dat"; }
@@ -101,17 +109,20 @@ TEST_F(PreferenceStoreTest, AbsentKeysReadEmptyAndValuesSurviveReopening) {
 
 TEST_F(PreferenceStoreTest, WritesOutAtMostOncePerSecondWhileChanged) {
   auto store = Open();
-  store->Tick(0.0);
+  TickAndWait(*store, 0.0);
   EXPECT_EQ(_ops.writes, 0) << "nothing changed, nothing written";
   store->SetString("k", "1");
   store->Tick(0.1);
+  EXPECT_TRUE(store->HasUnsavedChanges()) << "until the write-out has finished";
+  store->WaitForWriteOut();
+  EXPECT_FALSE(store->HasUnsavedChanges());
   EXPECT_EQ(_ops.writes, 1) << "the first change goes out at once";
   struct Step { double time; const char* value; int writesAfter; };
   for (const Step step : {Step{0.2, "2", 1}, Step{0.9, "3", 1}, Step{1.1, nullptr, 2},
                           Step{1.5, nullptr, 2}, Step{3.0, nullptr, 2}, Step{3.2, "4", 3},
                           Step{3.4, "4", 3}, Step{5.0, nullptr, 3}}) {
     if (step.value) store->SetString("k", step.value);
-    store->Tick(step.time);
+    TickAndWait(*store, step.time);
     EXPECT_EQ(_ops.writes, step.writesAfter) << "at " << step.time;
   }
   EXPECT_FALSE(store->HasUnsavedChanges());
@@ -120,7 +131,7 @@ TEST_F(PreferenceStoreTest, WritesOutAtMostOncePerSecondWhileChanged) {
 
 TEST_F(PreferenceStoreTest, PauseQuitAndFlushWriteAtOnce) {
   auto store = Open();
-  store->Tick(0.0);
+  TickAndWait(*store, 0.0);
   using Action = void (*)(PreferenceStore&);
   const Action actions[] = {[](PreferenceStore& s) { s.OnPause(); },
                             [](PreferenceStore& s) { s.OnQuit(); },
@@ -192,12 +203,12 @@ TEST_F(PreferenceStoreTest, FailedWriteOutKeepsThePreviousFileAndIsRetried) {
     _ops.noHardLinks = c.noHardLinks;
     WriteTwoGenerations();
     auto store = Open();
-    store->Tick(10.0);
+    TickAndWait(*store, 10.0);
     store->SetString("generation", "3");
     _ops.failing = call;
     LogCapture log;
-    store->Tick(10.5);
-    store->Tick(11.0);
+    TickAndWait(*store, 10.5);
+    TickAndWait(*store, 11.0);
     EXPECT_FALSE(store->Flush());
     EXPECT_TRUE(store->HasUnsavedChanges());
     EXPECT_EQ(log.Count(LogLevel::Error), 1u) << "one line per failure streak";
@@ -207,9 +218,9 @@ TEST_F(PreferenceStoreTest, FailedWriteOutKeepsThePreviousFileAndIsRetried) {
     else EXPECT_EQ(onDisk, "2");
 
     _ops.failing = Call::None;
-    store->Tick(11.5);
+    TickAndWait(*store, 11.5);
     EXPECT_TRUE(store->HasUnsavedChanges()) << "retried a second after the last attempt";
-    store->Tick(12.0);
+    TickAndWait(*store, 12.0);
     EXPECT_FALSE(store->HasUnsavedChanges());
     EXPECT_TRUE(log.Contains("again after"));
     store.reset();
