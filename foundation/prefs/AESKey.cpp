@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/platform/Resources.h"
+#include "foundation/json/JToken.h"
 
 namespace foundation {
 namespace {
@@ -24,27 +25,20 @@ std::runtime_error Problem(std::string_view keyName, const std::string& what) {
   return std::runtime_error("key asset \"" + std::string(keyName) + "\" " + what);
 }
 
-// The text value of a top-level member of the asset's JSON object, written without escapes.
-std::optional<std::string> TextField(std::string_view json, std::string_view field) {
-  const std::string quoted = "\"" + std::string(field) + "\"";
-  std::size_t at = json.find(quoted);
-  if (at == std::string_view::npos) return std::nullopt;
-  at = json.find_first_not_of(" \t\r\n", at + quoted.size());
-  if (at == std::string_view::npos || json[at] != ':') return std::nullopt;
-  at = json.find_first_not_of(" \t\r\n", at + 1);
-  if (at == std::string_view::npos || json[at] != '"') return std::nullopt;
-  const std::size_t end = json.find('"', at + 1);
-  if (end == std::string_view::npos) return std::nullopt;
-  const std::string_view value = json.substr(at + 1, end - at - 1);
-  if (value.find('\\') != std::string_view::npos) return std::nullopt;
-  return std::string(value);
+// A text member of the asset's JSON object, or nothing.
+std::optional<std::string> TextField(const JRef<JToken>& asset, std::string_view field) {
+  const JRef<JToken> member = asset[field];
+  if (!member || !member->IsString()) return std::nullopt;
+  return member->GetString();
 }
 
 Material Read(std::string_view keyName) {
   const engine::Resources::Content text = engine::Resources::Load(keyName, engine::Resources::Type::Text);
   if (!text) throw Problem(keyName, "is missing from the assets");
-  std::optional<std::string> key = TextField(*text, "key");
-  std::optional<std::string> iv = TextField(*text, "iv");
+  const JRef<JToken> asset = JToken::OptParse(*text, JRef<JToken>());
+  if (!asset || !asset->IsObject()) throw Problem(keyName, "is not a JSON object");
+  std::optional<std::string> key = TextField(asset, "key");
+  std::optional<std::string> iv = TextField(asset, "iv");
   if (!key || !iv) throw Problem(keyName, "needs the text fields \"key\" and \"iv\"");
   if (key->size() != 16 && key->size() != 24 && key->size() != 32)
     throw Problem(keyName, "has a key of " + std::to_string(key->size()) + " bytes; AES needs 16, 24 or 32");

@@ -22,11 +22,14 @@ TEST(AESKeyTest, MissingOrMalformedAssetsAreClearErrorsThatHideTheMaterial) {
   const std::string secret = "0123456789abcdefX";  // 17 bytes
   assets.Write("LongKey.json", R"({"key": ")" + secret + R"(", "iv": "0123456789abcdef"})");
   assets.Write("ShortIV.json", R"({"key": "0123456789abcdef", "iv": "0123456789"})");
-  assets.Write("NoIV.json", R"({"key": "0123456789abcdef"})");
-  assets.Write("Good.json", R"({ "iv" : "fedcba9876543210", "key" : "0123456789abcdef" })");
+  assets.Write("NoIV.json", R"({"key": "0123456789abcdef", "iv": 16})");
+  assets.Write("NotJson.json", R"({"key": "0123456789abcdef", )");
+  assets.Write("Good.json", R"({ "iv" : "fedcba98765432\u0031\u0030", // escapes and comments are JSON's
+                                  "key" : "0123456789abcdef" })");
   struct Case { const char* name; const char* message; };
   for (const Case c : {Case{"Missing", "is missing"}, Case{"LongKey", "key of 17 bytes"},
-                       Case{"ShortIV", "IV of 10 bytes"}, Case{"NoIV", "needs the text fields"}}) {
+                       Case{"ShortIV", "IV of 10 bytes"}, Case{"NoIV", "needs the text fields"},
+                       Case{"NotJson", "is not a JSON object"}}) {
     try {
       AESKey::Key(c.name);
       ADD_FAILURE() << c.name << " did not throw";
