@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/CommandLine.h"
+
+namespace app {
+namespace {
+
+struct Case {
+  std::vector<std::string_view> args;
+  bool help;
+  bool headless;
+  double seconds;
+};
+
+TEST(CommandLineTest, ReadsTheOptions) {
+  const Case cases[] = {
+      {{}, false, false, CommandLine::kDefaultSeconds},
+      {{"--headless", "--seconds", "30"}, false, true, 30},
+      {{"--seconds=2.5", "--headless"}, false, true, 2.5},
+      {{"--seconds", "1", "--seconds", "0"}, false, false, 0},  // the last one counts
+      {{"--help"}, true, false, CommandLine::kDefaultSeconds},
+      {{"--seconds", "86400"}, false, false, 86400},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.args));
+    const CommandLine line = CommandLine::Parse(c.args);
+    ASSERT_TRUE(line.ok()) << line.error();
+    EXPECT_EQ(line.help(), c.help);
+    EXPECT_EQ(line.headless(), c.headless);
+    EXPECT_DOUBLE_EQ(line.seconds(), c.seconds);
+  }
+}
+
+TEST(CommandLineTest, RefusesBadArgumentsWithAReason) {
+  const std::pair<std::vector<std::string_view>, std::string> cases[] = {
+      {{"--sconds", "3"}, "unknown argument '--sconds'"},
+      {{"play"}, "unknown argument 'play'"},
+      {{"--seconds"}, "--seconds needs a value (N)"},
+      {{"--seconds", "ten"}, "not 'ten'"},
+      {{"--seconds", "5s"}, "not '5s'"},
+      {{"--seconds", "-1"}, "not '-1'"},
+      {{"--seconds", "nan"}, "not 'nan'"},
+      {{"--seconds", "1e9"}, "not '1e9'"},
+      {{"--seconds="}, "not ''"},
+      {{"--headless=yes"}, "--headless takes no value"},
+  };
+  for (const auto& [args, reason] : cases) {
+    SCOPED_TRACE(testing::PrintToString(args));
+    const CommandLine line = CommandLine::Parse(args);
+    EXPECT_FALSE(line.ok());
+    EXPECT_NE(line.error().find(reason), std::string::npos) << line.error();
+  }
+}
+
+TEST(CommandLineTest, UsageListsEveryOptionAndSaysTheRunIsHeadless) {
+  const std::string usage = CommandLine::Usage();
+  for (const char* option : {"--headless", "--seconds N", "--help"}) EXPECT_NE(usage.find(option), std::string::npos);
+  EXPECT_NE(usage.find("headless for now"), std::string::npos);
+}
+
+TEST(CommandLineTest, ParsesArgvAfterTheProgramName) {
+  const char* argv[] = {"bistro", "--headless", "--seconds", "4"};
+  const CommandLine line = CommandLine::Parse(4, argv);
+  ASSERT_TRUE(line.ok()) << line.error();
+  EXPECT_TRUE(line.headless());
+  EXPECT_DOUBLE_EQ(line.seconds(), 4);
+}
+
+}  // namespace
+}  // namespace app
