@@ -68,6 +68,7 @@ void RenderSystem::BuildFrame(DrawFrame& frame) {
   const Camera* camera = Camera::Main(*_world);
   frame.clear = Tint(camera ? camera->backgroundColor() : Color{0.12f, 0.1f, 0.1f, 1});
   frame.textures.assign(2, {});
+  if (_text) _text->BeginFrame();
   if (_art) frame.textures[DrawFrame::kArt] = {&_art->image(), _art->version()};
   if (_text) frame.textures[DrawFrame::kGlyphs] = {&_text->image(), _text->version()};
   _projection = Camera::MainProjection(*_world);

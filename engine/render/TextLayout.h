@@ -22,6 +22,8 @@ struct PlacedGlyph {
 class TextLayout {
  public:
   virtual ~TextLayout() = default;
+  // Called once before a frame's texts are laid out.
+  virtual void BeginFrame() {}
   virtual void Layout(std::string_view text, int pixelSize, bool bold, TextAlignment alignment,
                       std::vector<PlacedGlyph>& out) = 0;
   virtual const Image& image() const = 0;

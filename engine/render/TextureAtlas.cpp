@@ -51,6 +51,13 @@ const AtlasRegion* TextureAtlas::Find(std::string_view name) const {
   return it == _regions.end() ? nullptr : &it->second;
 }
 
+void TextureAtlas::Clear() {
+  _image.Fill({});
+  _regions.clear();
+  _shelfX = _shelfY = _shelfHeight = 0;
+  ++_version;
+}
+
 float TextureAtlas::fill() const {
   return static_cast<float>(_shelfY + _shelfHeight) / static_cast<float>(_image.height());
 }

@@ -24,6 +24,8 @@ class TextureAtlas {
   // logged). Returns the region, or none (logged) when the atlas is full.
   std::optional<AtlasRegion> Add(const std::string& name, const Image& picture);
   const AtlasRegion* Find(std::string_view name) const;
+  // Forgets every picture (a cache starting over).
+  void Clear();
   bool Contains(std::string_view name) const { return Find(name) != nullptr; }
   std::size_t size() const { return _regions.size(); }
 

@@ -1,0 +1,49 @@
+// Text drawing with SDL_ttf: characters found along the font chain, rendered once per
+// size into one glyph atlas and laid out from there.
+//
+// Each character is taken from the first face of the chain that has it; marks that sit on
+// the previous letter (Thai vowels and tones) have no advance and overlap it as the font
+// places them. When the atlas fills up it starts over with the next frame.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/FontChain.h"
+#include "engine/render/TextLayout.h"
+
+namespace engine {
+
+class GlyphCache final : public TextLayout {
+ public:
+  // Regular and bold chains; the defaults when empty.
+  explicit GlyphCache(std::vector<FontFace> regular = {}, std::vector<FontFace> bold = {}, int atlasSize = 1024);
+  ~GlyphCache() override;
+  GlyphCache(const GlyphCache&) = delete;
+  GlyphCache& operator=(const GlyphCache&) = delete;
+
+  // Whether any font could be opened (without one no text is drawn).
+  bool ready() const;
+  // Puts the language's Chinese, Japanese or Korean face first ("zh", "zht", "jp", "kr").
+  void SetLanguage(std::string_view language);
+
+  void BeginFrame() override;
+  void Layout(std::string_view text, int pixelSize, bool bold, TextAlignment alignment,
+              std::vector<PlacedGlyph>& out) override;
+  const Image& image() const override;
+  std::uint64_t version() const override;
+
+  // The width and height in pixels the text takes at that size.
+  Vec2 Measure(std::string_view text, int pixelSize, bool bold = false);
+  // Characters no face had (drawn as nothing), and glyphs rendered so far.
+  std::size_t missingCount() const;
+  std::size_t renderedCount() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> _impl;
+};
+
+}  // namespace engine

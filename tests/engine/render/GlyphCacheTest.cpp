@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GlyphCache.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/TextRenderer.h"
+
+namespace engine {
+namespace {
+
+class GlyphCacheTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!cache.ready()) GTEST_SKIP() << "no fonts installed";
+  }
+  GlyphCache cache;
+  std::vector<PlacedGlyph> glyphs;
+};
+
+TEST_F(GlyphCacheTest, EveryLanguageOfTheGameHasItsCharacters) {
+  const char* samples[] = {
+      "美味的餐厅 速度 解锁",         // simplified Chinese
+      "美味的餐廳 速度 解鎖",         // traditional Chinese
+      "Delicious restaurant",        // English
+      "Déjà vu, crème brûlée",       // French
+      "Nhà hàng ngon tuyệt vời",     // Vietnamese
+      "レストランへようこそ",        // Japanese
+      "맛있는 레스토랑",             // Korean
+      "Größe und Übung",             // German
+      "Вкусный ресторан",            // Russian
+      "Restaurante saboroso ção",    // Portuguese
+      "¡Restaurante español! ñ",     // Spanish
+      "Ristorante è perché",         // Italian
+      "Heerlijk restaurant ĳ",       // Dutch
+      "ร้านอาหารอร่อยมาก",           // Thai
+  };
+  for (const char* s : samples) {
+    glyphs.clear();
+    cache.Layout(s, 24, false, TextAlignment::Center, glyphs);
+    EXPECT_GT(glyphs.size(), 5u) << s;
+  }
+  EXPECT_EQ(cache.missingCount(), 0u);
+}
+
+TEST_F(GlyphCacheTest, AlignmentPlacesTheLineAroundTheAnchor) {
+  const struct {
+    TextAlignment alignment;
+    float left, right;  // expected sign of the ink's extent
+  } cases[] = {{TextAlignment::Left, 0, 1}, {TextAlignment::Right, -1, 0}, {TextAlignment::Center, -1, 1}};
+  for (const auto& c : cases) {
+    glyphs.clear();
+    cache.Layout("Bistro", 30, false, c.alignment, glyphs);
+    ASSERT_EQ(glyphs.size(), 6u);
+    const float left = glyphs.front().x, right = glyphs.back().x + glyphs.back().width;
+    if (c.left == 0) {
+      EXPECT_NEAR(left, 0, 4);
+    } else if (c.right == 0) {
+      EXPECT_NEAR(right, 0, 4);
+    } else {
+      EXPECT_NEAR(left + right, 0, 4);
+    }
+    for (std::size_t i = 1; i < glyphs.size(); ++i) EXPECT_GT(glyphs[i].x, glyphs[i - 1].x);
+  }
+  glyphs.clear();
+  cache.Layout("a\na", 30, false, TextAlignment::Left, glyphs);
+  ASSERT_EQ(glyphs.size(), 2u);
+  EXPECT_GT(glyphs[1].y - glyphs[0].y, 30);  // a line below
+}
+
+TEST_F(GlyphCacheTest, EmojiAreColouredAndSizedToTheText) {
+  cache.Layout("🍔", 32, false, TextAlignment::Center, glyphs);
+  ASSERT_EQ(glyphs.size(), 1u);
+  EXPECT_TRUE(glyphs[0].colored);
+  EXPECT_LT(glyphs[0].height, 48);
+  EXPECT_GT(glyphs[0].height, 20);
+}
+
+TEST_F(GlyphCacheTest, AFullAtlasStartsOverWithTheNextFrame) {
+  GlyphCache small({}, {}, 64);
+  for (const char* s : {"ABCDEFGH", "IJKLMNOP", "QRSTUVWX"}) small.Layout(s, 30, false, TextAlignment::Left, glyphs);
+  const auto version = small.version();
+  small.BeginFrame();
+  EXPECT_NE(small.version(), version);
+  glyphs.clear();
+  small.Layout("AB", 30, false, TextAlignment::Left, glyphs);
+  EXPECT_EQ(glyphs.size(), 2u);
+}
+
+TEST_F(GlyphCacheTest, WorldTextIsDrawnAtItsObject) {
+  World world;
+  world.CreateObject("Main Camera").AddComponent<Camera>().SetBackgroundColor(Color::Black());
+  GameObject& label = world.CreateObject("label");
+  label.transform().SetLocalPosition({-3, 4, 0});
+  auto& text = label.AddComponent<TextRenderer>("+128", 1.0f);
+  text.SetColor({1, 0.9f, 0.2f, 1});
+  const Image shot = Screenshot::Capture(world, nullptr, &cache, 540, 960);
+  // The label's box around world (-3, 4): pixel column 120, row 280, 50 pixels a unit.
+  int lit = 0, litElsewhere = 0;
+  for (int y = 0; y < shot.height(); ++y)
+    for (int x = 0; x < shot.width(); ++x) {
+      const bool bright = shot.at(x, y).r > 128;
+      const bool near = std::abs(x - 120) < 70 && std::abs(y - 280) < 30;
+      (near ? lit : litElsewhere) += bright ? 1 : 0;
+    }
+  EXPECT_GT(lit, 200);
+  EXPECT_EQ(litElsewhere, 0);
+}
+
+}  // namespace
+}  // namespace engine
