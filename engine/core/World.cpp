@@ -22,6 +22,12 @@ World::World() : _activeScene(std::make_unique<Scene>("Untitled")), _previousCur
 World::~World() {
   DestroySceneRoots(*_activeScene);
   DestroySceneRoots(_persistent);
+  // One at a time: a service going away may still reach for another (even make one).
+  while (!_services.empty()) {
+    std::unique_ptr<WorldService> last = std::move(_services.back().second);
+    _services.pop_back();
+    last.reset();
+  }
   if (g_current == this) g_current = _previousCurrent;
 }
 

@@ -20,11 +20,14 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/core/PrefabRegistry.h"
 #include "engine/core/Scene.h"
+#include "engine/core/WorldService.h"
 #include "engine/event/Event.h"
 #include "engine/time/Time.h"
 
@@ -91,6 +94,19 @@ class World {
 
   std::size_t liveComponentCount() const { return _behaviours.size(); }
 
+  // --- per-world engine state
+  // The world's one T (a WorldService made from World&), made on first use. Services die
+  // with the world after its scenes, newest first, so owners' OnDestroy may still use them.
+  template <typename T>
+  T& Service() {
+    static_assert(std::is_base_of_v<WorldService, T>);
+    static const char key = 0;  // one address per service type
+    for (auto& [k, service] : _services)
+      if (k == &key) return static_cast<T&>(*service);
+    _services.emplace_back(&key, std::make_unique<T>(*this));
+    return static_cast<T&>(*_services.back().second);
+  }
+
  private:
   friend class GameObject;
   friend class Component;
@@ -138,6 +154,7 @@ class World {
   bool _paused = false;
   bool _quitRequested = false;
   World* _previousCurrent = nullptr;
+  std::vector<std::pair<const void*, std::unique_ptr<WorldService>>> _services;
 };
 
 }  // namespace engine
