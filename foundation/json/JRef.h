@@ -41,6 +41,7 @@ concept JsonScalar = JsonPlain<V> || IsJsonOptional<V>::value;
 
 namespace detail {
 
+// The Make functions return a new token already counted once, for a JRef to adopt.
 void RetainToken(const JToken* token);
 void ReleaseToken(const JToken* token);
 bool TokensEqual(const JToken* a, const JToken* b);
@@ -121,7 +122,7 @@ class JRef {
   // text becomes a JString holding null).
   template <typename V>
     requires((std::is_same_v<T, JToken> && JsonScalar<V>) || (std::is_same_v<T, JValue> && JsonPlain<V>))
-  JRef(V value) : JRef(detail::MakeScalar<T>(value)) {}  // NOLINT: implicit by design
+  JRef(V value) : _token(detail::MakeScalar<T>(value)) {}  // NOLINT: implicit by design; adopts the new token
 
   ~JRef() {
     if (_token) detail::ReleaseToken(Base());

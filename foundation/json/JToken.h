@@ -208,9 +208,9 @@ struct IsJRef<JRef<T>> : std::true_type {};
 template <typename V>
 JRef<JToken> JToken::Create(const V& value) {
   if constexpr (std::is_null_pointer_v<V>) {
-    return JRef<JToken>(detail::MakeNullToken());
+    return JRef<JToken>::Adopt(detail::MakeNullToken());
   } else if constexpr (detail::IsJRef<V>::value) {
-    if (!value) return JRef<JToken>(detail::MakeNullToken());
+    if (!value) return JRef<JToken>::Adopt(detail::MakeNullToken());
     return JRef<JToken>(value);
   } else if constexpr (std::is_same_v<V, JBoxedValue>) {
     return detail::BoxedToToken(value);

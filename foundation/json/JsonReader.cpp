@@ -79,16 +79,43 @@ void AppendUtf8(std::string& out, std::uint32_t code) {
   }
 }
 
-// Length of the well-formed UTF-8 sequence at text, 0 if there is none.
+// Length of the well-formed UTF-8 sequence at text (no overlong forms, no surrogates,
+// nothing above U+10FFFF), 0 if there is none.
 std::size_t Utf8SequenceLength(const char* text, const char* end) {
-  const auto lead = static_cast<unsigned char>(*text);
-  const std::size_t length = lead >= 0xF0 && lead <= 0xF4 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
-  if (length == 0 || lead > 0xF4 || text + length > end) return 0;
-  for (std::size_t i = 1; i < length; ++i) {
-    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return 0;
+  const auto at = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = at(0);
+  std::size_t length = 0;
+  unsigned char low = 0x80;  // the range of the second byte
+  unsigned char high = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    return 0;
+  }
+  if (static_cast<std::size_t>(end - text) < length) return 0;
+  if (at(1) < low || at(1) > high) return 0;
+  for (std::size_t i = 2; i < length; ++i) {
+    if ((at(i) & 0xC0) != 0x80) return 0;
   }
   return length;
 }
+
+// Bytes a string takes over unchanged without a closer look.
+struct PlainStringTable {
+  bool plain[256] = {};
+  constexpr PlainStringTable() {
+    for (int c = 0x20; c < 0x80; ++c) plain[c] = c != '"' && c != '\'' && c != '\\';
+  }
+};
+constexpr PlainStringTable PlainStringBytes;
 
 }  // namespace
 
@@ -255,33 +282,46 @@ void JsonReader::ReadLiteral(std::string_view word) {
 void JsonReader::ReadString(char quote) {
   const char* start = ++_pos;
   const char* p = start;
-  // Most strings hold no escapes: hand out a view of the text itself.
-  while (p != _end && *p != quote && *p != '\\' && static_cast<unsigned char>(*p) >= 0x20) ++p;
-  if (p == _end) FailIncomplete();
-  if (*p == quote) {
-    _string = std::string_view(start, static_cast<std::size_t>(p - start));
-    _pos = p + 1;
-    return;
-  }
-  _scratch.assign(start, p);
-  _pos = p;
+  bool copying = false;  // false while the string is a plain view of the text
+  auto beginCopy = [&]() {
+    if (!copying) _scratch.clear();
+    copying = true;
+    _scratch.append(start, p);
+  };
   for (;;) {
-    if (_pos == _end) FailIncomplete();
-    const char c = *_pos;
-    if (c == quote) {
-      ++_pos;
-      break;
+    while (p != _end && PlainStringBytes.plain[static_cast<unsigned char>(*p)]) ++p;
+    if (p == _end) FailIncomplete();
+    const auto c = static_cast<unsigned char>(*p);
+    if (c == static_cast<unsigned char>(quote)) {
+      if (copying) {
+        _scratch.append(start, p);
+        _string = _scratch;
+      } else {
+        _string = std::string_view(start, static_cast<std::size_t>(p - start));
+      }
+      _pos = p + 1;
+      return;
     }
-    if (static_cast<unsigned char>(c) < 0x20) FailCharacter(_pos);
-    if (c == '\\') {
+    if (c == '"' || c == '\'') {  // the other kind of quote
+      ++p;
+    } else if (c >= 0x80) {
+      if (const std::size_t length = Utf8SequenceLength(p, _end)) {
+        p += length;
+      } else {
+        // Malformed UTF-8 reads as U+FFFD, so that the tree only ever holds text.
+        beginCopy();
+        _scratch.append("\xEF\xBF\xBD");
+        start = ++p;
+      }
+    } else if (c == '\\') {
+      beginCopy();
+      _pos = p;
       ReadEscape();
-      continue;
+      start = p = _pos;
+    } else {
+      FailCharacter(p);  // a control character must be escaped
     }
-    const char* run = _pos;
-    while (_pos != _end && *_pos != quote && *_pos != '\\' && static_cast<unsigned char>(*_pos) >= 0x20) ++_pos;
-    _scratch.append(run, _pos);
   }
-  _string = _scratch;
 }
 
 void JsonReader::ReadEscape() {

@@ -70,6 +70,10 @@ TEST(JsonReaderTest, ReadsStringsWithEveryEscapeAndBothQuotes) {
       {R"("\uD83D\uDE00")", "\xF0\x9F\x98\x80"},
       {R"("\u0000")", std::string(1, '\0')},
       {"\"\xE4\xBB\xB7\"", "\xE4\xBB\xB7"},
+      // Malformed UTF-8 (a stray byte, a cut sequence, an encoded surrogate) reads as U+FFFD.
+      {"\"a\xFF" "b\"", "a\xEF\xBF\xBD" "b"},
+      {"\"\xE4\xBB\"", "\xEF\xBF\xBD\xEF\xBF\xBD"},
+      {"\"\xED\xA0\x80\\n\"", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\n"},
   };
   for (const auto& c : cases) {
     JsonReader reader(c.text);
