@@ -1,0 +1,44 @@
+#include "game/data/config/BarManConfigs.h"
+
+#include "game/data/config/ConfigMaps.h"
+
+namespace game {
+
+float BarManConfigs::GetBuffByManAttributeAndLevel(BarManAttribute barManAttribute, int level) const {
+  if (level == 0) return 0;
+  return ConfigMaps::At(ConfigMaps::At(_barManAttributeMap, barManAttribute, "barman attribute"), level,
+                        "barman attribute level");
+}
+
+double BarManConfigs::GetBuffManUnlockCostByManAttributeAndLevel(BarManAttribute barManAttribute, int level) const {
+  return ConfigMaps::At(ConfigMaps::At(_barManCostMap, barManAttribute, "barman attribute"), level,
+                        "barman attribute level");
+}
+
+int BarManConfigs::GetMaxLevelByAttribute(BarManAttribute barManAttribute) const {
+  return ConfigMaps::At(_barManMaxLevelMap, barManAttribute, "barman attribute");
+}
+
+double BarManConfigs::GetUnlockCostByWineType(WineType wineType) const {
+  return ConfigMaps::At(_wineUnlockCostMap, wineType, "wine");
+}
+
+double BarManConfigs::GetValueByWineType(WineType wineType) const {
+  return ConfigMaps::At(_wineValueMap, wineType, "wine");
+}
+
+void BarManConfigs::SetBarMan(BarManAttribute attribute, int level, double cost, float value) {
+  auto& costs = _barManCostMap[attribute];
+  auto& values = _barManAttributeMap[attribute];
+  int& maxLevel = _barManMaxLevelMap.try_emplace(attribute, 1).first->second;
+  ConfigMaps::Add(costs, level, cost, "barman attribute level");
+  ConfigMaps::Add(values, level, value, "barman attribute level");
+  if (level > maxLevel) maxLevel = level;
+}
+
+void BarManConfigs::SetWine(WineType wineType, double cost, double value) {
+  ConfigMaps::Add(_wineUnlockCostMap, wineType, cost, "wine");
+  ConfigMaps::Add(_wineValueMap, wineType, value, "wine");
+}
+
+}  // namespace game
