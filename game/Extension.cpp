@@ -1,0 +1,28 @@
+#include "game/Extension.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace game {
+namespace {
+
+// The entries that still exist and pass keep, in their order.
+template <typename T, typename Keep>
+std::vector<engine::Ref<T>> Filter(const std::vector<engine::Ref<T>>& entries, Keep keep) {
+  std::vector<engine::Ref<T>> kept;
+  std::copy_if(entries.begin(), entries.end(), std::back_inserter(kept),
+               [&keep](const engine::Ref<T>& entry) { return entry && keep(*entry); });
+  return kept;
+}
+
+}  // namespace
+
+Extension::DishAreas Extension::GetEmptyAreas(const DishAreas& areas) {
+  return Filter(areas, [](const DishArea& area) { return !area.Lock() && !area.ExistDish(); });
+}
+
+Extension::DishAreas Extension::GetFullAreas(const DishAreas& areas) {
+  return Filter(areas, [](const DishArea& area) { return !area.Lock() && area.ExistDish(); });
+}
+
+}  // namespace game

@@ -1,0 +1,22 @@
+// Shared filters over the restaurant's places (counter and bar places, and seats). Each
+// keeps the order of what it is given and skips entries that no longer exist.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "game/DishArea.h"
+
+namespace game {
+
+class Extension {
+ public:
+  using DishAreas = std::vector<engine::Ref<DishArea>>;
+
+  // The places free for a new plate: not locked and holding no plate.
+  static DishAreas GetEmptyAreas(const DishAreas& areas);
+  // The places whose plate waits to be handed out: not locked and holding a plate.
+  static DishAreas GetFullAreas(const DishAreas& areas);
+};
+
+}  // namespace game

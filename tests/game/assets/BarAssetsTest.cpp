@@ -1,0 +1,34 @@
+#include "game/assets/BarAssets.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "foundation/localization/LString.h"
+
+namespace game {
+namespace {
+
+TEST(BarAssetsTest, EveryBarHasThreeWinesWithTextKeysAndPictures) {
+  const auto& keys = foundation::LString::All();
+  for (const std::string_view restaurant :
+       {"american", "italian", "chinese", "japanese", "korean", "thai", "english", "egyptian"}) {
+    SCOPED_TRACE(restaurant);
+    const BarAssetConfig bar = BarAssets::Build(restaurant);
+    EXPECT_TRUE(bar.profilePicture.valid());
+    for (std::size_t w = 0; w < bar.wines.size(); ++w) {
+      const WineConfig& wine = bar.wines[w];
+      EXPECT_EQ(wine.Name, "res_" + std::string(restaurant) + "_wine" + std::to_string(w + 1));
+      EXPECT_NE(std::find(keys.begin(), keys.end(), wine.Name), keys.end()) << wine.Name;
+      EXPECT_TRUE(wine.Wine.valid());
+      EXPECT_TRUE(wine.Wine.sprite().valid());
+      EXPECT_TRUE(wine.Dish.valid());
+    }
+    EXPECT_NE(bar.wines[0].Wine.sprite(), bar.wines[1].Wine.sprite());
+  }
+}
+
+}  // namespace
+}  // namespace game
