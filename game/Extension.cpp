@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "game/Seat.h"
+
 namespace game {
 namespace {
 
@@ -23,6 +25,14 @@ Extension::DishAreas Extension::GetEmptyAreas(const DishAreas& areas) {
 
 Extension::DishAreas Extension::GetFullAreas(const DishAreas& areas) {
   return Filter(areas, [](const DishArea& area) { return !area.Lock() && area.ExistDish(); });
+}
+
+Extension::Seats Extension::GetEmptySeats(const Seats& seats) {
+  return Filter(seats, [](const Seat& seat) { return seat.IsFree(); });
+}
+
+Extension::Seats Extension::GetAllLockSeats(const Seats& seats) {
+  return Filter(seats, [](const Seat& seat) { return seat.SeatState() == SeatState::Lock; });
 }
 
 }  // namespace game

@@ -1,0 +1,28 @@
+#include "game/ClientPop.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+
+namespace game {
+
+// A bubble shown before it was first awake (its customer was hidden) stays shown.
+void ClientPop::Awake() {
+  if (!_everShown) Hide();
+}
+
+void ClientPop::Show(const engine::Sprite& mood) {
+  _everShown = true;
+  if (childRender) childRender->SetSprite(mood);
+  gameObject().SetActive(true);
+  _shownAt = world().time().time();
+  _hideTimer = world().AddPhaseHandler(engine::FramePhase::Timers, [this] {
+    if (world().time().time() - _shownAt >= kShowSeconds) Hide();
+  });
+}
+
+void ClientPop::Hide() {
+  _hideTimer.Unsubscribe();
+  gameObject().SetActive(false);
+}
+
+}  // namespace game

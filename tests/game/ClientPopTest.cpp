@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/time/FixedStepDriver.h"
+#include "game/ClientPop.h"
+
+namespace game {
+namespace {
+
+class ClientPopTest : public ::testing::Test {
+ protected:
+  ClientPopTest() {
+    engine::GameObject& bubble = world.CreateObject("Pop");
+    picture = &bubble.AddChild("Picture").AddComponent<engine::SpriteRenderer>();
+    pop = &bubble.AddComponent<ClientPop>();
+    pop->happy = engine::Sprite("Client/PopHappy");
+    pop->angry = engine::Sprite("Client/PopAngry");
+    pop->childRender = picture;
+  }
+
+  engine::World world;
+  engine::FixedStepDriver loop{world, 0.1f};
+  engine::SpriteRenderer* picture = nullptr;
+  ClientPop* pop = nullptr;
+};
+
+TEST_F(ClientPopTest, HiddenWhenCreatedThenShowsEachMoodForTwoSeconds) {
+  EXPECT_FALSE(pop->gameObject().activeSelf());
+  struct Case {
+    void (ClientPop::*show)();
+    const char* sprite;
+  };
+  for (const Case& c : {Case{&ClientPop::SetHappy, "Client/PopHappy"}, Case{&ClientPop::SetAngry, "Client/PopAngry"}}) {
+    SCOPED_TRACE(c.sprite);
+    (pop->*c.show)();
+    EXPECT_TRUE(pop->gameObject().activeSelf());
+    EXPECT_EQ(picture->sprite().name, c.sprite);
+    loop.RunFrames(19);
+    EXPECT_TRUE(pop->gameObject().activeSelf());
+    loop.RunFrames(1);
+    EXPECT_FALSE(pop->gameObject().activeSelf());
+  }
+}
+
+TEST_F(ClientPopTest, ShowingAgainRestartsTheTwoSeconds) {
+  pop->SetHappy();
+  loop.RunFrames(15);
+  pop->SetAngry();
+  loop.RunFrames(15);
+  EXPECT_TRUE(pop->gameObject().activeSelf());
+  loop.RunFrames(5);
+  EXPECT_FALSE(pop->gameObject().activeSelf());
+}
+
+TEST_F(ClientPopTest, ABubbleDestroyedWhileShownTakesItsTimerWithIt) {
+  pop->SetAngry();
+  pop->gameObject().Destroy();
+  loop.RunFrames(30);  // the timer would hide a bubble that is gone
+  SUCCEED();
+}
+
+}  // namespace
+}  // namespace game
