@@ -1,0 +1,71 @@
+#include "engine/ai/BehaviorComposite.h"
+
+#include <utility>
+
+namespace engine {
+
+void BehaviorComposite::AddChild(std::unique_ptr<BehaviorNode> child) {
+  if (child) _children.push_back(std::move(child));
+}
+
+void BehaviorComposite::OnStart() {
+  _current = 0;
+  for (auto& c : _children) c->Forget();
+}
+
+void BehaviorComposite::AbortChildren() {
+  for (auto& c : _children) c->Abort();
+}
+
+void BehaviorComposite::Load(GameObject& owner) {
+  _roles.assign(_children.size(), ChildRole{});
+  for (std::size_t i = 0; i < _children.size(); ++i) {
+    _children[i]->Load(owner);
+    _roles[i].guard = _children[i]->IsConditional();
+    auto* composite = dynamic_cast<BehaviorComposite*>(_children[i].get());
+    if (composite && AbortsLowerPriority(composite->abortType())) _roles[i].lowerPriorityWatch = composite;
+  }
+}
+
+std::size_t BehaviorComposite::FirstChangedGuard(std::size_t end, TaskStatus& changedResult) {
+  for (std::size_t i = 0; i < end; ++i) {
+    if (!_roles[i].guard) continue;
+    const TaskStatus before = _children[i]->status();
+    if (before == TaskStatus::Inactive) continue;  // not tested since this composite began
+    const TaskStatus now = _children[i]->Tick();
+    if (now != before) {
+      changedResult = now;
+      return i;
+    }
+  }
+  return end;
+}
+
+bool BehaviorComposite::GuardsChanged() {
+  TaskStatus ignored = TaskStatus::Inactive;
+  return FirstChangedGuard(_children.size(), ignored) != _children.size();
+}
+
+TaskStatus BehaviorComposite::RunInOrder(TaskStatus proceedOn) {
+  if (_children.empty()) return proceedOn;
+  TaskStatus known = TaskStatus::Inactive;  // the result of the child at _current when re-tested this tick
+  if (_current > 0) {
+    std::size_t next = AbortsSelf(_abortType) ? FirstChangedGuard(_current, known) : _current;
+    for (std::size_t j = 0; j < next; ++j) {
+      if (_roles[j].lowerPriorityWatch && _roles[j].lowerPriorityWatch->GuardsChanged()) {
+        next = j;
+        known = TaskStatus::Inactive;
+        break;
+      }
+    }
+    if (next != _current) {
+      _children[_current]->Abort();
+      _current = next;
+    }
+  }
+  TaskStatus result = known != TaskStatus::Inactive ? known : _children[_current]->Tick();
+  while (result == proceedOn && _current + 1 < _children.size()) result = _children[++_current]->Tick();
+  return result;
+}
+
+}  // namespace engine

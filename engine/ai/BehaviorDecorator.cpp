@@ -1,0 +1,19 @@
+#include "engine/ai/BehaviorDecorator.h"
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+void BehaviorDecorator::AbortChildren() {
+  if (_child) _child->Abort();
+}
+
+void BehaviorDecorator::Load(GameObject& owner) {
+  if (_child) {
+    _child->Load(owner);
+  } else {
+    Log::Error("behaviour node \"", label(), "\" has no child; it always fails");
+  }
+}
+
+}  // namespace engine

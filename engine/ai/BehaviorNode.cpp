@@ -1,0 +1,69 @@
+#include "engine/ai/BehaviorNode.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <exception>
+#include <memory>
+#include <typeinfo>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+template <typename Step>
+bool BehaviorNode::Guarded(const char* stepName, Step step) {
+  try {
+    step();
+    return true;
+  } catch (const std::exception& e) {
+    Log::Error("behaviour node \"", label(), "\" failed in its ", stepName, " step: ", e.what());
+  } catch (...) {
+    Log::Error("behaviour node \"", label(), "\" failed in its ", stepName, " step with an unknown error");
+  }
+  return false;
+}
+
+TaskStatus BehaviorNode::Tick() {
+  if (_status != TaskStatus::Running) {
+    _status = TaskStatus::Running;
+    if (!Guarded("start", [this] { OnStart(); })) {
+      Finish(TaskStatus::Failure);
+      return TaskStatus::Failure;
+    }
+  }
+  TaskStatus result = TaskStatus::Failure;
+  if (!Guarded("update", [this, &result] { result = OnUpdate(); })) result = TaskStatus::Failure;
+  if (result == TaskStatus::Running && !IsConditional()) return result;
+  if (result != TaskStatus::Success && result != TaskStatus::Failure) {
+    Log::Error("behaviour node \"", label(), "\" returned ", static_cast<int>(result),
+               IsConditional() ? " from a condition" : "", "; counted as a failure");
+    result = TaskStatus::Failure;
+  }
+  Finish(result);
+  return result;
+}
+
+void BehaviorNode::Finish(TaskStatus result) {
+  AbortChildren();  // only an escaped exception can leave a child running here
+  _status = result;
+  Guarded("end", [this] { OnEnd(); });
+}
+
+void BehaviorNode::Abort() {
+  if (_status != TaskStatus::Running) return;
+  AbortChildren();
+  _status = TaskStatus::Inactive;
+  Guarded("end", [this] { OnEnd(); });
+}
+
+std::string BehaviorNode::label() const {
+  if (!_name.empty()) return _name;
+  const char* mangled = typeid(*this).name();
+  int failed = 0;
+  std::unique_ptr<char, decltype(&std::free)> readable(abi::__cxa_demangle(mangled, nullptr, nullptr, &failed),
+                                                       &std::free);
+  return failed == 0 && readable ? std::string(readable.get()) : std::string(mangled);
+}
+
+}  // namespace engine

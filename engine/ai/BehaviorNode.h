@@ -1,0 +1,69 @@
+// One node of a behaviour tree: the tick that runs its start, update and end steps, and its abort.
+//
+// A node's life within its parent: Tick begins it (OnStart, then OnUpdate); while OnUpdate
+// returns Running the node stays running and later ticks call only OnUpdate; once OnUpdate
+// returns Success or Failure, OnEnd runs and the node is finished. Abort ends a running
+// node early: its running descendants end first (innermost first), then its own OnEnd.
+// The next tick of a finished or aborted node begins it again.
+// An exception escaping a step is logged, the node counts as failed, and its end step runs.
+#pragma once
+
+#include <string>
+
+#include "engine/ai/TaskStatus.h"
+
+namespace engine {
+
+class GameObject;
+
+class BehaviorNode {
+ public:
+  BehaviorNode() = default;
+  virtual ~BehaviorNode() = default;
+  BehaviorNode(const BehaviorNode&) = delete;
+  BehaviorNode& operator=(const BehaviorNode&) = delete;
+
+  // Runs the node for one tick and returns Success, Failure or Running.
+  TaskStatus Tick();
+  // Ends a running node without a result; nothing happens to a node that is not running.
+  void Abort();
+
+  // Running while it runs; afterwards its last result, or Inactive after an abort (also
+  // during its end step, which tells an abort from a finish).
+  TaskStatus status() const { return _status; }
+  bool running() const { return _status == TaskStatus::Running; }
+
+  // True for nodes that only test a condition and never run across ticks: a composite may
+  // re-test them every tick to abort a running branch.
+  virtual bool IsConditional() const { return false; }
+
+  // The name shown in log lines; the node's type when none was given.
+  std::string label() const;
+  void SetName(std::string name) { _name = std::move(name); }
+
+ protected:
+  virtual void OnStart() {}
+  virtual TaskStatus OnUpdate() = 0;
+  virtual void OnEnd() {}
+  // Nodes with children abort those that are running.
+  virtual void AbortChildren() {}
+  // Called once, when the tree is set up on the object that runs it.
+  virtual void Load(GameObject& owner) = 0;
+
+ private:
+  friend class BehaviorComposite;
+  friend class BehaviorDecorator;
+  friend class BehaviorTree;
+
+  // Clears the result of a finished node so its parent can tell what ran since it began.
+  void Forget() {
+    if (!running()) _status = TaskStatus::Inactive;
+  }
+  void Finish(TaskStatus result);
+  template <typename Step> bool Guarded(const char* stepName, Step step);
+
+  TaskStatus _status = TaskStatus::Inactive;
+  std::string _name;
+};
+
+}  // namespace engine

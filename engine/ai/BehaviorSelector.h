@@ -1,0 +1,17 @@
+// Tries its children one after another until one succeeds: succeeds with the first child
+// that succeeds, fails when the last one has failed. Earlier children have higher priority.
+#pragma once
+
+#include "engine/ai/BehaviorComposite.h"
+
+namespace engine {
+
+class BehaviorSelector : public BehaviorComposite {
+ public:
+  using BehaviorComposite::BehaviorComposite;
+
+ protected:
+  TaskStatus OnUpdate() override { return RunInOrder(TaskStatus::Failure); }
+};
+
+}  // namespace engine

@@ -1,0 +1,235 @@
+#include "engine/ai/NavMap.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace engine {
+namespace {
+
+// How far outside a grown obstacle its corner points and escape points lie, so that a line
+// along an obstacle's side does not count as crossing it.
+constexpr float kClearance = 1e-3f;
+// A line must run this far inside an obstacle to count as crossing it.
+constexpr float kCrossing = 1e-5f;
+constexpr float kUnreached = std::numeric_limits<float>::infinity();
+
+bool InsideOpen(const Rect& r, Vec2 p) { return p.x > r.x && p.x < r.xMax() && p.y > r.y && p.y < r.yMax(); }
+
+// Narrows [t0, t1] to where start + t * delta lies strictly between lo and hi.
+bool ClipToSlab(float start, float delta, float lo, float hi, float& t0, float& t1) {
+  if (std::abs(delta) < 1e-12f) return start > lo && start < hi;
+  float enter = (lo - start) / delta;
+  float leave = (hi - start) / delta;
+  if (enter > leave) std::swap(enter, leave);
+  t0 = std::max(t0, enter);
+  t1 = std::min(t1, leave);
+  return t0 < t1;
+}
+
+bool CrossesOpen(const Rect& r, Vec2 a, Vec2 b) {
+  const Vec2 d = b - a;
+  float t0 = 0, t1 = 1;
+  if (!ClipToSlab(a.x, d.x, r.x, r.xMax(), t0, t1)) return false;
+  if (!ClipToSlab(a.y, d.y, r.y, r.yMax(), t0, t1)) return false;
+  const float length = d.Length();
+  return length < 1e-12f ? InsideOpen(r, a) : (t1 - t0) * length > kCrossing;
+}
+
+Rect Grown(const Rect& r, float by) { return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by}; }
+
+Vec2 ClampInto(const Rect& r, Vec2 p) { return {std::clamp(p.x, r.x, r.xMax()), std::clamp(p.y, r.y, r.yMax())}; }
+
+}  // namespace
+
+NavMap::NavMap(Rect bounds, float agentRadius) : _bounds(bounds), _radius(std::max(0.0f, agentRadius)) { Rebuild(); }
+
+void NavMap::SetBounds(Rect bounds) {
+  _bounds = bounds;
+  Rebuild();
+}
+
+void NavMap::SetAgentRadius(float radius) {
+  _radius = std::max(0.0f, radius);
+  Rebuild();
+}
+
+void NavMap::AddObstacle(Rect obstacle) {
+  _obstacles.push_back(obstacle);
+  Rebuild();
+}
+
+void NavMap::ClearObstacles() {
+  _obstacles.clear();
+  Rebuild();
+}
+
+void NavMap::Rebuild() {
+  ++_version;
+  _floor = Grown(_bounds, -_radius);
+  _hasFloor = _floor.width >= 0 && _floor.height >= 0;
+  _blocks.clear();
+  for (const Rect& o : _obstacles) _blocks.push_back(Grown(o, _radius));
+
+  _corners.clear();
+  for (const Rect& b : _blocks) {
+    const Rect g = Grown(b, kClearance);
+    for (Vec2 c : {g.min(), Vec2{g.xMax(), g.y}, g.max(), Vec2{g.x, g.yMax()}})
+      if (IsWalkable(c)) _corners.push_back(c);
+  }
+
+  const std::size_t n = _corners.size();
+  _links.assign(n * n, -1.0f);
+  for (std::size_t i = 0; i < n; ++i)
+    for (std::size_t j = i + 1; j < n; ++j)
+      if (IsClearLine(_corners[i], _corners[j]))
+        _links[i * n + j] = _links[j * n + i] = Vec2::Distance(_corners[i], _corners[j]);
+
+  _fromStart.assign(n, -1.0f);
+  _toGoal.assign(n, -1.0f);
+  _cost.assign(n + 1, kUnreached);
+  _estimate.assign(n + 1, 0.0f);
+  _previous.assign(n + 1, -1);
+  _settled.assign(n + 1, 0);
+}
+
+bool NavMap::IsFree(Vec2 point) const {
+  for (const Rect& b : _blocks)
+    if (InsideOpen(b, point)) return false;
+  return true;
+}
+
+bool NavMap::IsWalkable(Vec2 point) const { return _hasFloor && _floor.Contains(point) && IsFree(point); }
+
+bool NavMap::IsClearLine(Vec2 a, Vec2 b) const {
+  for (const Rect& block : _blocks)
+    if (CrossesOpen(block, a, b)) return false;
+  return true;
+}
+
+Vec2 NavMap::NearestWalkablePoint(Vec2 point) const {
+  if (!_hasFloor) return point;
+  const Vec2 onFloor = ClampInto(_floor, point);
+  if (IsFree(onFloor)) return onFloor;
+
+  Vec2 best = point;
+  float bestDistance = kUnreached;
+  auto consider = [&](Vec2 candidate) {
+    if (!IsWalkable(candidate)) return;
+    const float d = (candidate - point).SqrLength();
+    if (d < bestDistance) {
+      bestDistance = d;
+      best = candidate;
+    }
+  };
+  for (const Rect& b : _blocks) {
+    if (!InsideOpen(b, onFloor)) continue;
+    consider({b.x - kClearance, onFloor.y});
+    consider({b.xMax() + kClearance, onFloor.y});
+    consider({onFloor.x, b.y - kClearance});
+    consider({onFloor.x, b.yMax() + kClearance});
+  }
+  for (Vec2 c : _corners) consider(c);
+  return best;
+}
+
+NavPathStatus NavMap::FindPath(Vec2 from, Vec2 to, std::vector<Vec2>& waypoints) {
+  waypoints.clear();
+  const Vec2 start = IsWalkable(from) ? from : NearestWalkablePoint(from);
+  const Vec2 goal = IsWalkable(to) ? to : NearestWalkablePoint(to);
+  if (!IsWalkable(start) || !IsWalkable(goal)) return NavPathStatus::Invalid;
+  if (start != from) waypoints.push_back(start);
+  if (IsClearLine(start, goal)) {
+    waypoints.push_back(goal);
+    return NavPathStatus::Complete;
+  }
+
+  // A* over the corners, with the goal as node n; the start is the implicit source.
+  const int n = static_cast<int>(_corners.size());
+  for (int i = 0; i < n; ++i) {
+    const Vec2 c = _corners[static_cast<std::size_t>(i)];
+    const auto k = static_cast<std::size_t>(i);
+    _fromStart[k] = IsClearLine(start, c) ? Vec2::Distance(start, c) : -1.0f;
+    _toGoal[k] = IsClearLine(c, goal) ? Vec2::Distance(c, goal) : -1.0f;
+    _cost[k] = _fromStart[k] >= 0 ? _fromStart[k] : kUnreached;
+    _estimate[k] = Vec2::Distance(c, goal);
+    _previous[k] = -1;
+    _settled[k] = 0;
+  }
+  const auto goalIndex = static_cast<std::size_t>(n);
+  _cost[goalIndex] = kUnreached;
+  _estimate[goalIndex] = 0;
+  _previous[goalIndex] = -1;
+  _settled[goalIndex] = 0;
+
+  bool found = false;
+  for (;;) {
+    int pick = -1;
+    float pickScore = kUnreached;
+    for (int i = 0; i <= n; ++i) {
+      const auto k = static_cast<std::size_t>(i);
+      if (_settled[k] || _cost[k] == kUnreached) continue;
+      const float score = _cost[k] + _estimate[k];
+      if (score < pickScore) {
+        pickScore = score;
+        pick = i;
+      }
+    }
+    if (pick < 0) break;
+    if (pick == n) {
+      found = true;
+      break;
+    }
+    const auto p = static_cast<std::size_t>(pick);
+    _settled[p] = 1;
+    const float* row = &_links[p * static_cast<std::size_t>(n)];
+    for (int j = 0; j < n; ++j) {
+      const auto k = static_cast<std::size_t>(j);
+      if (_settled[k] || row[k] < 0) continue;
+      if (_cost[p] + row[k] < _cost[k]) {
+        _cost[k] = _cost[p] + row[k];
+        _previous[k] = pick;
+      }
+    }
+    if (_toGoal[p] >= 0 && _cost[p] + _toGoal[p] < _cost[goalIndex]) {
+      _cost[goalIndex] = _cost[p] + _toGoal[p];
+      _previous[goalIndex] = pick;
+    }
+  }
+
+  if (found) {
+    AppendRoute(_previous[goalIndex], waypoints);
+    waypoints.push_back(goal);
+    return NavPathStatus::Complete;
+  }
+
+  // Unreachable: end at the reached corner nearest to the goal, unless the start is nearer.
+  int nearest = -1;
+  float nearestDistance = Vec2::Distance(start, goal);
+  for (int i = 0; i < n; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    if (_settled[k] && _estimate[k] < nearestDistance) {
+      nearestDistance = _estimate[k];
+      nearest = i;
+    }
+  }
+  if (nearest >= 0) {
+    AppendRoute(_previous[static_cast<std::size_t>(nearest)], waypoints);
+    waypoints.push_back(_corners[static_cast<std::size_t>(nearest)]);
+  } else if (waypoints.empty()) {
+    waypoints.push_back(start);
+  }
+  return NavPathStatus::Partial;
+}
+
+void NavMap::AppendRoute(int node, std::vector<Vec2>& waypoints) const {
+  std::size_t length = 0;
+  for (int i = node; i >= 0; i = _previous[static_cast<std::size_t>(i)]) ++length;
+  const std::size_t base = waypoints.size();
+  waypoints.resize(base + length);
+  std::size_t at = base + length;
+  for (int i = node; i >= 0; i = _previous[static_cast<std::size_t>(i)])
+    waypoints[--at] = _corners[static_cast<std::size_t>(i)];
+}
+
+}  // namespace engine

@@ -1,0 +1,256 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <deque>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "BehaviorProbes.h"
+#include "engine/ai/BehaviorTree.h"
+#include "engine/ai/BehaviorTreeBuilder.h"
+#include "engine/ai/BehaviorTreeRunner.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/time/FixedStepDriver.h"
+
+namespace engine {
+namespace {
+
+using testing_ai::Flag;
+using testing_ai::Journal;
+using testing_ai::Probe;
+using S = TaskStatus;
+using Lines = std::vector<std::string>;
+
+class BehaviorTreeTest : public ::testing::Test {
+ protected:
+  // Runs the tree on a fresh object, ticked once per frame from the next frame on.
+  BehaviorTreeRunner& Run(BehaviorTree tree) {
+    GameObject& go = world.CreateObject("npc");
+    return go.AddComponent<BehaviorTreeRunner>(std::move(tree));
+  }
+  // Journal lines noted since the last call.
+  Lines Since() {
+    Lines fresh(journal.lines.begin() + static_cast<std::ptrdiff_t>(_seen), journal.lines.end());
+    _seen = journal.lines.size();
+    return fresh;
+  }
+
+  Journal journal;
+  std::deque<S> results;  // stable addresses for the probes
+  World world;
+  FixedStepDriver loop{world};
+
+ private:
+  std::size_t _seen = 0;
+};
+
+struct OrderCase {
+  const char* composite;
+  std::vector<S> childResults;
+  S expected;
+  Lines started;
+};
+
+TEST_F(BehaviorTreeTest, CompositesRunChildrenInOrderUntilTheirRuleStops) {
+  const std::vector<OrderCase> cases = {
+      {"sequence", {S::Success, S::Success, S::Success}, S::Success, {"0", "1", "2"}},
+      {"sequence", {S::Success, S::Failure, S::Success}, S::Failure, {"0", "1"}},
+      {"sequence", {S::Success, S::Running, S::Success}, S::Running, {"0", "1"}},
+      {"sequence", {}, S::Success, {}},
+      {"selector", {S::Failure, S::Failure, S::Failure}, S::Failure, {"0", "1", "2"}},
+      {"selector", {S::Failure, S::Success, S::Failure}, S::Success, {"0", "1"}},
+      {"selector", {S::Failure, S::Running, S::Success}, S::Running, {"0", "1"}},
+      {"selector", {}, S::Failure, {}},
+      {"parallel", {S::Success, S::Running, S::Success}, S::Running, {"0", "1", "2"}},
+      {"parallel", {S::Success, S::Failure, S::Running}, S::Failure, {"0", "1"}},
+      {"parallel", {S::Success, S::Success}, S::Success, {"0", "1"}},
+  };
+  GameObject& owner = world.CreateObject("owner");
+  for (const OrderCase& c : cases) {
+    SCOPED_TRACE(std::string(c.composite) + " of " + std::to_string(c.childResults.size()));
+    BehaviorTreeBuilder build;
+    const std::string kind = c.composite;
+    if (kind == "sequence") build.Sequence();
+    if (kind == "selector") build.Selector();
+    if (kind == "parallel") build.Parallel();
+    for (std::size_t i = 0; i < c.childResults.size(); ++i)
+      build.Action<Probe>(std::to_string(i), journal, results.emplace_back(c.childResults[i]));
+    BehaviorTree tree = build.End().Build();
+    tree.Load(owner);
+    journal.lines.clear();
+    EXPECT_EQ(tree.Tick(), c.expected);
+    Lines started;
+    for (const std::string& line : journal.lines)
+      if (line.ends_with(":start")) started.push_back(line.substr(0, line.find(':')));
+    EXPECT_EQ(started, c.started);
+  }
+}
+
+TEST_F(BehaviorTreeTest, ARunningChildResumesWithoutItsSiblingsRunningAgain) {
+  S second = S::Running;
+  Run(BehaviorTreeBuilder()
+          .Sequence()
+          .Action<Probe>("a", journal, results.emplace_back(S::Success))
+          .Action<Probe>("b", journal, second)
+          .Action<Probe>("c", journal, results.emplace_back(S::Success))
+          .End()
+          .Build());
+  loop.RunFrames(3);
+  EXPECT_EQ(Since(), (Lines{"a:load@npc", "b:load@npc", "c:load@npc", "a:start", "a:end", "b:start"}));
+  second = S::Success;
+  loop.RunFrames(1);
+  EXPECT_EQ(Since(), (Lines{"b:end", "c:start", "c:end"}));
+}
+
+TEST_F(BehaviorTreeTest, DecoratorsChangeOrRepeatTheirChildsResult) {
+  struct Case {
+    const char* name;
+    void (*decorate)(BehaviorTreeBuilder&);
+    S child;
+    int frames;
+    S expected;
+    int childStarts;
+  };
+  const std::vector<Case> cases = {
+      {"inverter of success", [](BehaviorTreeBuilder& b) { b.Inverter(); }, S::Success, 1, S::Failure, 1},
+      {"inverter of failure", [](BehaviorTreeBuilder& b) { b.Inverter(); }, S::Failure, 1, S::Success, 1},
+      {"inverter of running", [](BehaviorTreeBuilder& b) { b.Inverter(); }, S::Running, 1, S::Running, 1},
+      {"succeeder of failure", [](BehaviorTreeBuilder& b) { b.Succeeder(); }, S::Failure, 1, S::Success, 1},
+      {"repeat 3, on frame 2", [](BehaviorTreeBuilder& b) { b.Repeat(3); }, S::Success, 2, S::Running, 2},
+      {"repeat 3, on frame 3", [](BehaviorTreeBuilder& b) { b.Repeat(3); }, S::Success, 3, S::Success, 3},
+      {"repeat for ever", [](BehaviorTreeBuilder& b) { b.Repeat(); }, S::Failure, 10, S::Running, 10},
+      {"repeat until failure", [](BehaviorTreeBuilder& b) { b.Repeat(0, true); }, S::Failure, 1, S::Failure, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BehaviorTreeBuilder build;
+    c.decorate(build);
+    BehaviorTreeRunner& runner = Run(build.Action<Probe>("x", journal, results.emplace_back(c.child)).Build());
+    journal.lines.clear();
+    loop.RunFrames(static_cast<std::uint64_t>(c.frames));
+    EXPECT_EQ(runner.tree().status(), c.expected);
+    EXPECT_EQ(std::count(journal.lines.begin(), journal.lines.end(), "x:start"), c.childStarts);
+    runner.gameObject().Destroy();
+    loop.RunFrames(1);
+  }
+}
+
+// Abort settings of a guarded branch, seen from a tiny tree:
+//   Selector
+//     Sequence(abort): Flag(guard), Probe "guarded" (running)
+//     Probe "fallback" (running)
+struct AbortCase {
+  AbortType abort;
+  bool guardFirst;  // the guard's value on the first frame; it flips before the second
+  Lines secondFrame;
+};
+
+TEST_F(BehaviorTreeTest, AGuardChangeAbortsTheRunningBranchOnTheNextTick) {
+  const std::vector<AbortCase> cases = {
+      // the guard falls while its own branch runs
+      {AbortType::None, true, {}},
+      {AbortType::Self, true, {"guarded:abort", "fallback:start"}},
+      {AbortType::LowerPriority, true, {}},
+      {AbortType::Both, true, {"guarded:abort", "fallback:start"}},
+      // the guard rises while the lower-priority branch runs
+      {AbortType::None, false, {}},
+      {AbortType::Self, false, {}},
+      {AbortType::LowerPriority, false, {"fallback:abort", "guarded:start"}},
+      {AbortType::Both, false, {"fallback:abort", "guarded:start"}},
+  };
+  for (const AbortCase& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "abort " << static_cast<int>(c.abort) << ", guard first " << c.guardFirst);
+    bool guard = c.guardFirst;
+    BehaviorTreeRunner& runner = Run(BehaviorTreeBuilder()
+                                         .Selector()
+                                         .Sequence(c.abort)
+                                         .Condition<Flag>(guard)
+                                         .Action<Probe>("guarded", journal, results.emplace_back(S::Running))
+                                         .End()
+                                         .Action<Probe>("fallback", journal, results.emplace_back(S::Running))
+                                         .End()
+                                         .Build());
+    loop.RunFrames(2);
+    Since();
+    guard = !guard;
+    loop.RunFrames(1);
+    EXPECT_EQ(Since(), c.secondFrame);
+    loop.RunFrames(2);
+    EXPECT_EQ(Since(), Lines{}) << "an abort happens once, then the new branch runs on";
+    EXPECT_EQ(runner.tree().status(), S::Running);
+    runner.gameObject().Destroy();
+    loop.RunFrames(1);
+    Since();
+  }
+}
+
+// The shape of a visit driven by one state: each branch is guarded by its state and aborts
+// both itself and the branches after it, under a repeat.
+TEST_F(BehaviorTreeTest, StateGuardedBranchesFollowTheStateBothWays) {
+  enum class Mood { Waiting, Eating, Gone };
+  Mood mood = Mood::Waiting;
+  bool waiting = true, eating = false;
+  auto setMood = [&](Mood m) {
+    mood = m;
+    waiting = mood == Mood::Waiting;
+    eating = mood == Mood::Eating;
+  };
+  Run(BehaviorTreeBuilder()
+          .Repeat()
+          .Selector()
+          .Sequence(AbortType::Both)
+          .Condition<Flag>(eating)
+          .Action<Probe>("eat", journal, results.emplace_back(S::Running))
+          .End()
+          .Sequence(AbortType::Both)
+          .Condition<Flag>(waiting)
+          .Action<Probe>("wait", journal, results.emplace_back(S::Running))
+          .End()
+          .End()
+          .Build());
+  loop.RunFrames(1);
+  EXPECT_EQ(Since(), (Lines{"eat:load@npc", "wait:load@npc", "wait:start"}));
+  setMood(Mood::Eating);  // a higher-priority guard rises
+  loop.RunFrames(1);
+  EXPECT_EQ(Since(), (Lines{"wait:abort", "eat:start"}));
+  setMood(Mood::Waiting);  // the running branch's own guard falls
+  loop.RunFrames(1);
+  EXPECT_EQ(Since(), (Lines{"eat:abort", "wait:start"}));
+  setMood(Mood::Gone);  // every guard fails: the selector fails and the repeat tries again
+  loop.RunFrames(3);
+  EXPECT_EQ(Since(), (Lines{"wait:abort"}));
+  setMood(Mood::Eating);
+  loop.RunFrames(1);
+  EXPECT_EQ(Since(), (Lines{"eat:start"}));
+}
+
+TEST_F(BehaviorTreeTest, AnExceptionInATaskIsLoggedAndCountsAsItsFailure) {
+  class Throws : public BehaviorAction {
+   protected:
+    TaskStatus OnUpdate() override { throw std::runtime_error("no plate"); }
+    void OnEnd() override { ended = true; }
+
+   public:
+    bool ended = false;
+  };
+  LogCapture log;
+  BehaviorTree tree = BehaviorTreeBuilder()
+                          .Selector()
+                          .Action<Throws>()
+                          .Named("take plate")
+                          .Action<Probe>("after", journal, results.emplace_back(S::Success))
+                          .End()
+                          .Build();
+  GameObject& owner = world.CreateObject("owner");
+  tree.Load(owner);
+  EXPECT_EQ(tree.Tick(), S::Success);
+  EXPECT_TRUE(log.Contains("\"take plate\" failed in its update step: no plate"));
+  EXPECT_TRUE(dynamic_cast<BehaviorComposite&>(*tree.root()).child(0).status() == S::Failure);
+  EXPECT_TRUE(static_cast<Throws&>(dynamic_cast<BehaviorComposite&>(*tree.root()).child(0)).ended);
+  EXPECT_EQ(journal.lines.back(), "after:end");
+}
+
+}  // namespace
+}  // namespace engine
