@@ -1,0 +1,142 @@
+#include "engine/rx/TimerRunner.h"
+
+#include <algorithm>
+#include <exception>
+#include <utility>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+TimerRunner::TimerRunner(World& world) : _world(&world), _handles(std::make_shared<Handles>(*this)) {
+  _order.reserve(64);
+  _free.reserve(64);
+  _phase = world.AddPhaseHandler(FramePhase::Timers, [this] { RunFrame(); });
+}
+
+TimerRunner::~TimerRunner() {
+  _handles.reset();
+  for (Entry& entry : _entries) Release(entry);
+}
+
+Subscription TimerRunner::AddTimer(Life owner, double due, double period, TimeMode mode, std::function<void()> tick) {
+  const Time& time = _world->time();
+  Entry entry;
+  entry.kind = Kind::Timer;
+  entry.mode = mode;
+  entry.owner = std::move(owner);
+  entry.next = (mode == TimeMode::Scaled ? time.time() : time.unscaledTime()) + std::max(due, 0.0);
+  entry.period = period < 0 ? -1 : period;
+  entry.tick = std::move(tick);
+  return Add(std::move(entry));
+}
+
+Subscription TimerRunner::AddEveryFrame(Life owner, std::function<void()> tick) {
+  Entry entry;
+  entry.kind = Kind::EveryFrame;
+  entry.owner = std::move(owner);
+  entry.tick = std::move(tick);
+  return Add(std::move(entry));
+}
+
+Subscription TimerRunner::Keep(Life owner, std::vector<Subscription> parts) {
+  Entry entry;
+  entry.kind = Kind::Keep;
+  entry.owner = std::move(owner);
+  entry.parts = std::move(parts);
+  return Add(std::move(entry));
+}
+
+Subscription TimerRunner::Add(Entry entry) {
+  std::uint32_t index;
+  if (!_free.empty()) {
+    index = _free.back();
+    _free.pop_back();
+  } else {
+    index = static_cast<std::uint32_t>(_entries.size());
+    _entries.emplace_back();
+  }
+  Entry& slot = _entries[index];
+  entry.generation = slot.generation;
+  entry.live = true;
+  slot = std::move(entry);
+  _order.push_back(index);
+  ++_active;
+  const std::uint64_t id = (static_cast<std::uint64_t>(slot.generation) << 32) | index;
+  return Subscription(_handles, id);
+}
+
+void TimerRunner::Remove(std::uint64_t id) {
+  const auto index = static_cast<std::uint32_t>(id & 0xffffffffu);
+  const auto generation = static_cast<std::uint32_t>(id >> 32);
+  if (index < _entries.size() && _entries[index].live && _entries[index].generation == generation) End(index);
+}
+
+// The slot is reused only after the next compaction, so a pass never meets it twice.
+void TimerRunner::End(std::uint32_t index) {
+  Entry& entry = _entries[index];
+  if (!entry.live) return;
+  entry.live = false;
+  ++entry.generation;
+  --_active;
+  _dirty = true;
+  if (index != _ticking) Release(entry);  // a running callback is released after it returns
+}
+
+void TimerRunner::Release(Entry& entry) {
+  // Moved out first: releasing may end other entries, even make new ones.
+  std::function<void()> tick = std::move(entry.tick);
+  std::vector<Subscription> parts = std::move(entry.parts);
+  Life owner = std::move(entry.owner);
+  entry.tick = nullptr;
+  entry.parts.clear();
+}
+
+void TimerRunner::RunFrame() {
+  const Time& time = _world->time();
+  const std::size_t count = _order.size();  // entries made during the pass wait for the next
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::uint32_t index = _order[i];
+    Entry& entry = _entries[index];
+    if (!entry.live) continue;
+    if (!entry.owner->alive) {
+      End(index);
+      continue;
+    }
+    if (entry.kind == Kind::Keep) continue;
+    if (entry.kind == Kind::Timer) {
+      const double now = entry.mode == TimeMode::Scaled ? time.time() : time.unscaledTime();
+      if (now + kTimeEpsilon < entry.next) continue;
+      entry.next += entry.period;
+    }
+    Tick(index);
+    if (entry.kind == Kind::Timer && entry.period < 0) End(index);
+  }
+  if (_dirty) Compact();
+}
+
+void TimerRunner::Tick(std::uint32_t index) {
+  _ticking = index;
+  try {
+    _entries[index].tick();
+  } catch (const std::exception& e) {
+    Log::Error("a timer or stream handler failed: ", e.what());
+    End(index);
+  } catch (...) {
+    Log::Error("a timer or stream handler failed with an unknown error");
+    End(index);
+  }
+  _ticking = UINT32_MAX;
+  if (!_entries[index].live) Release(_entries[index]);
+}
+
+void TimerRunner::Compact() {
+  _dirty = false;
+  std::erase_if(_order, [this](std::uint32_t index) {
+    if (_entries[index].live) return false;
+    _free.push_back(index);
+    return true;
+  });
+}
+
+}  // namespace engine

@@ -1,0 +1,90 @@
+// The world's timers and per-frame handlers, run at FramePhase::Timers in the order they
+// were made, and the owner bindings that end stream subscriptions with their owners.
+//
+// Rules the runner keeps:
+//   - A timer fires at the first timers phase whose clock (scaled or unscaled) has reached
+//     its mark, at most once per frame; a repeating one keeps its marks (period after
+//     period), so after a long frame it catches up one tick per frame and loses none.
+//   - An entry made during the timers phase first runs in the next frame.
+//   - An entry whose owner has been destroyed never runs again and is dropped at the next
+//     timers phase, releasing what it holds.
+//   - A callback that throws is logged and its entry ends; the loop goes on.
+//   - Running costs no allocation: entries stay in place and the run order is compacted in place.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+#include "engine/core/WorldService.h"
+#include "engine/event/Subscription.h"
+#include "engine/time/TimeMode.h"
+
+namespace engine {
+
+class TimerRunner final : public WorldService {
+ public:
+  using Life = std::shared_ptr<detail::LifeToken>;
+
+  explicit TimerRunner(World& world);
+  ~TimerRunner() override;
+
+  static TimerRunner& Of(World& world) { return world.Service<TimerRunner>(); }
+
+  // Calls tick once `due` seconds from now, then every `period` seconds (negative: only once).
+  Subscription AddTimer(Life owner, double due, double period, TimeMode mode, std::function<void()> tick);
+  // Calls tick at every timers phase.
+  Subscription AddEveryFrame(Life owner, std::function<void()> tick);
+  // Holds parts (subscriptions anywhere) until the owner dies or the returned handle ends.
+  Subscription Keep(Life owner, std::vector<Subscription> parts);
+
+  // Entries that may still run (ended ones waiting for their slot to be freed excluded).
+  std::size_t activeCount() const { return _active; }
+
+ private:
+  enum class Kind : std::uint8_t { Timer, EveryFrame, Keep };
+  struct Entry {
+    Kind kind = Kind::Timer;
+    bool live = false;
+    TimeMode mode = TimeMode::Scaled;
+    std::uint32_t generation = 1;
+    Life owner;
+    double next = 0;
+    double period = -1;
+    std::function<void()> tick;
+    std::vector<Subscription> parts;
+  };
+  // What a subscription handle reaches; it outlives the runner only as an expired weak_ptr.
+  class Handles final : public detail::Unsubscribable {
+   public:
+    explicit Handles(TimerRunner& runner) : _runner(&runner) {}
+    void Unsubscribe(std::uint64_t id) override { _runner->Remove(id); }
+
+   private:
+    TimerRunner* _runner;
+  };
+
+  Subscription Add(Entry entry);
+  void Remove(std::uint64_t id);
+  void End(std::uint32_t index);
+  void Release(Entry& entry);
+  void RunFrame();
+  void Tick(std::uint32_t index);
+  void Compact();
+
+  World* _world;
+  std::shared_ptr<Handles> _handles;
+  std::deque<Entry> _entries;  // a deque: an entry stays put while callbacks add others
+  std::vector<std::uint32_t> _order;
+  std::vector<std::uint32_t> _free;
+  std::size_t _active = 0;
+  std::uint32_t _ticking = UINT32_MAX;  // the entry whose callback runs now
+  bool _dirty = false;
+  Subscription _phase;
+};
+
+}  // namespace engine
