@@ -38,9 +38,9 @@ void RingHearth::InitDishAreas() {
 void RingHearth::Update() {
   const float deltaSeconds = world().time().deltaTime();
   Turn(deltaSeconds);
-  RequeueStrandedPlates();
-  if (_speed > 0) HandOut();
   AdvanceFx(deltaSeconds);
+  RequeueStrandedPlates();
+  if (_speed > 0) HandOut();  // last: a receiver that throws ends only this frame's hand-out
 }
 
 void RingHearth::Turn(float deltaSeconds) { transform().Rotate(deltaSeconds * _speed / 60.0f * 360.0f); }
