@@ -43,36 +43,6 @@ std::uint64_t Key(char32_t c, int size, bool bold) {
   return (static_cast<std::uint64_t>(c) << 24) | (static_cast<std::uint64_t>(size & 0x7FFFFF) << 1) | (bold ? 1u : 0u);
 }
 
-// Shrinks a picture by averaging the source pixels under each target pixel (emoji strikes
-// are far larger than the text they sit in).
-Image Shrink(const Image& src, int width, int height) {
-  Image out(width, height);
-  const float sx = static_cast<float>(src.width()) / static_cast<float>(width);
-  const float sy = static_cast<float>(src.height()) / static_cast<float>(height);
-  for (int y = 0; y < height; ++y) {
-    const int y0 = static_cast<int>(static_cast<float>(y) * sy);
-    const int y1 = std::max(y0 + 1, std::min(src.height(), static_cast<int>(static_cast<float>(y + 1) * sy)));
-    for (int x = 0; x < width; ++x) {
-      const int x0 = static_cast<int>(static_cast<float>(x) * sx);
-      const int x1 = std::max(x0 + 1, std::min(src.width(), static_cast<int>(static_cast<float>(x + 1) * sx)));
-      unsigned r = 0, g = 0, b = 0, a = 0, n = 0;
-      for (int yy = y0; yy < y1; ++yy)
-        for (int xx = x0; xx < x1; ++xx) {
-          const Rgba p = src.at(xx, yy);
-          r += p.r * p.a;  // weighted by alpha so transparent edges do not darken
-          g += p.g * p.a;
-          b += p.b * p.a;
-          a += p.a;
-          ++n;
-        }
-      if (a > 0)
-        out.at(x, y) = {static_cast<std::uint8_t>(r / a), static_cast<std::uint8_t>(g / a),
-                        static_cast<std::uint8_t>(b / a), static_cast<std::uint8_t>(a / n)};
-    }
-  }
-  return out;
-}
-
 }  // namespace
 
 struct GlyphCache::Impl {
@@ -197,7 +167,7 @@ struct GlyphCache::Impl {
     }
     SDL_FreeSurface(rgba);
     if (scale < 0.95f) {
-      ink = Shrink(ink, std::max(1, static_cast<int>(std::lround(static_cast<float>(ink.width()) * scale))),
+      ink = ink.Shrunk(std::max(1, static_cast<int>(std::lround(static_cast<float>(ink.width()) * scale))),
                    std::max(1, static_cast<int>(std::lround(static_cast<float>(ink.height()) * scale))));
     }
     const auto region = atlas.Add("g" + std::to_string(nextName++), ink);

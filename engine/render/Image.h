@@ -36,6 +36,8 @@ class Image {
   void Fill(Rgba colour);
   // Copies src with its top-left corner at (x, y), clipped to this image.
   void Blit(const Image& src, int x, int y);
+  // A smaller copy, each pixel the alpha-weighted average of the pixels it covers.
+  Image Shrunk(int width, int height) const;
   // Whether every pixel of the rectangle has full alpha.
   bool IsOpaque(int x, int y, int width, int height) const;
 

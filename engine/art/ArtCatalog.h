@@ -1,0 +1,70 @@
+// The game's art: every sprite name the scene may use, its natural size, and the painter
+// that makes its picture at start-up (programmer art, drawn as vector shapes, with
+// colour emoji from Debian's emoji font for foods, drinks and faces).
+//
+// Names (world sizes in units; the world is 10.8 wide, a restaurant 10.8 x 19.2):
+//   Room/<cuisine>             10.8 x 19.2  floor, walls and decor of one restaurant
+//   Emblem/<cuisine>           1 x 1        the restaurant's badge
+//   Kitchen/Hearth, Kitchen/HearthLocked    1.8 x 1.3  a chef's stove, open or locked
+//   Chef/0..2, Barman          1 x 1        figures seen from above, facing up (+y)
+//   Customer/0..5              0.9 x 0.9    customers of several looks, facing up
+//   Counter/Ring               4.2 x 4.2    the turning counter, twelve places at 15 + 30k degrees
+//   Counter/Core               1.6 x 1.6    its still middle
+//   Counter/Place              0.8 x 0.8    the mat of one place
+//   Bar/Counter 1.4 x 4.2, Bar/Shelf 0.6 x 4.2, Bar/Place 0.55 x 0.55
+//   Furniture/Table            3.6 x 1.3    a table for eight (four seats a side)
+//   Furniture/Seat             0.75 x 0.75  a chair, its back at the bottom
+//   Dish/Plate, Dish/Bowl, Dish/Board, Dish/HotPot, Dish/Glass   plates and the glass
+//   Food/<name>                0.5 x 0.5    foods (see Foods())
+//   Wine/1..3                  0.5 x 0.5    the three wines
+//   Bubble/Happy, Bubble/Angry 0.8 x 0.8    mood bubbles
+//   Money/Pile 0.6 x 0.6, Money/Coin 0.4 x 0.4   the tip pile and the money label's icon
+//   Fx/Sparkle, Fx/Glow        1 x 1        effects
+//   UI/Lock 0.6 x 0.6, Shape/White, Shape/Circle 1 x 1   plain shapes to tint
+// Suggested room layout (local to the room's centre): back wall above y 8; kitchen
+// y 3.6..8 with hearths near y 6; counter centre (-0.8, 1.8); bar x 3..5.2, y -0.4..3.6;
+// tables in two rows near y -3 and -7 at x -2.6 and 2.6; the door at the bottom middle.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/Sprite.h"
+
+namespace engine {
+
+class TextureAtlas;
+
+class ArtCatalog {
+ public:
+  static constexpr float kPixelsPerUnit = 50;
+
+  // The eight cuisines, as the restaurant words of the text keys.
+  static std::span<const std::string_view> Cuisines();
+  // The food names (after "Food/").
+  static std::span<const std::string_view> Foods();
+
+  // The sprite of that name with its natural size; an unknown name gives a 1 x 1 sprite
+  // of that name (it draws nothing and the drawing logs it once).
+  static Sprite Get(std::string_view name);
+  static bool Has(std::string_view name);
+  static std::vector<std::string> Names();
+
+  // Paints the pictures into the atlas at the given density: all of them, or only those
+  // whose names start with one of the prefixes ("Food/", "Room/american", ...).
+  static void Build(TextureAtlas& atlas, float pixelsPerUnit = kPixelsPerUnit,
+                    std::span<const std::string_view> onlyPrefixes = {});
+
+  // Name helpers.
+  static std::string Room(std::string_view cuisine) { return "Room/" + std::string(cuisine); }
+  static std::string Emblem(std::string_view cuisine) { return "Emblem/" + std::string(cuisine); }
+  static std::string Customer(int look);
+  static std::string Chef(int look);
+  static std::string Food(std::string_view food) { return "Food/" + std::string(food); }
+  // A themed dish for a cuisine's chef (0..2) and food type (0..3): "Food/<name>".
+  static std::string Dish(std::string_view cuisine, int chef, int foodType);
+};
+
+}  // namespace engine
