@@ -1,0 +1,187 @@
+#include "game/Bar.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <limits>
+#include <utility>
+
+#include "engine/async/NextFrame.h"
+#include "engine/async/TaskScheduler.h"
+#include "engine/async/WaitUntil.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "foundation/GameError.h"
+#include "game/Dish.h"
+#include "game/Extension.h"
+#include "game/Food.h"
+#include "game/PlateMove.h"
+
+namespace game {
+namespace {
+
+bool IsWineType(WineType type) { return static_cast<int>(type) >= 0 && static_cast<int>(type) < 3; }
+
+}  // namespace
+
+void Bar::Init(const ::game::BarManConfigs& barManConfigs, const BarData& barData) {
+  _needQueue.clear();
+  _fullQueue.clear();
+  SetBarState(barData.BarState);
+  _isUnlockWine[0] = barData.IsUnlockWine1;
+  _isUnlockWine[1] = barData.IsUnlockWine2;
+  _isUnlockWine[2] = barData.IsUnlockWine3;
+  _flavorLevel = barData.FlavorLevel;
+  _tasteLevel = barData.TasteLevel;
+  _barManConfigs = barManConfigs;
+}
+
+void Bar::SetBarState(::game::BarState state) {
+  _barState = state;
+  if (unlockBlock) unlockBlock->SetActive(state == ::game::BarState::Unlock);
+  if (lockBlock) lockBlock->SetActive(state == ::game::BarState::Lock);
+}
+
+void Bar::Unlock() {
+  if (IsUnlocked()) throw foundation::GameError("已经解锁");
+  _isUnlockWine[0] = true;
+  SetBarState(::game::BarState::Unlock);
+}
+
+bool Bar::CheckIsLastLock(WineType type) const {
+  switch (type) {
+    case WineType::Wine1: return false;
+    case WineType::Wine2: return !_isUnlockWine[0];
+    case WineType::Wine3: return !_isUnlockWine[1];
+  }
+  throw foundation::GameError("不存在的类型");
+}
+
+bool Bar::GetIsUnlockByType(WineType type) const {
+  if (!IsWineType(type)) throw foundation::GameError("不存在的类型");
+  return _isUnlockWine[static_cast<std::size_t>(type)];
+}
+
+void Bar::SetUnlockByType(WineType type, bool value) {
+  if (IsWineType(type)) _isUnlockWine[static_cast<std::size_t>(type)] = value;
+}
+
+int Bar::GetBarAttributeLevelByType(BarManAttribute attribute) const {
+  return attribute == BarManAttribute::Flavor ? _flavorLevel : _tasteLevel;
+}
+
+void Bar::SetBarAttributeLevelByType(BarManAttribute attribute, int value) {
+  (attribute == BarManAttribute::Flavor ? _flavorLevel : _tasteLevel) = value;
+}
+
+float Bar::FlavorValue() const { return _barManConfigs.GetBuffByManAttributeAndLevel(BarManAttribute::Flavor, _flavorLevel); }
+
+float Bar::TasteValue() const { return _barManConfigs.GetBuffByManAttributeAndLevel(BarManAttribute::Taste, _tasteLevel); }
+
+double Bar::WineValue() const {
+  const WineType best = _isUnlockWine[2] ? WineType::Wine3 : _isUnlockWine[1] ? WineType::Wine2 : WineType::Wine1;
+  const double value = _barManConfigs.GetValueByWineType(best);
+  if (_flavorLevel + _tasteLevel == 0) return value;
+  return value * (FlavorValue() + TasteValue());
+}
+
+int Bar::PourableWineCount() const { return _isUnlockWine[2] ? 3 : _isUnlockWine[1] ? 2 : 1; }
+
+BarData Bar::GetData() const {
+  BarData data;
+  data.BarState = _barState;
+  data.IsUnlockWine1 = _isUnlockWine[0];
+  data.IsUnlockWine2 = _isUnlockWine[1];
+  data.IsUnlockWine3 = _isUnlockWine[2];
+  data.FlavorLevel = _flavorLevel;
+  data.TasteLevel = _tasteLevel;
+  return data;
+}
+
+void Bar::RequestDishArea(engine::Ref<IDishAreaReceiver> receiver) { _needQueue.push_back(std::move(receiver)); }
+
+void Bar::Awake() {
+  _tapSubscription = engine::InputSystem::Of(world()).OnSimpleTap().Subscribe([this](const engine::Gesture& tap) {
+    if (tap.pickedObject == &gameObject()) _onClick.Invoke(*this);
+  });
+}
+
+void Bar::Start() { engine::StartTask(*this, StartMadeWine()); }
+
+void Bar::Update() {
+  RequeueStrandedGlasses();
+  if (_madeSpeed > 0) HandOut();
+}
+
+// Runs for the life of the bar. The timer stands still while every place is taken, and at
+// most one glass is poured per frame; an error ends the loop (logged).
+engine::Task Bar::StartMadeWine() {
+  float timer = 0;
+  co_await engine::WaitUntil([this] { return IsUnlocked(); });
+  while (true) {
+    timer += world().time().deltaTime();
+    // At speed 0 the interval is endless: nothing is poured.
+    const float interval = _madeSpeed > 0 ? 1.0f / _madeSpeed : std::numeric_limits<float>::infinity();
+    if (timer > interval) {
+      co_await engine::WaitUntil([this] { return !Extension::GetEmptyAreas(dishAreas).empty(); });
+      const DishAreas free = Extension::GetEmptyAreas(dishAreas);
+      MadeWine(*free[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(free.size())))]);
+      timer = std::fmod(timer, interval);
+    }
+    co_await engine::NextFrame();
+  }
+}
+
+// The glass only carries the drink: its own picture is not drawn.
+void Bar::MadeWine(DishArea& area) {
+  const WineConfig& wine = scriptConfg.wines[static_cast<std::size_t>(engine::Random::Range(0, PourableWineCount()))];
+  const double worth = WineValue();
+  Dish& glass = wine.Dish.Instantiate(world(), &area.gameObject());
+  glass.transform().SetPosition(transform().position());
+  glass.transform().SetRotation(0);
+  glass.SetType(DishType::Wine);
+  if (auto* renderer = glass.gameObject().GetComponent<engine::SpriteRenderer>()) renderer->SetEnabled(false);
+  area.SetLock(true);
+
+  Food& drink = wine.Wine.Instantiate(world(), &glass.gameObject());
+  drink.transform().SetRotation(0);
+  glass.PutFood(drink, 1);
+  drink.value = worth;
+
+  PlateMove::Start(glass.gameObject(), PlateMove::kSeconds,
+                   [bar = engine::Ref<Bar>(this), place = engine::Ref<DishArea>(&area), dish = engine::Ref<Dish>(&glass)] {
+                     if (!place || !dish) return;
+                     place->SetLock(false);
+                     place->PutDish(*dish);
+                     if (bar) bar->_fullQueue.push_back(place);
+                   });
+}
+
+// A customer who gives up a place it was given unlocks it and leaves the glass there. Queue
+// such a glass again, or the place would stay full and out of the queue for good; drop
+// entries that no longer hold a glass or that someone locked.
+void Bar::RequeueStrandedGlasses() {
+  std::erase_if(_fullQueue, [](const engine::Ref<DishArea>& area) { return !area || area->Lock() || !area->ExistDish(); });
+  for (const engine::Ref<DishArea>& area : dishAreas)
+    if (area && area->ExistDish() && !area->Lock() && !IsQueued(*area)) _fullQueue.push_back(area);
+}
+
+bool Bar::IsQueued(const DishArea& area) const {
+  return std::any_of(_fullQueue.begin(), _fullQueue.end(),
+                     [&area](const engine::Ref<DishArea>& queued) { return queued.get() == &area; });
+}
+
+// A receiver that is gone or declines loses its request; the place stays first in line.
+void Bar::HandOut() {
+  while (!_needQueue.empty() && !_fullQueue.empty()) {
+    const engine::Ref<DishArea> place = _fullQueue.front();
+    const engine::Ref<IDishAreaReceiver> receiver = std::move(_needQueue.front());
+    _needQueue.pop_front();
+    if (!receiver || !receiver->AllocDishArea(*place)) continue;
+    if (!_fullQueue.empty() && _fullQueue.front() == place) _fullQueue.pop_front();
+  }
+}
+
+}  // namespace game
