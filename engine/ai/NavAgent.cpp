@@ -1,5 +1,8 @@
 #include "engine/ai/NavAgent.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "engine/ai/NavArea.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -31,13 +34,13 @@ void NavAgent::ResetPath() {
   _hasDestination = false;
   _searched = false;
   _path.clear();
-  _next = 0;
+  PathChanged();
 }
 
 void NavAgent::Teleport(Vec3 position) {
   transform().SetPosition(position);
   _path.clear();
-  _next = 0;
+  PathChanged();
   _searched = false;
 }
 
@@ -46,8 +49,8 @@ void NavAgent::Teleport(Vec2 position) { Teleport(Vec3(position, transform().pos
 bool NavAgent::SearchPath() {
   _sinceSearch = 0;
   _path.clear();
-  _next = 0;
   if (!_hasDestination) {
+    PathChanged();
     _searched = false;
     _status = NavPathStatus::Invalid;
     return false;
@@ -58,17 +61,30 @@ bool NavAgent::SearchPath() {
   if (!area) {
     _path.push_back(_destination.xy());
     _status = NavPathStatus::Complete;
-    return true;
-  }
-  _areaVersion = area->version();
-  _path.reserve(area->map().maxWaypoints());  // once large enough, searches allocate nothing
-  _status = area->FindPath(transform().position(), _destination, _path);
-  if (_status == NavPathStatus::Complete) {
-    _reportedUnreachable = false;
   } else {
-    ReportUnreachable();
+    _areaVersion = area->version();
+    _path.reserve(area->map().maxWaypoints());  // once large enough, searches allocate nothing
+    _status = area->FindPath(transform().position(), _destination, _path);
+    if (_status == NavPathStatus::Complete) {
+      _reportedUnreachable = false;
+    } else {
+      ReportUnreachable();
+    }
   }
+  PathChanged();
   return _status != NavPathStatus::Invalid;
+}
+
+void NavAgent::PathChanged() {
+  _next = 0;
+  _facing = _path.size();
+  const Transform* parent = transform().parent();
+  _pathFrame = parent;
+  _localPath.reserve(_path.capacity());
+  _localPath.clear();
+  for (Vec2 point : _path) _localPath.push_back(parent ? parent->InverseTransformPoint(Vec3(point)).xy() : point);
+  const float scale = parent ? std::abs(parent->lossyScale().x) : 1.0f;
+  _localPerWorld = scale > 1e-6f ? 1.0f / scale : 1.0f;
 }
 
 void NavAgent::ReportUnreachable() {
@@ -87,8 +103,23 @@ void NavAgent::ReportUnreachable() {
 bool NavAgent::SearchDue() const {
   if (!_searched) return true;
   if (repathInterval > 0 && _sinceSearch >= repathInterval) return true;
-  if (const NavArea* area = _area.get(); area && area->version() != _areaVersion) return true;
-  return _next >= _path.size() && _destination.xy() != _searchedFor;
+  if (transform().parent() != _pathFrame) return true;
+  const NavArea* area = _area.get();
+  return area && area->version() != _areaVersion;
+}
+
+void NavAgent::FollowMovedDestination() {
+  // A straight extension keeps a chase cheap: no search while the target stays in sight.
+  Vec2 end = _destination.xy();
+  const NavArea* area = _area.get();
+  if (area && !(_status == NavPathStatus::Complete && area->FindStraightPath(transform().position(), _destination, end))) {
+    SearchPath();
+    return;
+  }
+  _path.clear();
+  _path.push_back(end);
+  _searchedFor = _destination.xy();
+  PathChanged();
 }
 
 void NavAgent::Update() {
@@ -96,30 +127,43 @@ void NavAgent::Update() {
   const float dt = world().time().deltaTime();
   _sinceSearch += dt;
   if (!canMove) return;
-  if (SearchDue()) SearchPath();
+  if (SearchDue()) {
+    SearchPath();
+  } else if (_next >= _path.size() && _destination.xy() != _searchedFor) {
+    FollowMovedDestination();
+  }
   if (_next < _path.size() && speed > 0 && dt > 0) Advance(speed * dt);
 }
 
 void NavAgent::Advance(float distance) {
   Transform& t = transform();
-  const Vec3 here = t.position();
+  const Vec3 here = t.localPosition();
   Vec2 at = here.xy();
-  Vec2 heading{};
-  while (distance > 0 && _next < _path.size()) {
-    const Vec2 toNext = _path[_next] - at;
+  distance *= _localPerWorld;
+  while (distance > 0 && _next < _localPath.size()) {
+    const Vec2 toNext = _localPath[_next] - at;
     const float gap = toNext.Length();
     if (gap <= distance) {
-      at = _path[_next++];
+      at = _localPath[_next++];
       distance -= gap;
-      if (gap > 1e-6f) heading = toNext;
     } else {
       at += toNext * (distance / gap);
-      heading = toNext;
       distance = 0;
     }
   }
-  t.SetPosition(Vec3(at, here.z));
-  if (updateRotation && heading.SqrLength() > 1e-12f) t.SetUp(heading);
+  t.SetLocalPosition(Vec3(at, here.z));
+  if (updateRotation) FaceAlongPath(at);
+}
+
+void NavAgent::FaceAlongPath(Vec2 at) {
+  // The way ahead, or the last leg once arrived; the turn is set once per leg.
+  const std::size_t leg = _next < _localPath.size() ? _next : _localPath.size() - 1;
+  if (leg == _facing) return;
+  const Vec2 from = leg > 0 ? _localPath[leg - 1] : at;
+  const Vec2 heading = _next < _localPath.size() ? _localPath[leg] - at : _localPath[leg] - from;
+  if (heading.SqrLength() < 1e-12f) return;
+  _facing = leg;
+  transform().SetLocalRotation(std::atan2(-heading.x, heading.y) * (180.0f / std::numbers::pi_v<float>));
 }
 
 bool NavAgent::reachedDestination() const {

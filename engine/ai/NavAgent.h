@@ -4,10 +4,13 @@
 //
 // Setting a destination does not search by itself: the agent searches when told to
 // (SearchPath), when it has a destination but no path yet (also after Teleport), every
-// `repathInterval` seconds, when the area's layout changes, and when it has walked its path
-// to the end while the destination has moved on. Nothing is searched or walked while
+// `repathInterval` seconds, and when the area's layout changes. When it has walked its path to
+// the end while the destination has moved on, it walks straight on to it if nothing is in the
+// way, and searches otherwise. Nothing is searched or walked while
 // `canMove` is false. A destination that cannot be reached is logged once; the agent walks
 // to the nearest reachable point and stays there, never reporting it as reached.
+// The path is walked in the parent's space, so a frame costs no world-space conversions; an
+// agent whose parent moves walks along with it until its next search.
 #pragma once
 
 #include <cstdint>
@@ -22,6 +25,7 @@
 namespace engine {
 
 class NavArea;
+class Transform;
 
 class NavAgent : public Component {
  public:
@@ -63,7 +67,10 @@ class NavAgent : public Component {
  private:
   NavArea* ResolveArea();
   bool SearchDue() const;
+  void FollowMovedDestination();
   void Advance(float distance);
+  void PathChanged();
+  void FaceAlongPath(Vec2 at);
   void ReportUnreachable();
 
   Ref<NavArea> _area;
@@ -74,7 +81,11 @@ class NavAgent : public Component {
   Vec2 _searchedFor{};
   std::uint64_t _areaVersion = 0;
   float _sinceSearch = 0;
-  std::vector<Vec2> _path;
+  std::vector<Vec2> _path;       // world coordinates
+  std::vector<Vec2> _localPath;  // the same in the parent's space, which Advance walks
+  const Transform* _pathFrame = nullptr;
+  float _localPerWorld = 1;
+  std::size_t _facing = 0;  // the waypoint the object was last turned towards (path size: none)
   std::size_t _next = 0;
   NavPathStatus _status = NavPathStatus::Invalid;
   bool _reportedUnreachable = false;

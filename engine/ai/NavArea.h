@@ -22,6 +22,9 @@ class NavArea : public Component {
   // NavMap::FindPath between world positions, with the waypoints in world coordinates.
   NavPathStatus FindPath(Vec3 from, Vec3 to, std::vector<Vec2>& waypoints);
   bool IsWalkable(Vec3 worldPoint) const;
+  // Whether an agent on the floor at from may walk straight to to (or, when to is not
+  // walkable, to its nearest walkable point); end receives that point in world coordinates.
+  bool FindStraightPath(Vec3 from, Vec3 to, Vec2& end) const;
 
  private:
   NavMap _map;

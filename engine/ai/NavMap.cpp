@@ -129,7 +129,8 @@ Vec2 NavMap::NearestWalkablePoint(Vec2 point) const {
     consider({onFloor.x, b.y - kClearance});
     consider({onFloor.x, b.yMax() + kClearance});
   }
-  for (Vec2 c : _corners) consider(c);
+  if (bestDistance == kUnreached)  // every way out of the obstacles leads into another: take a corner
+    for (Vec2 c : _corners) consider(c);
   return best;
 }
 

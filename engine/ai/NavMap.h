@@ -38,8 +38,9 @@ class NavMap {
 
   // Whether an agent's centre may stand at point.
   bool IsWalkable(Vec2 point) const;
-  // The walkable point nearest to point (point itself when walkable; exact when it lies in
-  // a single grown obstacle, otherwise a near corner); point when nothing is walkable.
+  // The walkable point nearest to point: point itself when walkable, the nearest point just
+  // outside the grown obstacle holding it (exact for one obstacle; where obstacles overlap,
+  // the nearest such point outside all of them, else the nearest corner); point when nothing is walkable.
   Vec2 NearestWalkablePoint(Vec2 point) const;
   // Whether the straight line between two walkable points stays on the floor.
   bool IsClearLine(Vec2 a, Vec2 b) const;
