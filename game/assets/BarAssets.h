@@ -1,7 +1,7 @@
-// The bar's authored asset of each restaurant, in one place. Sprite names follow the art
-// catalogue: "Barman/<restaurant>" (the portrait), "Wine/<restaurant>/wine<n>" (the drink)
-// and "Dish/Glass" (the glass, which is not drawn: the drink shows it). Wine names are the
-// text keys "res_<restaurant>_wine<n>".
+// The bar's authored asset of each restaurant, in one place. Wine names are the text keys
+// "res_<restaurant>_wine<n>"; the pictures are sprites of the art catalogue: "Barman" (the
+// portrait), "Wine/<n>" (the drink) and "Dish/Glass" (the glass, which is not drawn on the
+// bar: the drink shows it).
 #pragma once
 
 #include <string_view>

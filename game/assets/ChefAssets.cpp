@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/art/ArtCatalog.h"
 
 namespace game {
 namespace {
@@ -16,40 +17,55 @@ constexpr int kFoodOrder = 1;
 constexpr std::array<ServingType, ChefAssets::kChefCount> kServingTypes = {ServingType::Chinese, ServingType::HotPot,
                                                                            ServingType::Dessert};
 
+// The art catalogue's themed menu of a cuisine: mains, desserts, then hot-pot ingredients.
+constexpr int kCatalogMains = 0;
+constexpr int kCatalogDesserts = 1;
+constexpr int kCatalogIngredients = 2;
+
+// One simmering pot per hot-pot dish, so that each dish has its own icon.
+constexpr std::array<std::string_view, 4> kPots = {"Food/Soup", "Food/Stew", "Food/Ramen", "Food/Curry"};
+
 // Layouts for 1, 2, 3 and 4 items (entries 0; 1-2; 3-5; 6-9), in plate units (a plate is
 // about one unit across). Item 0 of a Chinese dish is its main part, so it sits in front.
 const std::vector<engine::Vec2> kChinesePositions = {
-    {0, 0},                                                  // 1
-    {-0.08f, 0.04f}, {0.22f, -0.14f},                        // 2
-    {0, 0.08f}, {-0.22f, -0.14f}, {0.22f, -0.14f},           // 3
+    {0, 0},                                                      // 1
+    {-0.08f, 0.04f}, {0.22f, -0.14f},                            // 2
+    {0, 0.08f}, {-0.22f, -0.14f}, {0.22f, -0.14f},               // 3
     {0, 0.1f}, {-0.24f, -0.08f}, {0.24f, -0.08f}, {0, -0.26f}};  // 4
 const std::vector<engine::Vec2> kDessertPositions = {
     {0, 0},
-    {-0.18f, 0}, {0.18f, 0},
-    {0, 0.16f}, {-0.18f, -0.12f}, {0.18f, -0.12f},
-    {-0.17f, 0.17f}, {0.17f, 0.17f}, {-0.17f, -0.17f}, {0.17f, -0.17f}};
-// The pot, then its ingredients around it.
+    {-0.2f, 0}, {0.2f, 0},
+    {0, 0.12f}, {-0.25f, -0.1f}, {0.25f, -0.1f},
+    {-0.25f, 0.12f}, {0.25f, 0.12f}, {-0.25f, -0.12f}, {0.25f, -0.12f}};
+// The pot in the middle of its vessel, the ingredients on the rim.
 const std::vector<engine::Vec2> kHotPotPositions = {
-    {0, 0}, {-0.32f, 0.26f}, {0.32f, 0.26f}, {-0.32f, -0.26f}, {0.32f, -0.26f}};
+    {0, 0}, {-0.3f, 0.26f}, {0.3f, 0.26f}, {-0.3f, -0.26f}, {0.3f, -0.26f}};
 
-constexpr engine::Vec2 kPortraitSize{1.2f, 1.2f};
-constexpr engine::Vec2 kPlateSize{1.0f, 1.0f};
-constexpr engine::Vec2 kItemSize{0.36f, 0.36f};
 constexpr engine::Vec2 kMainItemSize{0.5f, 0.5f};
-constexpr engine::Vec2 kPotSize{0.7f, 0.7f};
+constexpr engine::Vec2 kSideItemSize{0.3f, 0.3f};
+constexpr engine::Vec2 kDessertSize{0.36f, 0.36f};
+constexpr engine::Vec2 kPotSize{0.56f, 0.56f};
 constexpr engine::Vec2 kIngredientSize{0.26f, 0.26f};
+
+engine::Sprite Picture(const std::string& name, engine::Vec2 size) {
+  engine::Sprite sprite = engine::ArtCatalog::Get(name);
+  sprite.size = size;
+  return sprite;
+}
+
+FoodTemplate Food(const std::string& sprite, engine::Vec2 size) {
+  return FoodTemplate(sprite.substr(sprite.rfind('/') + 1), Picture(sprite, size), std::string(kLayer), kFoodOrder);
+}
+
+DishTemplate Plate(const std::string& sprite) {
+  return DishTemplate("Dish", engine::ArtCatalog::Get(sprite), std::string(kLayer), kPlateOrder);
+}
 
 struct Chef {
   std::string restaurant;
   int number;  // 1 to 3
 
-  std::string Prefix() const { return "Food/" + restaurant + "/chef" + std::to_string(number) + "/food"; }
-
-  FoodTemplate Food(const std::string& suffix, engine::Vec2 size) const {
-    const std::string sprite = Prefix() + suffix;
-    return FoodTemplate(sprite.substr(sprite.rfind('/') + 1), engine::Sprite(sprite, size), std::string(kLayer),
-                        kFoodOrder);
-  }
+  std::string CatalogDish(int menu, int foodType) const { return engine::ArtCatalog::Dish(restaurant, menu, foodType); }
 
   std::vector<std::string> DishNames() const {
     std::vector<std::string> names;
@@ -59,38 +75,35 @@ struct Chef {
   }
 };
 
-DishTemplate Plate(std::string_view sprite) {
-  return DishTemplate("Dish", engine::Sprite(std::string(sprite), kPlateSize), std::string(kLayer), kPlateOrder);
-}
-
 void FillChinese(CookHearthAssetConfig& config, const Chef& chef) {
   config.dishTemplate = Plate("Dish/Plate");
   config.chineseFoodNames = chef.DishNames();
   for (int t = 0; t < 4; ++t)
     for (int k = 0; k < CookHearthAssetConfig::kChineseItemsPerFood; ++k)
       config.chineseFoods[static_cast<std::size_t>(t * CookHearthAssetConfig::kChineseItemsPerFood + k)] =
-          chef.Food(std::to_string(t + 1) + "_" + std::to_string(k), k == 0 ? kMainItemSize : kItemSize);
+          Food(chef.CatalogDish(kCatalogMains, t), k == 0 ? kMainItemSize : kSideItemSize);
   config.chinesePositions = kChinesePositions;
 }
 
 void FillHotPot(CookHearthAssetConfig& config, const Chef& chef) {
-  config.dishTemplate = Plate("Dish/HotPotTray");
+  config.dishTemplate = Plate("Dish/HotPot");
   config.hotPotFoodNames = chef.DishNames();
   for (int t = 0; t < 4; ++t) {
     const auto first = static_cast<std::size_t>(t * CookHearthAssetConfig::kHotPotItemsPerFood);
-    config.hotPotFoods[first] = chef.Food(std::to_string(t + 1) + "_pot", kPotSize);
+    config.hotPotFoods[first] = Food(std::string(kPots[static_cast<std::size_t>(t)]), kPotSize);
+    // Each dish leads with a different ingredient.
     for (int i = 1; i < CookHearthAssetConfig::kHotPotItemsPerFood; ++i)
       config.hotPotFoods[first + static_cast<std::size_t>(i)] =
-          chef.Food(std::to_string(t + 1) + "_" + std::to_string(i), kIngredientSize);
+          Food(chef.CatalogDish(kCatalogIngredients, (t + i - 1) % 4), kIngredientSize);
   }
   config.hotPotPositions = kHotPotPositions;
 }
 
 void FillDessert(CookHearthAssetConfig& config, const Chef& chef) {
-  config.dishTemplate = Plate("Dish/DessertPlate");
+  config.dishTemplate = Plate("Dish/Board");
   config.dessertFoodNames = chef.DishNames();
   for (int t = 0; t < CookHearthAssetConfig::kDessertFoodCount; ++t)
-    config.dessertFoods[static_cast<std::size_t>(t)] = chef.Food(std::to_string(t + 1), kItemSize);
+    config.dessertFoods[static_cast<std::size_t>(t)] = Food(chef.CatalogDish(kCatalogDesserts, t), kDessertSize);
   config.dessertPositions = kDessertPositions;
 }
 
@@ -105,7 +118,7 @@ CookHearthAssetConfig ChefAssets::Build(std::string_view restaurantID, int chefI
   const Chef chef{std::string(restaurantID), chefIndex + 1};
   CookHearthAssetConfig config;
   config.servingType = ServingTypeOf(chefIndex);
-  config.profilePicture = engine::Sprite("Chef/" + chef.restaurant + "/chef" + std::to_string(chef.number), kPortraitSize);
+  config.profilePicture = engine::ArtCatalog::Get(engine::ArtCatalog::Chef(chefIndex));
   switch (config.servingType) {
     case ServingType::Chinese: FillChinese(config, chef); break;
     case ServingType::HotPot: FillHotPot(config, chef); break;

@@ -1,11 +1,12 @@
 // The chefs' authored assets, all in one place: per restaurant, chef 1 cooks Chinese dishes,
-// chef 2 hot pots and chef 3 desserts. Sprite names follow the art catalogue:
-//   "Chef/<restaurant>/chef<n>"                 the portrait
-//   "Dish/Plate", "Dish/HotPotTray", "Dish/DessertPlate"   the empty plates
-//   "Food/<restaurant>/chef<n>/food<t>_<k>"     Chinese item k (0 to 3) of dish t (1 to 4)
-//   "Food/<restaurant>/chef<n>/food<t>_pot"     a hot pot, "..._<i>" its ingredient i (1 to 4)
-//   "Food/<restaurant>/chef<n>/food<t>"         a dessert
-// Dish names are the text keys "res_<restaurant>_chef<n>_food<t>".
+// chef 2 hot pots and chef 3 desserts (as the dish names of the text tables say). Dish names
+// are the text keys "res_<restaurant>_chef<n>_food<t>"; every picture is a sprite of the
+// art catalogue (engine::ArtCatalog):
+//   the portrait           "Chef/<index>"
+//   the empty plate        "Dish/Plate" (Chinese), "Dish/HotPot" (the pot's vessel), "Dish/Board" (desserts)
+//   a Chinese dish         the cuisine's main dish of that food type, as the main item and the sides
+//   a hot pot              a simmering pot per food type, the cuisine's four ingredients around it
+//   a dessert              the cuisine's dessert of that food type
 #pragma once
 
 #include <string_view>
@@ -22,7 +23,7 @@ class ChefAssets {
   // The serving style of chef chefIndex (0 to 2) in every restaurant.
   static ServingType ServingTypeOf(int chefIndex);
   // The asset of chef chefIndex (0 to 2) of a restaurant; throws std::out_of_range for
-  // another index.
+  // another index. An unknown restaurant is drawn with the american dishes (logged).
   static CookHearthAssetConfig Build(std::string_view restaurantID, int chefIndex);
 };
 

@@ -184,8 +184,8 @@ TEST_F(BarTest, TheBarmanPoursOnlyTheWinesBought) {
     double worth;
   };
   const Case cases[] = {
-      {Hired(), {"Wine/italian/wine1"}, 30},
-      {Hired(true), {"Wine/italian/wine1", "Wine/italian/wine2"}, 80},
+      {Hired(), {"Wine/1"}, 30},
+      {Hired(true), {"Wine/1", "Wine/2"}, 80},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.worth);

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/art/ArtCatalog.h"
 #include "engine/core/World.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
@@ -51,14 +52,14 @@ TEST(ChefAssetsTest, ChefOneCooksChineseChefTwoHotPotsChefThreeDesserts) {
 }
 
 TEST(ChefAssetsTest, EveryChefOfEveryRestaurantIsCompletelyAuthored) {
-  std::set<std::string> sprites;
   for (const std::string_view restaurant : kRestaurants) {
     for (int chef = 0; chef < ChefAssets::kChefCount; ++chef) {
       SCOPED_TRACE(testing::Message() << restaurant << " chef " << chef + 1);
       const CookHearthAssetConfig config = ChefAssets::Build(restaurant, chef);
       EXPECT_EQ(config.servingType, ChefAssets::ServingTypeOf(chef));
-      EXPECT_TRUE(config.profilePicture.valid());
+      EXPECT_TRUE(engine::ArtCatalog::Has(config.profilePicture.name)) << config.profilePicture.name;
       EXPECT_TRUE(config.dishTemplate.valid());
+      EXPECT_TRUE(engine::ArtCatalog::Has(config.dishTemplate.sprite().name)) << config.dishTemplate.sprite().name;
       ASSERT_EQ(NamesOf(config).size(), 4u);
       for (int t = 0; t < 4; ++t) {
         const std::string& key = NamesOf(config)[static_cast<std::size_t>(t)];
@@ -68,8 +69,11 @@ TEST(ChefAssetsTest, EveryChefOfEveryRestaurantIsCompletelyAuthored) {
       }
       for (const FoodTemplate& food : FoodsOf(config)) {
         EXPECT_TRUE(food.valid());
-        EXPECT_TRUE(sprites.insert(food.sprite().name).second) << "shared sprite " << food.sprite().name;
+        EXPECT_TRUE(engine::ArtCatalog::Has(food.sprite().name)) << food.sprite().name;
       }
+      std::set<std::string> icons;
+      for (int t = 0; t < 4; ++t) icons.insert(config.GetIconByTypeAndFoodType(static_cast<FoodType>(t)).name);
+      EXPECT_EQ(icons.size(), 4u) << "each dish has its own icon";
       // Every dish can be cooked at every level the layouts allow.
       for (int t = 0; t < 4; ++t)
         for (int level = 1; level <= 4; ++level) {
