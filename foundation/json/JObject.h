@@ -42,6 +42,7 @@ class JObject : public JCollection, public IToJson {
   friend class JToken;
   friend class JCollection;
   friend class JsonTreeBuilder;
+  friend class JsonWriter;
 
   struct Member {
     JRef<JToken> value;  // first: the collection's iterator reads it in place

@@ -43,6 +43,7 @@ class JText {
   }
 
   bool IsPresent() const { return (_flags & Present) != 0; }
+  bool IsOwned() const { return (_flags & Owned) != 0; }
   std::string_view View() const { return {_data, _size}; }
   bool Equals(std::string_view text) const {
     return _size == text.size() && (_size == 0 || std::memcmp(_data, text.data(), _size) == 0);

@@ -57,7 +57,9 @@ JToken::~JToken() = default;
 
 void JToken::Destroy() const {
   if (JsonArena* arena = _arena) {
-    this->~JToken();
+    // Numbers, literals and the like hold nothing outside the arena: no destructor to run.
+    const bool holdsNothing = _kind <= Kind::Double && !_name.IsOwned();
+    if (!holdsNothing) this->~JToken();
     arena->Release();
   } else {
     delete this;
@@ -454,7 +456,8 @@ std::string JToken::ToString() const {
       std::string text;
       JsonWriter writer(text);
       writer.SetValidate(false);
-      Write(writer);
+      writer.WriteToken(*this);
+      writer.Flush();
       return text;
     }
   }
@@ -465,47 +468,12 @@ std::string JToken::ToFormatString() const {
   JsonWriter writer(text);
   writer.SetValidate(false);
   writer.SetPrettyPrint(true);
-  Write(writer);
+  writer.WriteToken(*this);
+  writer.Flush();
   return text;
 }
 
-void JToken::Write(JsonWriter& writer) const {
-  switch (_kind) {
-    case Kind::None:
-    case Kind::Null: writer.WriteNull(); return;
-    case Kind::Bool: writer.Write(static_cast<const JBool*>(this)->value); return;
-    case Kind::Int: writer.Write(static_cast<const JInt*>(this)->value); return;
-    case Kind::Long: writer.Write(static_cast<const JLong*>(this)->value); return;
-    case Kind::Float: writer.Write(static_cast<const JFloat*>(this)->value); return;
-    case Kind::Double: writer.Write(static_cast<const JDouble*>(this)->value); return;
-    case Kind::String: {
-      const auto* string = static_cast<const JString*>(this);
-      if (string->IsNullValue()) {
-        writer.WriteNull();
-      } else {
-        writer.Write(string->value());
-      }
-      return;
-    }
-    case Kind::Array: {
-      writer.WriteArrayStart();
-      for (const auto& element : *static_cast<const JArray*>(this)) element->Write(writer);
-      writer.WriteArrayEnd();
-      return;
-    }
-    case Kind::Object: {
-      const auto* object = static_cast<const JObject*>(this);
-      writer.WriteObjectStart();
-      const JObject::Member* members = object->Members();
-      for (std::uint32_t i = 0; i < object->_count; ++i) {
-        writer.WritePropertyName(members[i].key.View());
-        members[i].value->Write(writer);
-      }
-      writer.WriteObjectEnd();
-      return;
-    }
-  }
-}
+void JToken::Write(JsonWriter& writer) const { writer.WriteToken(*this); }
 
 // ---- Equality
 

@@ -174,6 +174,7 @@ class JToken {
  private:
   friend class JObject;
   friend class JsonTreeBuilder;
+  friend class JsonWriter;
   friend void detail::RetainToken(const JToken*);
   friend void detail::ReleaseToken(const JToken*);
 

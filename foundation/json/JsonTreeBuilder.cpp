@@ -1,5 +1,6 @@
 #include "foundation/json/JsonTreeBuilder.h"
 
+#include <utility>
 #include <vector>
 
 #include "foundation/json/JArray.h"
@@ -19,13 +20,14 @@ namespace {
 
 // A child read but not yet placed: the children of an open collection wait here until
 // it closes, so each collection gets one exactly sized array.
+// Both hold their token once (counted), handed on to a collection or released on failure.
 struct Pending {
   std::string_view name;  // in the arena; empty data for array elements
-  JRef<JToken> token;
+  JToken* token;
 };
 
 struct Open {
-  JRef<JToken> collection;
+  JToken* collection;
   std::size_t firstChild;  // index into the pending list
   std::string_view name;   // the member name the collection itself is stored under
 };
@@ -64,6 +66,10 @@ JRef<JToken> JsonTreeBuilder::Build(std::string_view text) {
   struct Done {
     Scratch& scratch;
     ~Done() {
+      for (const Pending& pending : scratch.pending) {
+        if (pending.token) detail::ReleaseToken(pending.token);
+      }
+      for (const Open& open : scratch.open) detail::ReleaseToken(open.collection);
       scratch.pending.clear();
       scratch.open.clear();
       scratch.inUse = false;
@@ -72,6 +78,7 @@ JRef<JToken> JsonTreeBuilder::Build(std::string_view text) {
 
   auto place = [arena](auto* token) {
     token->_arena = arena;
+    token->_refs = 1;
     arena->Retain();
     return token;
   };
@@ -93,12 +100,12 @@ JRef<JToken> JsonTreeBuilder::Build(std::string_view text) {
 
   JRef<JToken> root;
   std::string_view name;  // the member name read last, waiting for its value
-  auto deliver = [&](JRef<JToken> token) {
+  auto deliver = [&](JToken* token) {
     if (scratch.open.empty()) {
-      root = std::move(token);
+      root = JRef<JToken>::Adopt(token);
     } else {
       if (name.data() != nullptr) token->_name = JText::Borrow(name);
-      scratch.pending.push_back({name, std::move(token)});
+      scratch.pending.push_back({name, token});
     }
     name = {};
   };
@@ -110,7 +117,7 @@ JRef<JToken> JsonTreeBuilder::Build(std::string_view text) {
         JToken* collection = reader.Token() == JsonToken::ObjectStart
                                  ? static_cast<JToken*>(place(new (arena->Allocate(sizeof(JObject))) JObject()))
                                  : place(new (arena->Allocate(sizeof(JArray))) JArray());
-        scratch.open.push_back({JRef<JToken>(collection), scratch.pending.size(), name});
+        scratch.open.push_back({collection, scratch.pending.size(), name});
         name = {};
         break;
       }
@@ -123,14 +130,15 @@ JRef<JToken> JsonTreeBuilder::Build(std::string_view text) {
       }
       case JsonToken::ObjectEnd:
       case JsonToken::ArrayEnd: {
-        Open open = std::move(scratch.open.back());
-        scratch.open.pop_back();
+        const Open open = scratch.open.back();  // stays listed until delivered
         const std::size_t count = scratch.pending.size() - open.firstChild;
         Pending* children = scratch.pending.data() + open.firstChild;
         if (open.collection->IsArray()) {
           auto& array = static_cast<JArray&>(*open.collection);
           auto* storage = static_cast<JRef<JToken>*>(arena->Allocate(sizeof(JRef<JToken>) * count, alignof(JRef<JToken>)));
-          for (std::size_t i = 0; i < count; ++i) new (&storage[i]) JRef<JToken>(std::move(children[i].token));
+          for (std::size_t i = 0; i < count; ++i) {
+            new (&storage[i]) JRef<JToken>(JRef<JToken>::Adopt(std::exchange(children[i].token, nullptr)));
+          }
           array._storage = storage;
           array._count = array._capacity = static_cast<std::uint32_t>(count);
         } else {
@@ -138,15 +146,16 @@ JRef<JToken> JsonTreeBuilder::Build(std::string_view text) {
           object._storage = arena->Allocate(sizeof(JObject::Member) * count, alignof(JObject::Member));
           object._capacity = static_cast<std::uint32_t>(count);
           for (std::size_t i = 0; i < count; ++i) {
-            object.Store(children[i].name, std::move(children[i].token), true);
+            object.Store(children[i].name, JRef<JToken>::Adopt(std::exchange(children[i].token, nullptr)), true);
           }
         }
-        scratch.pending.erase(scratch.pending.begin() + static_cast<std::ptrdiff_t>(open.firstChild), scratch.pending.end());
+        scratch.pending.resize(open.firstChild);
+        scratch.open.pop_back();
         name = open.name;
-        deliver(std::move(open.collection));
+        deliver(open.collection);
         break;
       }
-      default: deliver(JRef<JToken>(makeValue())); break;
+      default: deliver(makeValue()); break;
     }
   } while (reader.Read());
   return root;

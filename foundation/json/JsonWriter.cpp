@@ -1,9 +1,19 @@
 #include "foundation/json/JsonWriter.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <ostream>
 
+#include "foundation/json/JArray.h"
+#include "foundation/json/JBool.h"
+#include "foundation/json/JDouble.h"
+#include "foundation/json/JFloat.h"
+#include "foundation/json/JInt.h"
+#include "foundation/json/JLong.h"
+#include "foundation/json/JObject.h"
+#include "foundation/json/JString.h"
 #include "foundation/json/JsonException.h"
 #include "foundation/json/NumberText.h"
 
@@ -21,10 +31,14 @@ struct PlainTable {
 };
 constexpr PlainTable Plain;
 
-void AppendUnit(std::string& out, std::uint32_t unit) {
-  const char escape[6] = {'\\', 'u', HexDigits[(unit >> 12) & 0xF], HexDigits[(unit >> 8) & 0xF],
-                          HexDigits[(unit >> 4) & 0xF], HexDigits[unit & 0xF]};
-  out.append(escape, 6);
+char* PutUnit(char* out, std::uint32_t unit) {
+  out[0] = '\\';
+  out[1] = 'u';
+  out[2] = HexDigits[(unit >> 12) & 0xF];
+  out[3] = HexDigits[(unit >> 8) & 0xF];
+  out[4] = HexDigits[(unit >> 4) & 0xF];
+  out[5] = HexDigits[unit & 0xF];
+  return out + 6;
 }
 
 // Decodes one UTF-8 sequence at text[i] (three-byte forms of surrogates included, so a
@@ -66,50 +80,107 @@ std::uint32_t DecodeUtf8(std::string_view text, std::size_t& i) {
   return code;
 }
 
+// Writes text[i ...] quoted-string style until `until` or the end of text; out has room
+// for six characters per input byte. Returns the end of what was written.
+char* PutEscaped(char* out, std::string_view text, std::size_t& i, std::size_t until) {
+  while (i < until) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (Plain.plain[c]) {
+      *out++ = static_cast<char>(c);
+      ++i;
+      continue;
+    }
+    char escape = 0;
+    switch (c) {
+      case '"': escape = '"'; break;
+      case '\\': escape = '\\'; break;
+      case '\b': escape = 'b'; break;
+      case '\t': escape = 't'; break;
+      case '\n': escape = 'n'; break;
+      case '\f': escape = 'f'; break;
+      case '\r': escape = 'r'; break;
+      default: break;
+    }
+    if (escape != 0) {
+      *out++ = '\\';
+      *out++ = escape;
+      ++i;
+    } else if (c < 0x80) {
+      out = PutUnit(out, c);
+      ++i;
+    } else {
+      const std::uint32_t code = DecodeUtf8(text, i);  // may run past until: room covers it
+      if (code >= 0x10000) {
+        out = PutUnit(out, 0xD800 + ((code - 0x10000) >> 10));
+        out = PutUnit(out, 0xDC00 + ((code - 0x10000) & 0x3FF));
+      } else {
+        out = PutUnit(out, code);
+      }
+    }
+  }
+  return out;
+}
+
+constexpr std::size_t QuotedChunk = 4096;  // input bytes escaped per reservation
+
 }  // namespace
 
-JsonWriter::JsonWriter() : _out(&_own) {}
+JsonWriter::JsonWriter() : _out(&_own), _start(0), _used(0) {}
 
-JsonWriter::JsonWriter(std::string& target) : _out(&target) {}
+JsonWriter::JsonWriter(std::string& target) : _out(&target), _start(target.size()), _used(target.size()) {}
 
-JsonWriter::JsonWriter(std::ostream& sink) : _out(&_own), _sink(&sink) {}
+JsonWriter::JsonWriter(std::ostream& sink) : _out(&_own), _start(0), _used(0), _sink(&sink) {}
 
 JsonWriter::~JsonWriter() { Flush(); }
 
-void JsonWriter::Flush() {
-  if (_sink == nullptr || _own.empty()) return;
-  _sink->write(_own.data(), static_cast<std::streamsize>(_own.size()));
-  _own.clear();
+void JsonWriter::Grow(std::size_t size) {
+  _out->resize(std::max(_out->size() * 2, _used + size + 64));
 }
 
-std::string JsonWriter::ToString() const { return *_out; }
+void JsonWriter::Put(std::string_view text) {
+  char* at = Room(text.size());
+  std::memcpy(at, text.data(), text.size());
+  _used += text.size();
+}
+
+void JsonWriter::Flush() {
+  if (_sink != nullptr) {
+    _sink->write(_out->data(), static_cast<std::streamsize>(_used));
+    _used = 0;
+  }
+  _out->resize(_used);
+}
+
+std::string JsonWriter::ToString() const { return _out->substr(_start, _used - _start); }
 
 void JsonWriter::Reset() {
-  _out->clear();
+  _used = _start;
   _contexts.clear();
   _complete = false;
 }
 
 void JsonWriter::NewLine(std::size_t level) {
-  _out->push_back('\n');
-  _out->append(level * static_cast<std::size_t>(_indentValue), '\t');
+  const std::size_t tabs = level * static_cast<std::size_t>(_indentValue);
+  char* at = Room(tabs + 1);
+  *at = '\n';
+  std::memset(at + 1, '\t', tabs);
+  _used += tabs + 1;
 }
 
 // Separator and layout before an array element or an object member.
 void JsonWriter::BeginItem() {
   Context& context = _contexts.back();
-  if (context.count++ > 0) _out->push_back(',');
+  if (context.count++ > 0) Put(',');
   if (_prettyPrint) NewLine(_contexts.size());
 }
 
-void JsonWriter::BeforeValue(bool isCollection) {
+void JsonWriter::BeforeValue() {
   if (_validate) {
     if (_complete) throw JsonException("A complete JSON symbol has already been written");
     if (!_contexts.empty() && _contexts.back().scope == Scope::Object && !_contexts.back().expectingValue) {
       throw JsonException("Expected a property");
     }
   }
-  (void)isCollection;
   if (_contexts.empty()) return;
   Context& context = _contexts.back();
   if (context.scope == Scope::Array) {
@@ -121,18 +192,18 @@ void JsonWriter::BeforeValue(bool isCollection) {
 
 void JsonWriter::AfterValue() {
   if (_contexts.empty()) _complete = true;
-  if (_sink != nullptr && _own.size() >= 4096) Flush();
+  if (_sink != nullptr && _used >= 4096) Flush();
 }
 
 void JsonWriter::WriteObjectStart() {
-  BeforeValue(true);
-  _out->push_back('{');
+  BeforeValue();
+  Put('{');
   _contexts.push_back({Scope::Object, false, 0});
 }
 
 void JsonWriter::WriteArrayStart() {
-  BeforeValue(true);
-  _out->push_back('[');
+  BeforeValue();
+  Put('[');
   _contexts.push_back({Scope::Array, false, 0});
 }
 
@@ -144,12 +215,12 @@ void JsonWriter::Close(Scope scope, char bracket) {
     if (!fits) throw JsonException(scope == Scope::Array ? "Can't close an array here" : "Can't close an object here");
   }
   if (_contexts.empty()) {
-    _out->push_back(bracket);
+    Put(bracket);
     return;
   }
   _contexts.pop_back();
   if (_prettyPrint) NewLine(_contexts.size());
-  _out->push_back(bracket);
+  Put(bracket);
   AfterValue();
 }
 
@@ -168,59 +239,57 @@ void JsonWriter::WritePropertyName(std::string_view name) {
     BeginItem();
     _contexts.back().expectingValue = true;
   }
-  AppendQuoted(*_out, name);
-  _out->push_back(':');
-  if (_prettyPrint) _out->push_back(' ');
+  PutQuoted(name);
+  Put(':');
+  if (_prettyPrint) Put(' ');
 }
 
 void JsonWriter::Write(bool value) {
-  BeforeValue(false);
-  _out->append(value ? "true" : "false");
+  BeforeValue();
+  Put(value ? std::string_view("true") : std::string_view("false"));
   AfterValue();
 }
 
 void JsonWriter::Write(std::int32_t value) { Write(static_cast<std::int64_t>(value)); }
 
 void JsonWriter::Write(std::int64_t value) {
-  BeforeValue(false);
-  char buffer[24];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  _out->append(buffer, result.ptr);
+  BeforeValue();
+  char* at = Room(24);
+  Advance(std::to_chars(at, at + 24, value).ptr);
   AfterValue();
 }
 
 void JsonWriter::Write(std::uint64_t value) {
-  BeforeValue(false);
-  char buffer[24];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  _out->append(buffer, result.ptr);
+  BeforeValue();
+  char* at = Room(24);
+  Advance(std::to_chars(at, at + 24, value).ptr);
   AfterValue();
 }
 
 void JsonWriter::Write(float value) {
-  BeforeValue(false);
+  BeforeValue();
   // JSON has no words for NaN or the infinities.
   if (std::isfinite(value)) {
-    NumberText::AppendFloat(*_out, value, true);
+    Advance(NumberText::FormatFloat(Room(NumberText::MaxTextLength), value, true));
   } else {
-    _out->append("null");
+    Put("null");
   }
   AfterValue();
 }
 
 void JsonWriter::Write(double value) {
-  BeforeValue(false);
+  BeforeValue();
   if (std::isfinite(value)) {
-    NumberText::AppendDouble(*_out, value, true);
+    Advance(NumberText::FormatDouble(Room(NumberText::MaxTextLength), value, true));
   } else {
-    _out->append("null");
+    Put("null");
   }
   AfterValue();
 }
 
 void JsonWriter::Write(std::string_view value) {
-  BeforeValue(false);
-  AppendQuoted(*_out, value);
+  BeforeValue();
+  PutQuoted(value);
   AfterValue();
 }
 
@@ -233,44 +302,106 @@ void JsonWriter::Write(const char* value) {
 }
 
 void JsonWriter::WriteNull() {
-  BeforeValue(false);
-  _out->append("null");
+  BeforeValue();
+  Put("null");
   AfterValue();
 }
 
+void JsonWriter::PutQuoted(std::string_view text) {
+  Put('"');
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t until = std::min(text.size(), i + QuotedChunk);
+    // Six characters per byte, and a sequence begun just before `until` may run past it.
+    Advance(PutEscaped(Room((until - i + 4) * 6), text, i, until));
+  }
+  Put('"');
+}
+
 void JsonWriter::AppendQuoted(std::string& out, std::string_view text) {
-  out.push_back('"');
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const std::size_t runStart = i;
-    while (i < text.size() && Plain.plain[static_cast<unsigned char>(text[i])]) ++i;
-    out.append(text.data() + runStart, i - runStart);
-    if (i == text.size()) break;
-    const auto c = static_cast<unsigned char>(text[i]);
-    switch (c) {
-      case '"': out.append("\\\""); ++i; continue;
-      case '\\': out.append("\\\\"); ++i; continue;
-      case '\b': out.append("\\b"); ++i; continue;
-      case '\t': out.append("\\t"); ++i; continue;
-      case '\n': out.append("\\n"); ++i; continue;
-      case '\f': out.append("\\f"); ++i; continue;
-      case '\r': out.append("\\r"); ++i; continue;
-      default: break;
+  JsonWriter writer(out);
+  writer.PutQuoted(text);
+}
+
+void JsonWriter::WriteToken(const JToken& token) {
+  BeforeValue();
+  PrintToken(token, _contexts.size());
+  AfterValue();
+}
+
+void JsonWriter::PrintToken(const JToken& token, std::size_t depth) {
+  using Kind = JToken::Kind;
+  switch (token.GetKind()) {
+    case Kind::None:
+    case Kind::Null: Put("null"); return;
+    case Kind::Bool: Put(static_cast<const JBool&>(token).value ? std::string_view("true") : std::string_view("false")); return;
+    case Kind::Int: {
+      char* at = Room(24);
+      Advance(std::to_chars(at, at + 24, static_cast<const JInt&>(token).value).ptr);
+      return;
     }
-    if (c < 0x80) {
-      AppendUnit(out, c);
-      ++i;
-      continue;
+    case Kind::Long: {
+      char* at = Room(24);
+      Advance(std::to_chars(at, at + 24, static_cast<const JLong&>(token).value).ptr);
+      return;
     }
-    const std::uint32_t code = DecodeUtf8(text, i);
-    if (code >= 0x10000) {
-      AppendUnit(out, 0xD800 + ((code - 0x10000) >> 10));
-      AppendUnit(out, 0xDC00 + ((code - 0x10000) & 0x3FF));
-    } else {
-      AppendUnit(out, code);
+    case Kind::Float: {
+      const float value = static_cast<const JFloat&>(token).value;
+      if (!std::isfinite(value)) {
+        Put("null");
+        return;
+      }
+      Advance(NumberText::FormatFloat(Room(NumberText::MaxTextLength), value, true));
+      return;
+    }
+    case Kind::Double: {
+      const double value = static_cast<const JDouble&>(token).value;
+      if (!std::isfinite(value)) {
+        Put("null");
+        return;
+      }
+      Advance(NumberText::FormatDouble(Room(NumberText::MaxTextLength), value, true));
+      return;
+    }
+    case Kind::String: {
+      const auto& string = static_cast<const JString&>(token);
+      if (string.IsNullValue()) {
+        Put("null");
+      } else {
+        PutQuoted(string.value());
+      }
+      return;
+    }
+    case Kind::Array: {
+      const auto& array = static_cast<const JArray&>(token);
+      Put('[');
+      bool first = true;
+      for (const auto& element : array) {
+        if (!first) Put(',');
+        first = false;
+        if (_prettyPrint) NewLine(depth + 1);
+        PrintToken(*element, depth + 1);
+      }
+      if (_prettyPrint) NewLine(depth);
+      Put(']');
+      return;
+    }
+    case Kind::Object: {
+      const auto& object = static_cast<const JObject&>(token);
+      Put('{');
+      const JObject::Member* members = object.Members();
+      for (std::uint32_t i = 0; i < object._count; ++i) {
+        if (i > 0) Put(',');
+        if (_prettyPrint) NewLine(depth + 1);
+        PutQuoted(members[i].key.View());
+        Put(':');
+        if (_prettyPrint) Put(' ');
+        PrintToken(*members[i].value, depth + 1);
+      }
+      if (_prettyPrint) NewLine(depth);
+      Put('}');
+      return;
     }
   }
-  out.push_back('"');
 }
 
 }  // namespace foundation

@@ -10,11 +10,14 @@
 
 namespace foundation {
 
+class JToken;
+
 class JsonWriter {
  public:
   // Writes into the writer's own text.
   JsonWriter();
-  // Appends to target, which must outlive the writer.
+  // Appends to target, which must outlive the writer; target holds the text once the
+  // writer is flushed or gone.
   explicit JsonWriter(std::string& target);
   // Sends the text to sink (on Flush, and when the writer goes away).
   explicit JsonWriter(std::ostream& sink);
@@ -43,7 +46,7 @@ class JsonWriter {
   std::string ToString() const;
   // Clears the text and the contexts (settings stay).
   void Reset();
-  // Hands buffered text to the sink given at construction, if any.
+  // Completes the target text, or hands the text to the sink, given at construction.
   void Flush();
 
   bool PrettyPrint() const { return _prettyPrint; }
@@ -60,6 +63,8 @@ class JsonWriter {
   static void AppendQuoted(std::string& out, std::string_view text);
 
  private:
+  friend class JToken;
+
   enum class Scope : std::uint8_t { Array, Object };
   struct Context {
     Scope scope;
@@ -67,14 +72,35 @@ class JsonWriter {
     std::uint32_t count;
   };
 
-  void BeforeValue(bool isCollection);
+  // A whole tree at the current position; the tree is well-formed by construction, so
+  // only its place is checked.
+  void WriteToken(const JToken& token);
+  void PrintToken(const JToken& token, std::size_t depth);
+
+  void BeforeValue();
   void AfterValue();
   void BeginItem();
   void NewLine(std::size_t level);
   void Close(Scope scope, char bracket);
+  void PutQuoted(std::string_view text);
+
+  // The text lives in *_out up to _used; the rest of *_out is room to write into.
+  char* Room(std::size_t size) {
+    if (_out->size() - _used < size) Grow(size);
+    return _out->data() + _used;
+  }
+  void Advance(const char* end) { _used = static_cast<std::size_t>(end - _out->data()); }
+  void Put(char c) {
+    *Room(1) = c;
+    ++_used;
+  }
+  void Put(std::string_view text);
+  void Grow(std::size_t size);
 
   std::string _own;
   std::string* _out;
+  std::size_t _start;  // where this writer's text begins in *_out
+  std::size_t _used;
   std::ostream* _sink = nullptr;
   std::vector<Context> _contexts;
   bool _complete = false;

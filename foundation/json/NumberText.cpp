@@ -9,34 +9,101 @@
 namespace foundation {
 namespace {
 
-bool AppendNonFinite(std::string& out, double value) {
-  if (std::isnan(value)) {
-    out += "NaN";
-    return true;
-  }
-  if (std::isinf(value)) {
-    out += value < 0 ? "-Infinity" : "Infinity";
-    return true;
-  }
-  return false;
+// The word of a non-finite value, or null for a finite one.
+const char* NonFiniteWord(double value) {
+  if (std::isnan(value)) return "NaN";
+  if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
+  return nullptr;
+}
+
+char* PutWord(char* out, const char* word) {
+  while (*word) *out++ = *word++;
+  return out;
 }
 
 // Shared by float and double: the value is already exact in a double, so rounding it
 // to `digits` significant digits gives the float's own digits too.
-void AppendGeneral(std::string& out, double value, int digits, bool appendPointZero) {
-  if (AppendNonFinite(out, value)) return;
-  char buffer[64];
+char* FormatGeneral(char* out, double value, int digits, bool appendPointZero) {
+  if (const char* word = NonFiniteWord(value)) return PutWord(out, word);
   // The "general" form of to_chars is printf's %G rule: fixed while -5 < e < digits,
   // trailing zeros removed, at least two exponent digits; only the 'e' needs raising.
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                    std::chars_format::general, digits);
+  char* const end = std::to_chars(out, out + NumberText::MaxTextLength, value, std::chars_format::general, digits).ptr;
   bool hasPointOrExponent = false;
-  for (char* p = buffer; p != result.ptr; ++p) {
+  for (char* p = out; p != end; ++p) {
     if (*p == 'e') *p = 'E';
     if (*p == '.' || *p == 'E') hasPointOrExponent = true;
   }
-  out.append(buffer, result.ptr);
-  if (appendPointZero && !hasPointOrExponent) out += ".0";
+  if (!appendPointZero || hasPointOrExponent) return end;
+  end[0] = '.';
+  end[1] = '0';
+  return end + 2;
+}
+
+constexpr double PowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                  1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+// The same form for a float, without the general-purpose formatter, for magnitudes in
+// [1e-6, 1e15): there the float's mantissa times the scaling power of ten is exact in a
+// double (or a single correctly rounded division off a tie by more than its error), so
+// rounding the scaled value to an integer rounds the float itself. Ties go to even, as
+// the general formatter does. Null when the value is outside that range.
+char* FormatFloatQuickly(char* out, float value, bool appendPointZero) {
+  const double magnitude = std::fabs(static_cast<double>(value));
+  if (!(magnitude >= 1e-6 && magnitude < 1e15)) return nullptr;
+  int exponent = 0;  // the decimal exponent: 10^exponent <= magnitude < 10^(exponent + 1)
+  std::frexp(magnitude, &exponent);
+  exponent = ((exponent - 1) * 1233) >> 12;  // floor((binary exponent - 1) * log10(2)), one low at most
+  auto scale = [](double x, int shift) {   // x * 10^shift, |shift| <= 12
+    return shift >= 0 ? x * PowersOfTen[shift] : x / PowersOfTen[-shift];
+  };
+  if (scale(magnitude, -exponent - 1) >= 1.0) ++exponent;
+  const double scaled = scale(magnitude, NumberText::FloatDigits - 1 - exponent);
+  auto units = static_cast<std::uint64_t>(scaled);
+  const double fraction = scaled - static_cast<double>(units);
+  if (fraction > 0.5 || (fraction == 0.5 && (units & 1) != 0)) ++units;
+  if (units >= 10000000) {  // rounded up to the next power of ten
+    units /= 10;
+    ++exponent;
+  }
+  char digits[7];
+  for (int i = 6; i >= 0; --i) {
+    digits[i] = static_cast<char>('0' + units % 10);
+    units /= 10;
+  }
+  int count = 7;
+  while (count > 1 && digits[count - 1] == '0') --count;
+
+  char* p = out;
+  if (value < 0) *p++ = '-';
+  if (exponent > -5 && exponent < NumberText::FloatDigits) {
+    if (exponent >= 0) {
+      for (int i = 0; i <= exponent; ++i) *p++ = i < count ? digits[i] : '0';
+      if (count > exponent + 1) {
+        *p++ = '.';
+        for (int i = exponent + 1; i < count; ++i) *p++ = digits[i];
+      } else if (appendPointZero) {
+        *p++ = '.';
+        *p++ = '0';
+      }
+    } else {
+      *p++ = '0';
+      *p++ = '.';
+      for (int i = exponent; i < -1; ++i) *p++ = '0';
+      for (int i = 0; i < count; ++i) *p++ = digits[i];
+    }
+  } else {
+    *p++ = digits[0];
+    if (count > 1) {
+      *p++ = '.';
+      for (int i = 1; i < count; ++i) *p++ = digits[i];
+    }
+    *p++ = 'E';
+    *p++ = exponent < 0 ? '-' : '+';
+    const int shown = exponent < 0 ? -exponent : exponent;
+    *p++ = static_cast<char>('0' + shown / 10);
+    *p++ = static_cast<char>('0' + shown % 10);
+  }
+  return p;
 }
 
 template <typename Integer>
@@ -146,17 +213,28 @@ std::string NumberText::DoubleToJsonText(double value) {
   return text;
 }
 
+char* NumberText::FormatFloat(char* out, float value, bool appendPointZero) {
+  if (char* end = FormatFloatQuickly(out, value, appendPointZero)) return end;
+  return FormatGeneral(out, static_cast<double>(value), FloatDigits, appendPointZero);
+}
+
+char* NumberText::FormatDouble(char* out, double value, bool appendPointZero) {
+  return FormatGeneral(out, value, DoubleDigits, appendPointZero);
+}
+
 void NumberText::AppendFloat(std::string& out, float value, bool appendPointZero) {
-  AppendGeneral(out, static_cast<double>(value), FloatDigits, appendPointZero);
+  char text[MaxTextLength];
+  out.append(text, FormatFloat(text, value, appendPointZero));
 }
 
 void NumberText::AppendDouble(std::string& out, double value, bool appendPointZero) {
-  AppendGeneral(out, value, DoubleDigits, appendPointZero);
+  char text[MaxTextLength];
+  out.append(text, FormatDouble(text, value, appendPointZero));
 }
 
 std::string NumberText::FixedText(double value, int decimals, char decimalMark) {
+  if (const char* word = NonFiniteWord(value)) return word;
   std::string text;
-  if (AppendNonFinite(text, value)) return text;
   if (decimals < 0) decimals = 0;
 
   // The 15 significant digits and the decimal exponent: value = d.dddd x 10^exponent.

@@ -2,6 +2,7 @@
 // (JSON writer and reader accessors, the preference store, money texts).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -30,6 +31,11 @@ class NumberText {
   // Appending forms of the four above, for writers that build one long text.
   static void AppendFloat(std::string& out, float value, bool appendPointZero);
   static void AppendDouble(std::string& out, double value, bool appendPointZero);
+  // The same written to out, which has room for MaxTextLength characters; returns the
+  // end of the text.
+  static constexpr std::size_t MaxTextLength = 32;
+  static char* FormatFloat(char* out, float value, bool appendPointZero);
+  static char* FormatDouble(char* out, double value, bool appendPointZero);
 
   // Fixed-point text with exactly `decimals` digits after `decimalMark`: the value's
   // 15-significant-digit decimal form rounded half away from zero (1.25 -> "1.3",

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <limits>
 
 using foundation::NumberText;
@@ -92,4 +94,32 @@ TEST(NumberTextTest, BoolsInAnyLetterCase) {
   EXPECT_EQ(NumberText::ParseBool("False"), false);
   EXPECT_EQ(NumberText::ParseBool("yes"), std::nullopt);
   EXPECT_EQ(NumberText::ParseBool("1"), std::nullopt);
+}
+
+TEST(NumberTextTest, FloatsMatchTheGeneralFormatterAcrossTheirRange) {
+  // Every float text must be the one the general formatter gives (%.7G), whichever way
+  // it was made; a fixed sequence of bit patterns covers all magnitudes and ties.
+  std::uint32_t bits = 12345;
+  char expected[64];
+  for (int i = 0; i < 100000; ++i) {
+    bits = bits * 1664525u + 1013904223u;
+    float value;
+    std::memcpy(&value, &bits, sizeof value);
+    if (!std::isfinite(value)) continue;
+    std::snprintf(expected, sizeof expected, "%.7G", static_cast<double>(value));
+    ASSERT_EQ(NumberText::FloatToText(value), expected) << bits;
+  }
+  // Floats read from eight-digit decimals sit close to the seven-digit rounding points.
+  for (int i = 0; i < 100000; ++i) {
+    bits = bits * 1664525u + 1013904223u;
+    const double decimal = (10000000 + bits % 90000000) * std::pow(10.0, static_cast<int>(bits >> 27) % 24 - 15);
+    const auto value = static_cast<float>(decimal);
+    std::snprintf(expected, sizeof expected, "%.7G", static_cast<double>(value));
+    ASSERT_EQ(NumberText::FloatToText(value), expected) << decimal;
+  }
+  const float ties[] = {1234567.5f, 1234568.5f, 0.5f, 8388607.5f, 9999999.5f, 999999.94f, 1e-6f, 9.999999e14f};
+  for (const float value : ties) {
+    std::snprintf(expected, sizeof expected, "%.7G", static_cast<double>(value));
+    EXPECT_EQ(NumberText::FloatToText(value), expected) << value;
+  }
 }
