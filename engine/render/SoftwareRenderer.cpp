@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace engine {
 namespace {
@@ -32,11 +33,21 @@ void Constrain(float a, float b, float& lo, float& hi) {
   hi = std::min(hi, x1);
 }
 
+// Whether the first quad is opaque and hides the whole screen (a room's floor does), so
+// clearing first would be wasted.
+bool CoversScreen(const DrawFrame& frame) {
+  if (frame.quadCount() == 0 || !frame.opaque[0] || frame.batches.empty() || frame.batches[0].firstQuad != 0) return false;
+  const DrawVertex* q = frame.vertices.data();
+  const bool upright = q[0].y == q[1].y && q[0].x == q[3].x;
+  return upright && std::min(q[0].x, q[2].x) <= 0 && std::max(q[0].x, q[2].x) >= static_cast<float>(frame.width) &&
+         std::min(q[0].y, q[2].y) <= 0 && std::max(q[0].y, q[2].y) >= static_cast<float>(frame.height);
+}
+
 }  // namespace
 
 void SoftwareRenderer::Draw(const DrawFrame& frame) {
   if (frame.width != _target.width() || frame.height != _target.height()) _target = Image(frame.width, frame.height);
-  _target.Fill(frame.clear);
+  if (!CoversScreen(frame)) _target.Fill(frame.clear);
   for (const DrawBatch& batch : frame.batches) {
     if (batch.texture < 0 || static_cast<std::size_t>(batch.texture) >= frame.textures.size()) continue;
     const Image* texture = frame.textures[static_cast<std::size_t>(batch.texture)].image;
@@ -82,6 +93,42 @@ void SoftwareRenderer::DrawQuad(const DrawVertex* c, const Image& texture, bool 
     const int xb = std::min(static_cast<int>(xClipHi) - 1, static_cast<int>(std::ceil(hi - 0.5f)) - 1);
     Rgba* dst = _target.row(py);
     float s = sA + sB * (static_cast<float>(xa) + 0.5f), t = tA + tB * (static_cast<float>(xa) + 0.5f);
+    if (tB == 0) {
+      // An upright quad: one texel row per pixel row, texel columns stepped in 16.16 fixed point.
+      const int ty = std::clamp(static_cast<int>(texV0 + t * texDv), texMinY, texMaxY);
+      const Rgba* src = texture.row(ty);
+      const float texStep = sB * texDu;
+      auto fx = static_cast<std::int64_t>((texU0 + s * texDu) * 65536.0f);
+      const auto step = static_cast<std::int64_t>(texStep * 65536.0f);
+      const std::int64_t last = fx + step * (xb - xa);
+      const bool inside = std::min(fx, last) >> 16 >= texMinX && std::max(fx, last) >> 16 <= texMaxX;
+      if (opaque && inside && std::abs(texStep - 1.0f) < 1e-4f) {  // drawn at its own size: copy the row
+        std::copy(src + (fx >> 16), src + (fx >> 16) + (xb - xa + 1), dst + xa);
+        continue;
+      }
+      auto texelAt = [&](std::int64_t f) {
+        return inside ? src[f >> 16] : src[std::clamp(static_cast<int>(f >> 16), texMinX, texMaxX)];
+      };
+      if (opaque) {
+        for (int px = xa; px <= xb; ++px, fx += step) dst[px] = texelAt(fx);
+      } else if (plainTint) {
+        for (int px = xa; px <= xb; ++px, fx += step) {
+          const Rgba texel = texelAt(fx);
+          if (texel.a == 255) {
+            dst[px] = texel;
+          } else if (texel.a != 0) {
+            BlendOver(dst[px], texel.r, texel.g, texel.b, texel.a);
+          }
+        }
+      } else {
+        for (int px = xa; px <= xb; ++px, fx += step) {
+          const Rgba texel = texelAt(fx);
+          const unsigned a = Mul255(texel.a, tint.a);
+          if (a != 0) BlendOver(dst[px], Mul255(texel.r, tint.r), Mul255(texel.g, tint.g), Mul255(texel.b, tint.b), a);
+        }
+      }
+      continue;
+    }
     for (int px = xa; px <= xb; ++px, s += sB, t += tB) {
       const int tx = std::clamp(static_cast<int>(texU0 + s * texDu), texMinX, texMaxX);
       const int ty = std::clamp(static_cast<int>(texV0 + t * texDv), texMinY, texMaxY);

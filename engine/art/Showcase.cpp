@@ -1,0 +1,98 @@
+#include "engine/art/Showcase.h"
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/art/ArtCatalog.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextRenderer.h"
+
+namespace engine {
+namespace {
+
+SpriteRenderer& Put(GameObject& parent, const std::string& picture, Vec2 at, int order, float rotation = 0,
+                    std::string_view layer = "Default") {
+  GameObject& o = parent.AddChild(picture);
+  o.transform().SetLocalPosition(Vec3(at, 0));
+  o.transform().SetLocalRotation(rotation);
+  auto& sr = o.AddComponent<SpriteRenderer>(ArtCatalog::Get(picture));
+  sr.SetSortingOrder(order);
+  sr.SetSortingLayerName(layer);
+  return sr;
+}
+
+// A figure that moves: the object turns and walks, its "Model" child is what the clips move.
+GameObject& Figure(GameObject& parent, const std::string& picture, Vec2 at, float rotation, int order, std::string_view clip) {
+  GameObject& o = parent.AddChild(picture);
+  o.transform().SetLocalPosition(Vec3(at, 0));
+  o.transform().SetLocalRotation(rotation);
+  GameObject& model = o.AddChild("Model");
+  model.AddComponent<SpriteRenderer>(ArtCatalog::Get(picture)).SetSortingOrder(order);
+  o.AddComponent<Animator>().Play(clip);
+  return o;
+}
+
+}  // namespace
+
+GameObject& Showcase::Build(World& world, std::string_view cuisine, Vec2 origin) {
+  GameObject& root = world.CreateObject("Restaurant " + std::string(cuisine));
+  root.transform().SetLocalPosition(Vec3(origin, 0));
+  Put(root, ArtCatalog::Room(cuisine), {0, 0}, -100);
+  Put(root, ArtCatalog::Emblem(cuisine), {-4.55f, 8.75f}, 5);
+  for (int i = 0; i < 3; ++i) {
+    Put(root, "Kitchen/Hearth", {kHearthX[i], kHearthY}, 0);
+    Figure(root, ArtCatalog::Chef(i), {kHearthX[i], kChefY}, 180, 1, "Cook");
+  }
+  Put(root, "Counter/Ring", kCounter, 0);
+  Put(root, "Counter/Core", kCounter, 1);
+  constexpr float kDeg = std::numbers::pi_v<float> / 180.0f;
+  for (int k = 0; k < 12; ++k) {
+    const float a = (15.0f + 30.0f * static_cast<float>(k)) * kDeg;
+    const Vec2 p = kCounter + Vec2{std::cos(a), std::sin(a)} * kCounterRadius;
+    Put(root, "Dish/Plate", p, 2);
+    Put(root, ArtCatalog::Dish(cuisine, k % 3, k % 4), p + Vec2{-0.13f, 0.06f}, 3);
+    Put(root, ArtCatalog::Dish(cuisine, k % 3, (k + 1) % 4), p + Vec2{0.14f, -0.08f}, 3);
+  }
+  Put(root, "Bar/Shelf", {4.95f, 1.6f}, 0);
+  Put(root, "Bar/Counter", {3.7f, 1.6f}, 1);
+  Figure(root, "Barman", {4.4f, 2.2f}, 90, 2, "Idle");
+  for (int i = 0; i < 3; ++i) {
+    Put(root, "Bar/Place", {3.7f, 0.4f + 1.0f * static_cast<float>(i)}, 2);
+    Put(root, "Wine/" + std::to_string(i + 1), {3.7f, 0.4f + 1.0f * static_cast<float>(i)}, 3);
+  }
+  int look = 0;
+  for (float ty : {-3.0f, -7.0f})
+    for (float tx : {-2.6f, 2.6f}) {
+      Put(root, "Furniture/Table", {tx, ty}, 2);
+      for (float sx : {-1.35f, -0.45f, 0.45f, 1.35f})
+        for (float sy : {-0.95f, 0.95f}) {
+          const float facing = sy > 0 ? 180.0f : 0.0f;
+          Put(root, "Furniture/Seat", {tx + sx, ty + sy}, 0, facing);
+          Figure(root, ArtCatalog::Customer(look), {tx + sx, ty + sy * 0.92f}, facing, 5, look % 2 ? "Eat" : "Idle");
+          Put(root, "Dish/Plate", {tx + sx, ty + sy * 0.38f}, 3, 0, "TableFood");
+          Put(root, ArtCatalog::Dish(cuisine, look % 3, look % 4), {tx + sx, ty + sy * 0.38f}, 4, 0, "TableFood");
+          ++look;
+        }
+      Put(root, "Money/Pile", {tx + 1.8f, ty + 1.05f}, 6);
+    }
+  Put(root, "Bubble/Happy", {-3.05f, -1.45f}, 10, 0, "HumanFood");
+  Put(root, "Bubble/Angry", {3.05f, -5.45f}, 10, 0, "HumanFood");
+  for (int i = 0; i < 3; ++i) {
+    GameObject& label = root.AddChild("Money label");
+    label.transform().SetLocalPosition({-3.6f + 3.0f * static_cast<float>(i), -1.2f - 4.0f * static_cast<float>(i % 2), 0});
+    Put(label, "Money/Coin", {-0.55f, 0}, 20, 0, "HumanFood");
+    auto& text = label.AddComponent<TextRenderer>("+" + std::to_string(120 * (i + 1)), 0.45f);
+    text.SetBold(true);
+    text.SetColor({1, 0.9f, 0.25f, 1});
+    text.SetOutlineColor({0.3f, 0.15f, 0, 1});
+    text.SetSortingLayerName("HumanFood");
+    text.SetSortingOrder(20);
+  }
+  return root;
+}
+
+}  // namespace engine
