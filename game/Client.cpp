@@ -1,15 +1,24 @@
 #include "game/Client.h"
 
+#include <string>
 #include <utility>
 
 #include "engine/anim/Animator.h"
+#include "engine/async/Delay.h"
+#include "engine/async/NextFrame.h"
+#include "engine/async/TaskScheduler.h"
+#include "engine/async/WaitUntil.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/ClientMoneyPopup.h"
 #include "game/ClientPop.h"
 #include "game/Dish.h"
 #include "game/DishArea.h"
+#include "game/Food.h"
+#include "game/Money.h"
 #include "game/Seat.h"
 
 namespace game {
@@ -19,14 +28,71 @@ namespace {
 constexpr float kWineHeldAt = 0.8f;  // a glass is held a little closer than a plate
 constexpr float kPlateHeldAt = 1.0f;
 
+constexpr int kEatenItemOrderRaise = 10;  // the item being eaten is drawn over the rest of the plate
+
 void MoveSpritesToLayer(engine::GameObject& object, const char* layer) {
   for (engine::SpriteRenderer* sprite : object.GetComponentsInChildren<engine::SpriteRenderer>(true))
     sprite->SetSortingLayerName(layer);
 }
 
+// A copy of the template under path at a world position, unrotated. A template that is
+// missing (logged by the registry) or lacks its component still gives a working T, so
+// the money it carries is never lost.
+template <typename T>
+T& FromTemplate(engine::World& world, std::string_view path, engine::GameObject* parent, engine::Vec3 position) {
+  const engine::Prefab prefab = world.prefabs().Find(path);
+  engine::GameObject& object =
+      prefab.valid() ? prefab.Instantiate(world, parent) : world.CreateObject(std::string(path), parent);
+  object.transform().SetPosition(position);
+  object.transform().SetRotation(0);
+  if (T* component = object.GetComponent<T>()) return *component;
+  engine::Log::Error("template \"", path, "\" lacks the component it is made for; adding one");
+  return object.AddComponent<T>();
+}
+
+// Moves the object in a straight line to a world position over the given seconds of game time.
+engine::Task Glide(engine::Transform& moving, engine::Vec3 to, double seconds) {
+  const engine::World& world = moving.gameObject().world();
+  const engine::Vec3 from = moving.position();
+  const double begin = world.time().time();
+  for (double t = 0; t < seconds; t = world.time().time() - begin) {
+    moving.SetPosition(engine::Vec3::Lerp(from, to, static_cast<float>(t / seconds)));
+    co_await engine::NextFrame();
+  }
+  moving.SetPosition(to);
+}
+
+// The top object of the hierarchy; a customer that is a root itself has none to give.
+engine::GameObject* TopObjectAbove(engine::GameObject& object) {
+  engine::GameObject* top = object.parent();
+  while (top && top->parent()) top = top->parent();
+  return top;
+}
+
 }  // namespace
 
 void Client::Awake() { _render = gameObject().Find(kRenderName); }
+
+engine::NavAgent* Client::Ai() {
+  if (!_aiLookedUp) {
+    _ai = gameObject().GetComponent<engine::NavAgent>();
+    _aiLookedUp = true;
+  }
+  return _ai.get();
+}
+
+float Client::Speed() {
+  engine::NavAgent* agent = Ai();
+  return agent ? agent->speed : 0;
+}
+
+void Client::SetSpeed(float unitsPerSecond) {
+  if (engine::NavAgent* agent = Ai()) {
+    agent->speed = unitsPerSecond;
+  } else {
+    engine::Log::Error("Client \"", gameObject().name(), "\": no navigation agent to give a walking speed");
+  }
+}
 
 void Client::Init(Seat& seat, engine::Ref<engine::GameObject> leavePos, engine::Ref<IDishAreaScheduler> foodsScheduler,
                   engine::Ref<IDishAreaScheduler> winesScheduler) {
@@ -90,6 +156,71 @@ void Client::TakeFood() {
   MoveSpritesToLayer(plate.gameObject(), "HumanFood");
   _ownDishArea = nullptr;
   _ownDish = &plate;
+}
+
+void Client::EatFood(std::function<void()> onComplete) { engine::StartTask(*this, EatSequence(std::move(onComplete))); }
+
+engine::Task Client::EatSequence(std::function<void()> onComplete) {
+  const engine::Ref<Dish> plate = _ownDish;
+  if (plate) MoveSpritesToLayer(plate->gameObject(), "TableFood");
+  for (int slot = 1; slot <= Dish::kSlotCount && plate; ++slot)
+    if (const engine::Ref<Food> item = plate->TakeFood(slot)) co_await EatItem(*item);
+  if (plate) plate->gameObject().Destroy();
+  _ownDish = nullptr;
+  ChooseNextState();
+  if (onComplete) onComplete();
+}
+
+// At pace 0 (a restaurant without speed) the customer holds its item until a pace is set.
+engine::Task Client::EatItem(Food& food) {
+  const engine::Ref<Food> item = &food;
+  co_await engine::WaitUntil([this] { return _eatSpeed > 0; });
+  if (!item) co_return;
+  const double seconds = 1.0 / static_cast<double>(_eatSpeed);
+  engine::SpriteRenderer* sprite = item->gameObject().GetComponentInChildren<engine::SpriteRenderer>(true);
+  if (sprite) sprite->SetSortingOrder(sprite->sortingOrder() + kEatenItemOrderRaise);
+  if (auto* animator = gameObject().GetComponentInChildren<engine::Animator>(true)) animator->Play("Eat", _eatSpeed);
+  engine::StartTask(*item, Glide(item->transform(), transform().position(), seconds));
+  co_await engine::Delay(seconds / 3);
+  if (!item) co_return;  // cleared away meanwhile: nothing to pay
+  if (sprite) sprite->SetEnabled(false);
+  co_await engine::Delay(seconds * 2 / 3);
+  if (!item) co_return;
+
+  ClientMoneyPopup& label = FromTemplate<ClientMoneyPopup>(world(), kMoneyPopupResource, nullptr, transform().position());
+  _tipValue += item->value * static_cast<double>(kTipFactor);
+  _eaten.Invoke(*item, label);
+  item->gameObject().Destroy();
+  co_await engine::Delay(kPauseAfterItemSeconds);
+}
+
+void Client::ChooseNextState() {
+  if (chance == 0) {
+    _state = ClientState::HappyLeave;
+  } else if (eatChance != 0) {
+    _state = ClientState::WaitFood;
+  } else if (BarIsOpen()) {
+    _state = drinkChance != 0 ? ClientState::WaitFood : ClientState::HappyLeave;
+  } else {
+    _state = ClientState::HappyLeave;
+  }
+}
+
+void Client::PayTip(std::function<void()> finish) { engine::StartTask(*this, TipSequence(std::move(finish))); }
+
+// The pile belongs to the top of the customer's hierarchy, so it stays when the customer goes.
+engine::Task Client::TipSequence(std::function<void()> finish) {
+  if (clientPop) clientPop->SetHappy();
+  const engine::Vec3 onTable = transform().position() + engine::Vec3(transform().up());
+  Money& pile = FromTemplate<Money>(world(), kTipPileResource, TopObjectAbove(gameObject()), onTable);
+  pile.Value = _tipValue;
+  if (Seat* seat = _ownSeat.get()) {
+    seat->Money = &pile;
+  } else {
+    engine::Log::Warning("Client \"", gameObject().name(), "\": tip of ", _tipValue, " left without a seat");
+  }
+  co_await engine::Delay(kTipPileSeconds);
+  if (finish) finish();
 }
 
 void Client::FreeSeat() {

@@ -8,7 +8,10 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
+#include "engine/ai/NavAgent.h"
+#include "engine/async/Task.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -25,6 +28,7 @@ namespace game {
 class ClientMoneyPopup;
 class ClientPop;
 class Food;
+class Money;
 
 class Client : public engine::Component, public IDishAreaReceiver {
  public:
@@ -33,6 +37,11 @@ class Client : public engine::Component, public IDishAreaReceiver {
   static constexpr float kTipFactor = 0.2f;
   // The name of the figure's child object.
   static constexpr const char* kRenderName = "client";
+  // The templates it makes its labels and tip piles from.
+  static constexpr std::string_view kMoneyPopupResource = "Prefabs/ClientMoneyPopup";
+  static constexpr std::string_view kTipPileResource = "Prefabs/Money";
+  static constexpr float kTipPileSeconds = 1.0f;  // from the pile until the tip is paid
+  static constexpr float kPauseAfterItemSeconds = 1.0f;
 
   // Authored per customer template.
   int chance = 1;       // courses it will still be served; one less per place it accepts
@@ -52,6 +61,13 @@ class Client : public engine::Component, public IDishAreaReceiver {
   void RequestFoodsOrWines();
   // On arrival at its place: releases it, takes its plate and carries it (drawn as carried).
   void TakeFood();
+  // Back at its seat: eats the plate's items in slot order, each over 1 / EatSpeed seconds
+  // and a one-second pause; every item pays at once (Eaten, with a money label) and puts a
+  // fifth of its worth on the tip. Then the plate goes, the next state is chosen and
+  // onComplete is called. An error ends the sequence without calling it.
+  void EatFood(std::function<void()> onComplete);
+  // Leaving happy: shows so, leaves the tip pile on its seat and calls finish one second later.
+  void PayTip(std::function<void()> finish);
 
   // Gives the seat up.
   void FreeSeat();
@@ -64,6 +80,12 @@ class Client : public engine::Component, public IDishAreaReceiver {
   bool HaveNoFood() const;
   // Shows or hides the figure and switches its animation player on or off with it.
   void SetRenderActive(bool active);
+
+  // The navigation agent that walks the customer (on its own object), or null without one.
+  engine::NavAgent* Ai();
+  // Walking speed: the agent's maximum speed (0 without an agent).
+  float Speed();
+  void SetSpeed(float unitsPerSecond);
 
   int Chance() const { return chance; }
   double TipValue() const { return _tipValue; }
@@ -97,8 +119,14 @@ class Client : public engine::Component, public IDishAreaReceiver {
   bool BarIsOpen() const;
   void AskForWine();
   void AskForFood();
+  engine::Task EatSequence(std::function<void()> onComplete);
+  engine::Task EatItem(Food& item);
+  void ChooseNextState();
+  engine::Task TipSequence(std::function<void()> finish);
 
   engine::Ref<engine::GameObject> _render;
+  engine::Ref<engine::NavAgent> _ai;
+  bool _aiLookedUp = false;
   ClientState _state = ClientState::WaitFood;
   float _eatSpeed = 1;
   engine::Ref<engine::GameObject> _leavePos;

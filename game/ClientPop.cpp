@@ -1,7 +1,7 @@
 #include "game/ClientPop.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
+#include "engine/rx/Streams.h"
 
 namespace game {
 
@@ -14,10 +14,7 @@ void ClientPop::Show(const engine::Sprite& mood) {
   _everShown = true;
   if (childRender) childRender->SetSprite(mood);
   gameObject().SetActive(true);
-  _shownAt = world().time().time();
-  _hideTimer = world().AddPhaseHandler(engine::FramePhase::Timers, [this] {
-    if (world().time().time() - _shownAt >= kShowSeconds) Hide();
-  });
+  _hideTimer = engine::Streams::Timer(kShowSeconds).Subscribe(*this, [this] { Hide(); });
 }
 
 void ClientPop::Hide() {

@@ -29,8 +29,7 @@ class ClientPop : public engine::Component {
   void Show(const engine::Sprite& mood);
   void Hide();
 
-  engine::Subscription _hideTimer;  // ends with the bubble
-  double _shownAt = 0;  // game time
+  engine::Subscription _hideTimer;  // one-shot; ends with the bubble, or when shown again
   bool _everShown = false;
 };
 

@@ -15,8 +15,8 @@ class ClientPopTest : public ::testing::Test {
     engine::GameObject& bubble = world.CreateObject("Pop");
     picture = &bubble.AddChild("Picture").AddComponent<engine::SpriteRenderer>();
     pop = &bubble.AddComponent<ClientPop>();
-    pop->happy = engine::Sprite("Client/PopHappy");
-    pop->angry = engine::Sprite("Client/PopAngry");
+    pop->happy = engine::Sprite("Bubble/Happy");
+    pop->angry = engine::Sprite("Bubble/Angry");
     pop->childRender = picture;
   }
 
@@ -29,12 +29,12 @@ class ClientPopTest : public ::testing::Test {
 TEST_F(ClientPopTest, HiddenWhenCreatedThenShowsEachMoodForTwoSeconds) {
   EXPECT_FALSE(pop->gameObject().activeSelf());
   struct Case {
-    void (ClientPop::*show)();
+    bool happy;
     const char* sprite;
   };
-  for (const Case& c : {Case{&ClientPop::SetHappy, "Client/PopHappy"}, Case{&ClientPop::SetAngry, "Client/PopAngry"}}) {
+  for (const Case& c : {Case{true, "Bubble/Happy"}, Case{false, "Bubble/Angry"}}) {
     SCOPED_TRACE(c.sprite);
-    (pop->*c.show)();
+    c.happy ? pop->SetHappy() : pop->SetAngry();
     EXPECT_TRUE(pop->gameObject().activeSelf());
     EXPECT_EQ(picture->sprite().name, c.sprite);
     loop.RunFrames(19);
