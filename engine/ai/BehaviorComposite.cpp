@@ -2,10 +2,17 @@
 
 #include <utility>
 
+#include "engine/core/Log.h"
+
 namespace engine {
 
 void BehaviorComposite::AddChild(std::unique_ptr<BehaviorNode> child) {
-  if (child) _children.push_back(std::move(child));
+  if (!child) return;
+  if (_loaded) {
+    Log::Error("behaviour node \"", label(), "\" is already loaded; a child added now is ignored");
+    return;
+  }
+  _children.push_back(std::move(child));
 }
 
 void BehaviorComposite::OnStart() {
@@ -18,6 +25,7 @@ void BehaviorComposite::AbortChildren() {
 }
 
 void BehaviorComposite::Load(GameObject& owner) {
+  _loaded = true;
   _roles.assign(_children.size(), ChildRole{});
   for (std::size_t i = 0; i < _children.size(); ++i) {
     _children[i]->Load(owner);

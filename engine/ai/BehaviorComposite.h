@@ -55,6 +55,7 @@ class BehaviorComposite : public BehaviorNode {
   std::vector<ChildRole> _roles;
   AbortType _abortType;
   std::size_t _current = 0;
+  bool _loaded = false;
 };
 
 }  // namespace engine
