@@ -114,6 +114,8 @@ class Client : public engine::Component, public IDishAreaReceiver {
 
  protected:
   void Awake() override;
+  // A customer that goes without leaving (its restaurant torn down, say) releases its place.
+  void OnDestroy() override { FreeFood(); }
 
  private:
   bool BarIsOpen() const;

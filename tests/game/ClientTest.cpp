@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -470,6 +471,30 @@ TEST_F(ClientMealTest, ACustomerGoneInTheMiddleOfItsPlateEndsItsMealThere) {
   EXPECT_FALSE(done);
   EXPECT_FALSE(plate);
   EXPECT_EQ(credited, (std::vector<double>{1}));
+}
+
+TEST_F(ClientMealTest, AnErrorWhileEatingEndsTheMealWithoutItsCallback) {
+  Client& client = Seated(1, 1, 0);
+  Serve(client, {{1, 1}, {2, 2}});
+  client.Eaten().AddListener([](Food&, ClientMoneyPopup&) { throw std::runtime_error("booking failed"); });
+  engine::LogCapture log;
+  bool done = false;
+  client.EatFood([&] { done = true; });
+  loop.RunFor(5);
+  EXPECT_FALSE(done);
+  EXPECT_EQ(credited, (std::vector<double>{1}));  // the first listener still heard the first item
+  EXPECT_TRUE(log.Contains("booking failed"));
+}
+
+TEST_F(ClientMealTest, ACustomerDestroyedWhileHoldingAPlaceReleasesIt) {
+  Client& client = Seated(1, 1, 0);
+  DishArea& place = world.CreateObject("DishArea").AddComponent<DishArea>();
+  place.PutDish(place.gameObject().AddChild("Dish").AddComponent<Dish>());
+  ASSERT_TRUE(client.AllocDishArea(place));
+  client.gameObject().Destroy();
+  loop.RunFrames(1);
+  EXPECT_FALSE(place.Lock());
+  EXPECT_TRUE(place.ExistDish());
 }
 
 TEST_F(ClientMealTest, AtPaceZeroTheCustomerWaitsForAPace) {
