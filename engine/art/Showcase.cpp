@@ -15,10 +15,11 @@ namespace engine {
 namespace {
 
 SpriteRenderer& Put(GameObject& parent, const std::string& picture, Vec2 at, int order, float rotation = 0,
-                    std::string_view layer = "Default") {
+                    std::string_view layer = "Default", float scale = 1) {
   GameObject& o = parent.AddChild(picture);
   o.transform().SetLocalPosition(Vec3(at, 0));
   o.transform().SetLocalRotation(rotation);
+  o.transform().SetLocalScale({scale, scale, 1});
   auto& sr = o.AddComponent<SpriteRenderer>(ArtCatalog::Get(picture));
   sr.SetSortingOrder(order);
   sr.SetSortingLayerName(layer);
@@ -73,8 +74,8 @@ GameObject& Showcase::Build(World& world, std::string_view cuisine, Vec2 origin)
           const float facing = sy > 0 ? 180.0f : 0.0f;
           Put(root, "Furniture/Seat", {tx + sx, ty + sy}, 0, facing);
           Figure(root, ArtCatalog::Customer(look), {tx + sx, ty + sy * 0.92f}, facing, 5, look % 2 ? "Eat" : "Idle");
-          Put(root, "Dish/Plate", {tx + sx, ty + sy * 0.38f}, 3, 0, "TableFood");
-          Put(root, ArtCatalog::Dish(cuisine, look % 3, look % 4), {tx + sx, ty + sy * 0.38f}, 4, 0, "TableFood");
+          Put(root, "Dish/Plate", {tx + sx, ty + sy * 0.36f}, 3, 0, "TableFood", 0.55f);
+          Put(root, ArtCatalog::Dish(cuisine, look % 3, look % 4), {tx + sx, ty + sy * 0.36f}, 4, 0, "TableFood", 0.8f);
           ++look;
         }
       Put(root, "Money/Pile", {tx + 1.8f, ty + 1.05f}, 6);
@@ -84,7 +85,7 @@ GameObject& Showcase::Build(World& world, std::string_view cuisine, Vec2 origin)
   for (int i = 0; i < 3; ++i) {
     GameObject& label = root.AddChild("Money label");
     label.transform().SetLocalPosition({-3.6f + 3.0f * static_cast<float>(i), -1.2f - 4.0f * static_cast<float>(i % 2), 0});
-    Put(label, "Money/Coin", {-0.55f, 0}, 20, 0, "HumanFood");
+    Put(label, "Money/Coin", {-0.75f, 0}, 20, 0, "HumanFood");
     auto& text = label.AddComponent<TextRenderer>("+" + std::to_string(120 * (i + 1)), 0.45f);
     text.SetBold(true);
     text.SetColor({1, 0.9f, 0.25f, 1});

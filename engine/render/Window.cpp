@@ -16,8 +16,8 @@ namespace {
 // Draws frames with SDL's renderer: one texture per frame texture, one geometry call per batch.
 class SdlRenderer final : public Renderer {
  public:
-  SdlRenderer(SDL_Renderer* renderer, const bool* minimized, const SDL_Rect* viewport)
-      : _renderer(renderer), _minimized(minimized), _viewport(viewport) {
+  SdlRenderer(SDL_Renderer* renderer, const bool* minimized, const bool* focused, const SDL_Rect* viewport)
+      : _renderer(renderer), _minimized(minimized), _focused(focused), _viewport(viewport) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer, &info) == 0) _name = info.name;
   }
@@ -27,7 +27,12 @@ class SdlRenderer final : public Renderer {
   }
 
   std::string_view name() const override { return _name; }
-  bool CanDraw() const override { return !*_minimized; }
+  // Minimised or hidden: nothing; in the background without focus: every sixth frame.
+  bool CanDraw() const override {
+    if (*_minimized) return false;
+    if (*_focused) return true;
+    return ++_backgroundFrames % kBackgroundEvery == 0;
+  }
 
   void Draw(const DrawFrame& frame) override {
     SDL_RenderSetViewport(_renderer, nullptr);
@@ -98,8 +103,11 @@ class SdlRenderer final : public Renderer {
     }
   }
 
+  static constexpr unsigned kBackgroundEvery = 6;
   SDL_Renderer* _renderer;
   const bool* _minimized;
+  const bool* _focused;
+  mutable unsigned _backgroundFrames = 0;
   const SDL_Rect* _viewport;
   std::string _name = "sdl";
   std::vector<Uploaded> _textures;
@@ -114,6 +122,7 @@ struct Window::Impl {
   SDL_Renderer* sdlRenderer = nullptr;
   std::unique_ptr<SdlRenderer> renderer;
   bool minimized = false;
+  bool focused = true;
   SDL_Rect viewport{0, 0, Screen::kDefaultWidth, Screen::kDefaultHeight};
   float pixelScaleX = 1, pixelScaleY = 1;  // output pixels per window point (high-density screens)
   bool mouseDown = false;
@@ -176,7 +185,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
     Log::Error("cannot draw into the window (", SDL_GetError(), ")");
     return nullptr;
   }
-  impl->renderer = std::make_unique<SdlRenderer>(impl->sdlRenderer, &impl->minimized, &impl->viewport);
+  impl->renderer = std::make_unique<SdlRenderer>(impl->sdlRenderer, &impl->minimized, &impl->focused, &impl->viewport);
   impl->Relayout();
   Log::Info("window open, ", impl->viewport.w, "x", impl->viewport.h, " drawn by ", impl->renderer->name());
   return std::unique_ptr<Window>(new Window(std::move(impl)));
@@ -208,6 +217,8 @@ bool Window::PollEvents(InputSystem& input) {
           case SDL_WINDOWEVENT_MAXIMIZED:
           case SDL_WINDOWEVENT_EXPOSED: w.minimized = false; break;
           case SDL_WINDOWEVENT_SIZE_CHANGED: w.Relayout(); break;
+          case SDL_WINDOWEVENT_FOCUS_GAINED: w.focused = true; break;
+          case SDL_WINDOWEVENT_FOCUS_LOST: w.focused = false; break;
           default: break;
         }
         break;

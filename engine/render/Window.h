@@ -3,7 +3,8 @@
 //
 // The world is drawn into the largest part of the window with the default portrait shape
 // (540 x 960); the rest is black. Screen (engine/render/Screen.h) reports that part's
-// size in pixels. While the window is minimised or hidden nothing is drawn.
+// size in pixels. While the window is minimised or hidden nothing is drawn; while it is
+// in the background without focus, one frame in six is.
 #pragma once
 
 #include <memory>
