@@ -5,7 +5,6 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/async/Delay.h"
-#include "engine/async/NextFrame.h"
 #include "engine/async/TaskScheduler.h"
 #include "engine/async/WaitUntil.h"
 #include "engine/core/Log.h"
@@ -13,6 +12,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tweens.h"
 #include "game/ClientMoneyPopup.h"
 #include "game/ClientPop.h"
 #include "game/Dish.h"
@@ -48,18 +48,6 @@ T& FromTemplate(engine::World& world, std::string_view path, engine::GameObject*
   if (T* component = object.GetComponent<T>()) return *component;
   engine::Log::Error("template \"", path, "\" lacks the component it is made for; adding one");
   return object.AddComponent<T>();
-}
-
-// Moves the object in a straight line to a world position over the given seconds of game time.
-engine::Task Glide(engine::Transform& moving, engine::Vec3 to, double seconds) {
-  const engine::World& world = moving.gameObject().world();
-  const engine::Vec3 from = moving.position();
-  const double begin = world.time().time();
-  for (double t = 0; t < seconds; t = world.time().time() - begin) {
-    moving.SetPosition(engine::Vec3::Lerp(from, to, static_cast<float>(t / seconds)));
-    co_await engine::NextFrame();
-  }
-  moving.SetPosition(to);
 }
 
 // The top object of the hierarchy; a customer that is a root itself has none to give.
@@ -180,7 +168,7 @@ engine::Task Client::EatItem(Food& food) {
   engine::SpriteRenderer* sprite = item->gameObject().GetComponentInChildren<engine::SpriteRenderer>(true);
   if (sprite) sprite->SetSortingOrder(sprite->sortingOrder() + kEatenItemOrderRaise);
   if (auto* animator = gameObject().GetComponentInChildren<engine::Animator>(true)) animator->Play("Eat", _eatSpeed);
-  engine::StartTask(*item, Glide(item->transform(), transform().position(), seconds));
+  engine::Tweens::MoveTo(item->transform(), transform().position(), static_cast<float>(seconds));
   co_await engine::Delay(seconds / 3);
   if (!item) co_return;  // cleared away meanwhile: nothing to pay
   if (sprite) sprite->SetEnabled(false);

@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "engine/async/Task.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/render/SpriteRenderer.h"
@@ -29,7 +28,6 @@ class ClientMoneyPopup : public engine::Component {
   void Start() override;
 
  private:
-  engine::Task Float();
   void SetAlpha(float alpha);
 };
 

@@ -381,8 +381,15 @@ TEST_F(ClientMealTest, AnItemIsDrawnOverThePlateMovesToTheMouthAndVanishesAThird
   EXPECT_TRUE(sprite->enabled());
   loop.RunFor(0.1);
   EXPECT_FALSE(sprite->enabled());
-  loop.RunFor(0.3);
+  const engine::Ref<Food> eaten = item;
+  loop.RunFor(0.24);  // the half second is over: at the customer's mouth, not yet paid
+  ASSERT_TRUE(eaten);
+  EXPECT_NEAR(eaten->transform().position().x, client.transform().position().x, 1e-3);
+  EXPECT_NEAR(eaten->transform().position().y, client.transform().position().y, 1e-3);
+  EXPECT_TRUE(credited.empty());
+  loop.RunFor(0.06);
   EXPECT_EQ(credited.size(), 1u);
+  EXPECT_FALSE(eaten);
 }
 
 struct NextState {
