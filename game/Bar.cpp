@@ -13,11 +13,11 @@
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tweens.h"
 #include "foundation/GameError.h"
 #include "game/Dish.h"
 #include "game/Extension.h"
 #include "game/Food.h"
-#include "game/PlateMove.h"
 
 namespace game {
 namespace {
@@ -150,13 +150,14 @@ void Bar::MadeWine(DishArea& area) {
   glass.PutFood(drink, 1);
   drink.value = worth;
 
-  PlateMove::Start(glass.gameObject(), PlateMove::kSeconds,
-                   [bar = engine::Ref<Bar>(this), place = engine::Ref<DishArea>(&area), dish = engine::Ref<Dish>(&glass)] {
-                     if (!place || !dish) return;
-                     place->SetLock(false);
-                     place->PutDish(*dish);
-                     if (bar) bar->_fullQueue.push_back(place);
-                   });
+  // The move dies with the glass; a place gone meanwhile has nothing to announce.
+  engine::Tweens::LocalMoveTo(glass.transform(), {}, kGlassMoveSeconds)
+      .OnComplete([bar = engine::Ref<Bar>(this), place = engine::Ref<DishArea>(&area), dish = engine::Ref<Dish>(&glass)] {
+        if (!place || !dish) return;
+        place->SetLock(false);
+        place->PutDish(*dish);
+        if (bar) bar->_fullQueue.push_back(place);
+      });
 }
 
 // A customer who gives up a place it was given unlocks it and leaves the glass there. Queue

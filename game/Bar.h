@@ -28,6 +28,9 @@ class Bar : public engine::Component, public IDishAreaScheduler {
  public:
   using DishAreas = std::vector<engine::Ref<DishArea>>;
 
+  // A new glass travels from the barman to the centre of its place in this time.
+  static constexpr float kGlassMoveSeconds = 0.3f;
+
   // Authored with the scene.
   DishAreas dishAreas;                          // the bar's own places for glasses
   engine::Ref<engine::GameObject> unlockBlock;  // shown while the bar is unlocked

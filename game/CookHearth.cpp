@@ -11,11 +11,11 @@
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tweens.h"
 #include "foundation/GameError.h"
 #include "game/Dish.h"
 #include "game/Extension.h"
 #include "game/Food.h"
-#include "game/PlateMove.h"
 
 namespace game {
 namespace {
@@ -190,11 +190,13 @@ void CookHearth::MadeFood(DishArea& area) {
     plate.PutFood(food, item.slot);
   }
 
-  PlateMove::Start(plate.gameObject(), PlateMove::kSeconds, [place = engine::Ref<DishArea>(&area), dish = engine::Ref<Dish>(&plate)] {
-    if (!place || !dish) return;
-    place->SetLock(false);
-    place->PutDish(*dish);
-  });
+  // The move dies with the plate; a place gone meanwhile has nothing to announce.
+  engine::Tweens::LocalMoveTo(plate.transform(), {}, kPlateMoveSeconds)
+      .OnComplete([place = engine::Ref<DishArea>(&area), dish = engine::Ref<Dish>(&plate)] {
+        if (!place || !dish) return;
+        place->SetLock(false);
+        place->PutDish(*dish);
+      });
 }
 
 }  // namespace game

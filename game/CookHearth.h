@@ -30,6 +30,8 @@ class CookHearth : public engine::Component {
 
   // A place is in sight when the direction to it is closer than this to the chef's up.
   static constexpr float WITHIN_SIGHT_ANGLE = 45.0f;
+  // A new plate travels from the chef to the centre of its place in this time.
+  static constexpr float kPlateMoveSeconds = 0.3f;
 
   // Authored with the scene.
   ::game::CookHearthAssetConfig config;

@@ -15,7 +15,6 @@
 #include "game/Dish.h"
 #include "game/Food.h"
 #include "game/IDishAreaReceiver.h"
-#include "game/PlateMove.h"
 #include "game/assets/BarAssets.h"
 #include "support/GameErrorText.h"
 
@@ -194,7 +193,7 @@ TEST_F(BarTest, TheBarmanPoursOnlyTheWinesBought) {
     bar.SetMadeSpeed(20);
     std::set<std::string> shown;
     for (int round = 0; round < 10; ++round) {
-      loop.RunFor(kPlaces / 20.0 + PlateMove::kSeconds + 0.1);
+      loop.RunFor(kPlaces / 20.0 + Bar::kGlassMoveSeconds + 0.1);
       const std::vector<Dish*> glasses = Glasses();
       ASSERT_EQ(glasses.size(), static_cast<std::size_t>(kPlaces));
       for (Dish* glass : glasses) {
@@ -223,7 +222,7 @@ TEST_F(BarTest, ALockedBarNeverPours) {
 TEST_F(BarTest, WithEveryPlaceFullTheBarmanWaitsAndPoursInTheFrameOneIsFreed) {
   Bar& bar = MakeBar(Hired());
   bar.SetMadeSpeed(10);
-  loop.RunFor(kPlaces / 10.0 + PlateMove::kSeconds + 0.2);
+  loop.RunFor(kPlaces / 10.0 + Bar::kGlassMoveSeconds + 0.2);
   ASSERT_EQ(Glasses().size(), static_cast<std::size_t>(kPlaces));
   loop.RunFor(1);  // long past due
   ASSERT_EQ(Glasses().size(), static_cast<std::size_t>(kPlaces));
@@ -241,7 +240,7 @@ TEST_F(BarTest, FullPlacesGoToTheCustomersInTheOrderTheyAsked) {
   bar.RequestDishArea(&first);
   bar.RequestDishArea(&second);
   bar.SetMadeSpeed(1);
-  loop.RunFor(1.05 + PlateMove::kSeconds + 0.05);
+  loop.RunFor(1.05 + Bar::kGlassMoveSeconds + 0.05);
   ASSERT_EQ(first.given.size(), 1u);
   EXPECT_TRUE(second.given.empty());
   EXPECT_EQ(bar.WaitingReceiverCount(), 1u);

@@ -12,7 +12,6 @@
 #include "engine/time/FixedStepDriver.h"
 #include "game/Dish.h"
 #include "game/Food.h"
-#include "game/PlateMove.h"
 #include "game/RingHearth.h"
 #include "game/assets/ChefAssets.h"
 #include "support/GameErrorText.h"
@@ -203,9 +202,12 @@ TEST_F(CookHearthTest, AHiredChefPutsEachPlateOnTheFirstFreePlaceInSightAndHands
   EXPECT_EQ(plate->Type(), DishType::Food);
   EXPECT_TRUE(first.Lock());  // on its way
   EXPECT_FALSE(first.ExistDish());
-  EXPECT_LT(engine::Vec3::Distance(plate->transform().position(), chef.transform().position()), 1e-5f);
+  // On its way from the chef to the place, its first step already taken.
+  const engine::Vec3 from = chef.transform().position(), at = plate->transform().position(), to = first.transform().position();
+  EXPECT_NEAR(engine::Vec3::Distance(from, at) + engine::Vec3::Distance(at, to), engine::Vec3::Distance(from, to), 1e-4f);
+  EXPECT_GT(engine::Vec3::Distance(at, to), 0.5f * engine::Vec3::Distance(from, to));
 
-  loop.RunFor(PlateMove::kSeconds + 0.02);
+  loop.RunFor(CookHearth::kPlateMoveSeconds + 0.02);
   EXPECT_FALSE(first.Lock());
   EXPECT_TRUE(first.ExistDish());
   EXPECT_EQ(plate->transform().localPosition(), engine::Vec3());
