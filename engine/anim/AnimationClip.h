@@ -3,15 +3,9 @@
 
 #include <functional>
 
-#include "engine/math/Vec2.h"
+#include "engine/anim/Pose.h"
 
 namespace engine {
-
-struct Pose {
-  Vec2 offset;        // added to the rest position, world units
-  float rotation = 0;  // degrees added to the rest rotation
-  Vec2 scale{1, 1};   // multiplies the rest scale
-};
 
 struct AnimationClip {
   float length = 1;  // seconds at speed 1

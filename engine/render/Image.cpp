@@ -5,11 +5,6 @@
 
 namespace engine {
 
-Rgba Rgba::From(Color c) {
-  auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
-  return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
-}
-
 Image::Image(int width, int height, Rgba fill)
     : _width(std::max(width, 0)),
       _height(std::max(height, 0)),

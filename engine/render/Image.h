@@ -4,17 +4,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/math/Color.h"
+#include "engine/render/Rgba.h"
 
 namespace engine {
-
-// A pixel as bytes R, G, B, A in memory order, straight (not premultiplied) alpha.
-struct Rgba {
-  std::uint8_t r = 0, g = 0, b = 0, a = 0;
-  constexpr bool operator==(const Rgba&) const = default;
-  static Rgba From(Color c);
-  Color ToColor() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
-};
 
 class Image {
  public:

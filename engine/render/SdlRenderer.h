@@ -1,0 +1,52 @@
+// Draws frames with SDL's renderer into a window: one texture per frame texture (uploaded
+// again only when it changed), one geometry call per batch, inside the letterboxed viewport.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/render/Renderer.h"
+
+struct SDL_Renderer;
+struct SDL_Rect;
+struct SDL_Texture;
+struct SDL_Vertex;
+
+namespace engine {
+
+class SdlRenderer final : public Renderer {
+ public:
+  // The flags and the viewport belong to the window and are read at every frame.
+  SdlRenderer(SDL_Renderer* renderer, const bool* minimized, const bool* focused, const SDL_Rect* viewport);
+  ~SdlRenderer() override;
+
+  std::string_view name() const override { return _name; }
+  // Minimised or hidden: nothing; in the background without focus: every sixth frame.
+  bool CanDraw() const override;
+  void Draw(const DrawFrame& frame) override;
+
+ private:
+  struct Uploaded {
+    SDL_Texture* texture = nullptr;
+    const Image* image = nullptr;
+    std::uint64_t version = 0;
+    int width = 0, height = 0;
+  };
+  static constexpr unsigned kBackgroundEvery = 6;
+
+  void Upload(const DrawFrame& frame);
+  void FillGeometry(const DrawFrame& frame, const DrawBatch& batch);
+
+  SDL_Renderer* _renderer;
+  const bool* _minimized;
+  const bool* _focused;
+  const SDL_Rect* _viewport;
+  mutable unsigned _backgroundFrames = 0;
+  std::string _name = "sdl";
+  std::vector<Uploaded> _textures;
+  std::vector<SDL_Vertex> _vertices;
+  std::vector<int> _indices;
+};
+
+}  // namespace engine
