@@ -1,0 +1,107 @@
+// Frames of a busy world allocate nothing once it has settled: coroutine resumes, timer
+// and stream ticks and tween steps reuse what they have. This program's global operator
+// new counts every allocation for that purpose (only one such counter may exist in it).
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdint>
+#include <cstdlib>
+#include <new>
+
+#include "engine/async/Delay.h"
+#include "engine/async/DelayRealtime.h"
+#include "engine/async/NextFrame.h"
+#include "engine/async/TaskScheduler.h"
+#include "engine/async/WaitUntil.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/event/Event.h"
+#include "engine/rx/Streams.h"
+#include "engine/time/FixedStepDriver.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/Tweens.h"
+
+namespace {
+std::atomic<std::uint64_t> g_allocations{0};
+}  // namespace
+
+// Every plain (not over-aligned) form, so each allocation and its release meet in malloc.
+void* operator new(std::size_t size) {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return ::operator new(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  return std::malloc(size == 0 ? 1 : size);
+}
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return ::operator new(size, tag); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+
+namespace engine {
+namespace {
+
+class Ticker : public Component {
+ public:
+  int updates = 0;
+
+ protected:
+  void Update() override { ++updates; }
+};
+
+Task Cook(int index) {
+  for (;;) {
+    co_await Delay(0.05 * (index % 7 + 1));
+    co_await NextFrame();
+    co_await DelayRealtime(0.1);
+  }
+}
+
+Task WaitForTurns(World& world) {
+  for (;;) {
+    const std::uint64_t due = world.time().frameCount() + 3;
+    co_await WaitUntil([&world, due] { return world.time().frameCount() >= due; });
+  }
+}
+
+TEST(SteadyStateAllocationTest, BusyFramesAllocateNothing) {
+  const std::uint64_t atSetup = g_allocations.load();
+  World world;
+  FixedStepDriver loop(world, 1.0f / 60);
+  Event<int> money;
+  std::vector<Subscription> subscriptions;
+  for (int i = 0; i < 100; ++i) {
+    GameObject& object = world.CreateObject("o");
+    Ticker& ticker = object.AddComponent<Ticker>();
+    StartTask(ticker, Cook(i));
+    StartTask(object, WaitForTurns(world));
+    Tweens::MoveBy(object.transform(), {1, 0, 0}, 0.3f).SetLoops(-1, LoopType::Yoyo);
+    Tweens::NewSequence(object)
+        .Append(Tweens::ScaleTo(object.transform(), 2, 0.2f))
+        .AppendInterval(0.1f)
+        .AppendCallback([] {})
+        .SetLoops(-1);
+    subscriptions.push_back(Streams::EveryFrame().Sample(0.25).Subscribe(ticker, [] {}));
+    subscriptions.push_back(Streams::Interval(0.1).Subscribe(ticker, [] {}));
+    subscriptions.push_back(Streams::FromEvent(money).ThrottleFirst(0.3).Subscribe(ticker, [](int) {}));
+  }
+  auto frame = [&] {
+    money.Invoke(1);
+    loop.RunFrames(1);
+  };
+  for (int i = 0; i < 120; ++i) frame();  // every list reaches its working size
+  const std::uint64_t before = g_allocations.load();
+  ASSERT_GT(before, atSetup);  // the counter sees allocations at all
+  for (int i = 0; i < 600; ++i) frame();
+  EXPECT_EQ(g_allocations.load() - before, 0u);
+  EXPECT_EQ(TaskScheduler::Of(world).runningCount(), 200u);
+}
+
+}  // namespace
+}  // namespace engine
