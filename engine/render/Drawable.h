@@ -1,5 +1,6 @@
 // The base of every drawn component: a colour tint with alpha, a sorting layer and an
-// order within it. Draw order is layer, then order, then hierarchy order.
+// order within it. Draw order is layer, then order, then hierarchy order. Fade tweens
+// drive its alpha.
 #pragma once
 
 #include <string>
@@ -8,15 +9,16 @@
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
+#include "engine/tween/IFadeTarget.h"
 
 namespace engine {
 
-class Drawable : public Component {
+class Drawable : public Component, public IFadeTarget {
  public:
   Color color() const { return _color; }
   void SetColor(Color color) { _color = color; }
-  float alpha() const { return _color.a; }
-  void SetAlpha(float alpha) { _color.a = alpha; }
+  float alpha() const override { return _color.a; }
+  void SetAlpha(float alpha) override { _color.a = alpha; }
 
   // The layer by name ("Default", "TableFood", "HumanFood", ...); an unknown name is
   // logged and leaves the layer as it was.

@@ -6,6 +6,8 @@
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
+#include "engine/time/FixedStepDriver.h"
+#include "engine/tween/Tweens.h"
 
 namespace engine {
 namespace {
@@ -90,6 +92,21 @@ TEST(TextRendererTest, WideCharactersCountDoubleAndAlignmentMovesTheBox) {
   EXPECT_FLOAT_EQ(text.bounds().xMax(), 1);
   text.SetAlignment(TextAlignment::Center);
   EXPECT_FLOAT_EQ(text.bounds().center().x, 1);
+}
+
+TEST(DrawableTest, FadeTweensDriveSpritesAndTexts) {
+  World world;
+  FixedStepDriver loop(world, 0.1f);
+  GameObject& label = world.CreateObject("label");
+  auto& text = label.AddComponent<TextRenderer>("+12");
+  auto& icon = label.AddComponent<SpriteRenderer>(Sprite("Money/Coin"));
+  icon.SetColor({1, 0.5f, 0.2f, 1});
+  Tweens::FadeTo(text, 0, 1.0f);
+  Tweens::FadeTo(icon, 0, 1.0f);
+  loop.RunFor(1.2);
+  EXPECT_NEAR(text.alpha(), 0, 1e-4f);
+  EXPECT_NEAR(icon.alpha(), 0, 1e-4f);
+  EXPECT_FLOAT_EQ(icon.color().g, 0.5f);  // only the alpha fades
 }
 
 }  // namespace
