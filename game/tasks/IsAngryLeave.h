@@ -1,0 +1,14 @@
+// Whether the customer leaves angry (its state is AngryLeave).
+#pragma once
+
+#include "game/ClientState.h"
+#include "game/tasks/ClientCondition.h"
+
+namespace game {
+
+class IsAngryLeave : public ClientCondition {
+ protected:
+  engine::TaskStatus OnUpdate() override { return Result(client().State() == ClientState::AngryLeave); }
+};
+
+}  // namespace game

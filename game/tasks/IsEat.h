@@ -1,0 +1,14 @@
+// Whether the customer has been given a place and fetches or eats its course (its state is EatFood).
+#pragma once
+
+#include "game/ClientState.h"
+#include "game/tasks/ClientCondition.h"
+
+namespace game {
+
+class IsEat : public ClientCondition {
+ protected:
+  engine::TaskStatus OnUpdate() override { return Result(client().State() == ClientState::EatFood); }
+};
+
+}  // namespace game

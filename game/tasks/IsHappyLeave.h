@@ -1,0 +1,14 @@
+// Whether the customer leaves happy (its state is HappyLeave).
+#pragma once
+
+#include "game/ClientState.h"
+#include "game/tasks/ClientCondition.h"
+
+namespace game {
+
+class IsHappyLeave : public ClientCondition {
+ protected:
+  engine::TaskStatus OnUpdate() override { return Result(client().State() == ClientState::HappyLeave); }
+};
+
+}  // namespace game

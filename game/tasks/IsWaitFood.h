@@ -1,0 +1,14 @@
+// Whether the customer waits for a course (its state is WaitFood).
+#pragma once
+
+#include "game/ClientState.h"
+#include "game/tasks/ClientCondition.h"
+
+namespace game {
+
+class IsWaitFood : public ClientCondition {
+ protected:
+  engine::TaskStatus OnUpdate() override { return Result(client().State() == ClientState::WaitFood); }
+};
+
+}  // namespace game

@@ -1,0 +1,28 @@
+#include "game/tasks/WaitFood.h"
+
+#include "engine/core/World.h"
+#include "engine/rx/Streams.h"
+#include "engine/time/TimeMode.h"
+#include "game/ClientState.h"
+
+namespace game {
+
+void WaitFood::OnStart() {
+  _timer = 0;
+  _cancel.Unsubscribe();
+  Client& self = client();
+  const engine::Time* time = &self.world().time();
+  _cancel = engine::Streams::EveryFrame().Subscribe(self, [this, time] { _timer += time->deltaTime(); });
+}
+
+engine::TaskStatus WaitFood::OnUpdate() {
+  Client& self = client();
+  if (_timer > kPatienceSeconds + engine::kTimeEpsilon && self.State() == ClientState::WaitFood) self.Angry();
+  return engine::TaskStatus::Running;
+}
+
+// The count is read only while the task runs and starts again from 0 with the next wait,
+// so it need not go on in between.
+void WaitFood::OnEnd() { _cancel.Unsubscribe(); }
+
+}  // namespace game
