@@ -139,9 +139,11 @@ std::string Twitter() {
                                           "@aym0566x とりあえず可愛い", "RT @KATANA77: えっそれは・・・",
                                           "一緒に帰ろう！ #おはよう", "スタバなう☕️ 新作おいしい"};
   const std::vector<std::string> names = {"AYUMI", "なお", "りゅう", "ぼくの", "Yuki@", "たっくん", "ぱんだ"};
+  Ordered doc;
   Ordered statuses = Ordered::array();
   auto idText = [&] { return std::to_string(500000000000000000LL + static_cast<std::int64_t>(random.Next() % 9000000000000000LL)); };
-  for (int i = 0; i < 100; ++i) {
+  for (int i = 0; i < 1000; ++i) {
+    if (i % 20 == 0 && Ordered{{"statuses", statuses}}.dump(1, ' ', true).size() > 620000) break;
     const std::string id = idText();
     const std::string userId = std::to_string(100000000 + random.Below(900000000));
     Ordered user = {{"id", std::stoll(userId)}, {"id_str", userId}, {"name", random.Pick(names)}, {"screen_name", "user" + userId.substr(0, 5)},
@@ -181,7 +183,7 @@ std::string Twitter() {
                                       {"user_mentions", mentions}}},
                         {"favorited", false}, {"retweeted", false}, {"lang", "ja"}});
   }
-  Ordered doc = {{"statuses", statuses},
+  doc = {{"statuses", statuses},
                  {"search_metadata", {{"completed_in", 0.087}, {"max_id", 505874924095815681LL}, {"max_id_str", "505874924095815681"},
                                       {"next_results", "?max_id=505874847260352512&q=%E4%B8%80&count=100&include_entities=1"},
                                       {"query", "%E4%B8%80"}, {"refresh_url", "?since_id=505874924095815681&q=%E4%B8%80&include_entities=1"},

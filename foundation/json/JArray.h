@@ -54,7 +54,7 @@ class JArray : public JCollection {
 
  protected:
   JArray() : JCollection(Kind::Array, JType::Array) {}
-  ~JArray() override;
+  ~JArray();
 
  private:
   friend class JToken;

@@ -50,7 +50,7 @@ class JCollection : public JToken {
 
  protected:
   using JToken::JToken;
-  ~JCollection() override = default;
+  ~JCollection() = default;
 
   // Children live in one array: on the heap, or in the arena of a parsed document until
   // it has to grow. E is the element type of the concrete collection.

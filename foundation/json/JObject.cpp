@@ -111,6 +111,13 @@ void JObject::RebuildIndex() {
   for (std::uint32_t i = 0; i < _count; ++i) IndexInsert(i);
 }
 
+void JObject::PrepareIndex(std::uint32_t expected) {
+  if (expected <= ScanLimit || _index != nullptr || _count != 0) return;
+  const std::uint32_t slots = std::bit_ceil(expected * 2);
+  _index = new std::uint32_t[slots]();
+  _indexMask = slots - 1;
+}
+
 void JObject::IndexInsert(std::uint32_t position) {
   std::uint32_t slot = HashName(Members()[position].key.View()) & _indexMask;
   while (_index[slot] != 0) slot = (slot + 1) & _indexMask;

@@ -59,6 +59,8 @@ class JObject : public JCollection, public IToJson {
   void Store(std::string_view name, JRef<JToken> value, bool nameInArena = false);
   void Append(JText key, JRef<JToken> value);
   void RebuildIndex();
+  // Makes room in the index for expected members, so a parsed object indexes once.
+  void PrepareIndex(std::uint32_t expected);
   void IndexInsert(std::uint32_t position);
 
   std::uint32_t* _index = nullptr;  // slots holding position + 1, 0 when free

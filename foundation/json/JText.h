@@ -46,7 +46,7 @@ class JText {
   bool IsOwned() const { return (_flags & Owned) != 0; }
   std::string_view View() const { return {_data, _size}; }
   bool Equals(std::string_view text) const {
-    return _size == text.size() && (_size == 0 || std::memcmp(_data, text.data(), _size) == 0);
+    return _size == text.size() && (_data == text.data() || _size == 0 || std::memcmp(_data, text.data(), _size) == 0);
   }
 
   // Keeps a private copy of text.

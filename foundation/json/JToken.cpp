@@ -53,16 +53,35 @@ float Narrow(double value) {
 
 // ---- Lifetime and references
 
-JToken::~JToken() = default;
+template <typename T>
+void JToken::DestroyAs(const JToken* token, JsonArena* arena) {
+  const T* concrete = static_cast<const T*>(token);
+  if (arena == nullptr) {
+    delete concrete;
+    return;
+  }
+  concrete->~T();
+  arena->Release();
+}
 
 void JToken::Destroy() const {
-  if (JsonArena* arena = _arena) {
-    // Numbers, literals and the like hold nothing outside the arena: no destructor to run.
-    const bool holdsNothing = _kind <= Kind::Double && !_name.IsOwned();
-    if (!holdsNothing) this->~JToken();
+  JsonArena* arena = _arena;
+  // Numbers and literals of a document hold nothing outside its arena: nothing to run.
+  if (arena != nullptr && _kind <= Kind::Double && !_name.IsOwned()) {
     arena->Release();
-  } else {
-    delete this;
+    return;
+  }
+  switch (_kind) {
+    case Kind::None: DestroyAs<JNone>(this, arena); return;
+    case Kind::Null: DestroyAs<JNull>(this, arena); return;
+    case Kind::Bool: DestroyAs<JBool>(this, arena); return;
+    case Kind::Int: DestroyAs<JInt>(this, arena); return;
+    case Kind::Long: DestroyAs<JLong>(this, arena); return;
+    case Kind::Float: DestroyAs<JFloat>(this, arena); return;
+    case Kind::Double: DestroyAs<JDouble>(this, arena); return;
+    case Kind::String: DestroyAs<JString>(this, arena); return;
+    case Kind::Array: DestroyAs<JArray>(this, arena); return;
+    case Kind::Object: DestroyAs<JObject>(this, arena); return;
   }
 }
 

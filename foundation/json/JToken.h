@@ -29,9 +29,10 @@ namespace detail {
 std::string TypeNameOf(const std::type_info& type);
 }
 
+// Not polymorphic on purpose: the concrete class is known from the token's kind, and a
+// token of a parsed document stays small.
 class JToken {
  public:
-  virtual ~JToken();
   JToken(const JToken&) = delete;
   JToken& operator=(const JToken&) = delete;
 
@@ -160,6 +161,7 @@ class JToken {
   enum class Kind : std::uint8_t { None, Null, Bool, Int, Long, Float, Double, String, Array, Object };
 
   JToken(Kind kind, JType type) : _kind(kind), _type(type) {}
+  ~JToken() = default;  // tokens go away through Destroy, as their concrete class
   Kind GetKind() const { return _kind; }
   void SetName(std::string_view name) { _name.Assign(name); }
   JInvalidTypeException Unsupported(std::string_view operation) const {
@@ -179,6 +181,8 @@ class JToken {
   friend void detail::ReleaseToken(const JToken*);
 
   void Destroy() const;
+  template <typename T>
+  static void DestroyAs(const JToken* token, JsonArena* arena);
 
   mutable std::uint32_t _refs = 0;
   Kind _kind;

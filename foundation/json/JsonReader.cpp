@@ -5,6 +5,10 @@
 #include <cstring>
 #include <limits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "foundation/json/JsonException.h"
 #include "foundation/json/NumberText.h"
 
@@ -117,6 +121,48 @@ struct PlainStringTable {
 };
 constexpr PlainStringTable PlainStringBytes;
 
+// The first byte from p on that is not a space, tab, line feed or carriage return:
+// indented text has long runs of them.
+inline const char* SkipPlainWhiteSpace(const char* p, const char* end) {
+  auto isSpace = [](char c) { return c == ' ' || c == '\n' || c == '\t' || c == '\r'; };
+  if (p == end || !isSpace(*p)) return p;
+#if defined(__SSE2__)
+  while (end - p >= 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i space = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(' ')),
+                                                    _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n'))),
+                                       _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\t')),
+                                                    _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r'))));
+    const unsigned other = ~static_cast<unsigned>(_mm_movemask_epi8(space)) & 0xFFFFu;
+    if (other != 0) return p + __builtin_ctz(other);
+    p += 16;
+  }
+#endif
+  while (p != end && isSpace(*p)) ++p;
+  return p;
+}
+
+// The first byte from p on that a string cannot take over without a closer look: the
+// quote, a backslash, a control character or a byte of a multi-byte sequence.
+const char* SkipPlainStringBytes(const char* p, const char* end, char quote) {
+#if defined(__SSE2__)
+  const __m128i quotes = _mm_set1_epi8(quote);
+  const __m128i backslashes = _mm_set1_epi8('\\');
+  const __m128i space = _mm_set1_epi8(0x20);
+  while (end - p >= 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    // As signed bytes, both the control characters and the bytes from 0x80 on are below 0x20.
+    const __m128i special = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, quotes), _mm_cmpeq_epi8(bytes, backslashes)),
+                                         _mm_cmplt_epi8(bytes, space));
+    const int mask = _mm_movemask_epi8(special);
+    if (mask != 0) return p + __builtin_ctz(static_cast<unsigned>(mask));
+    p += 16;
+  }
+#endif
+  while (p != end && PlainStringBytes.plain[static_cast<unsigned char>(*p)]) ++p;
+  return p;
+}
+
 }  // namespace
 
 JsonReader::JsonReader(std::string_view text)
@@ -152,7 +198,8 @@ bool JsonReader::Read() {
     return false;
   }
   for (;;) {
-    SkipSpaceAndComments();
+    // Compact text has no white space between tokens: test one byte before calling.
+    if (_pos != _end && static_cast<unsigned char>(*_pos) <= '/') SkipSpaceAndComments();
     if (_pos == _end) {
       if (_state != State::Start) FailIncomplete();
       _token = JsonToken::None;
@@ -170,17 +217,17 @@ bool JsonReader::Read() {
         continue;
       case Action::Open: {
         const bool isObject = lexeme == Lexeme::ObjectStart;
-        if (_stack.size() >= MaxDepth) {
+        if (_depth == MaxDepth) {
           throw JsonException("Input nests deeper than " + std::to_string(MaxDepth) + " levels");
         }
-        _stack.push_back(isObject);
+        _open[_depth++] = isObject;
         _state = isObject ? State::ObjectFirst : State::ArrayFirst;
         _token = isObject ? JsonToken::ObjectStart : JsonToken::ArrayStart;
         return true;
       }
       case Action::Close:
         _token = lexeme == Lexeme::ObjectEnd ? JsonToken::ObjectEnd : JsonToken::ArrayEnd;
-        _stack.pop_back();
+        --_depth;
         ValueDone();
         return true;
       case Action::Name:
@@ -202,11 +249,11 @@ bool JsonReader::Read() {
 }
 
 void JsonReader::ValueDone() {
-  if (_stack.empty()) {
+  if (_depth == 0) {
     _state = State::Done;
     _endOfJson = true;
   } else {
-    _state = _stack.back() ? State::ObjectNext : State::ArrayNext;
+    _state = _open[_depth - 1] ? State::ObjectNext : State::ArrayNext;
   }
 }
 
@@ -220,6 +267,8 @@ bool JsonReader::CanBeginToken(char c) const {
 }
 
 void JsonReader::SkipSpaceAndComments() {
+  _pos = SkipPlainWhiteSpace(_pos, _end);
+  if (_pos == _end || (*_pos != '/' && !NumberText::IsWhiteSpace(*_pos))) return;
   while (_pos != _end) {
     const char c = *_pos;
     if (NumberText::IsWhiteSpace(c)) {
@@ -289,7 +338,7 @@ void JsonReader::ReadString(char quote) {
     _scratch.append(start, p);
   };
   for (;;) {
-    while (p != _end && PlainStringBytes.plain[static_cast<unsigned char>(*p)]) ++p;
+    p = SkipPlainStringBytes(p, _end, quote);
     if (p == _end) FailIncomplete();
     const auto c = static_cast<unsigned char>(*p);
     if (c == static_cast<unsigned char>(quote)) {

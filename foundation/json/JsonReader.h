@@ -2,11 +2,11 @@
 // standard it accepts comments and single-quoted strings (both on by default).
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "foundation/json/JBoxedValue.h"
 #include "foundation/json/JsonToken.h"
@@ -36,7 +36,7 @@ class JsonReader {
   float FloatValue() const { return _float; }
   double DoubleValue() const { return _double; }
   // Number of collections open around the current token.
-  std::size_t Depth() const { return _stack.size(); }
+  std::size_t Depth() const { return _depth; }
 
   bool AllowComments() const { return _allowComments; }
   void SetAllowComments(bool value) { _allowComments = value; }
@@ -75,7 +75,8 @@ class JsonReader {
   const char* _pos;
   const char* _end;
   State _state;
-  std::vector<bool> _stack;  // true for an object
+  std::array<bool, MaxDepth> _open;  // per open collection: true for an object
+  std::size_t _depth = 0;
   JsonToken _token = JsonToken::None;
   std::string_view _string;
   std::string _scratch;  // unescaped string text

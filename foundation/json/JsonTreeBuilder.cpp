@@ -145,6 +145,7 @@ JRef<JToken> JsonTreeBuilder::Build(std::string_view text) {
           auto& object = static_cast<JObject&>(*open.collection);
           object._storage = arena->Allocate(sizeof(JObject::Member) * count, alignof(JObject::Member));
           object._capacity = static_cast<std::uint32_t>(count);
+          object.PrepareIndex(static_cast<std::uint32_t>(count));
           for (std::size_t i = 0; i < count; ++i) {
             object.Store(children[i].name, JRef<JToken>::Adopt(std::exchange(children[i].token, nullptr)), true);
           }

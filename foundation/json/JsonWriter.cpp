@@ -6,6 +6,10 @@
 #include <cstring>
 #include <ostream>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "foundation/json/JArray.h"
 #include "foundation/json/JBool.h"
 #include "foundation/json/JDouble.h"
@@ -84,6 +88,26 @@ std::uint32_t DecodeUtf8(std::string_view text, std::size_t& i) {
 // for six characters per input byte. Returns the end of what was written.
 char* PutEscaped(char* out, std::string_view text, std::size_t& i, std::size_t until) {
   while (i < until) {
+#if defined(__SSE2__)
+    // Sixteen plain bytes at a time: printable ASCII other than '"' and '\'.
+    while (until - i >= 16) {
+      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
+      const __m128i special = _mm_or_si128(
+          _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('"')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\'))),
+          _mm_or_si128(_mm_cmplt_epi8(bytes, _mm_set1_epi8(0x20)), _mm_cmpeq_epi8(bytes, _mm_set1_epi8(0x7F))));
+      const int mask = _mm_movemask_epi8(special);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out), bytes);
+      if (mask != 0) {
+        const int plain = __builtin_ctz(static_cast<unsigned>(mask));
+        out += plain;
+        i += static_cast<std::size_t>(plain);
+        break;
+      }
+      out += 16;
+      i += 16;
+    }
+    if (i == until) break;
+#endif
     const auto c = static_cast<unsigned char>(text[i]);
     if (Plain.plain[c]) {
       *out++ = static_cast<char>(c);
@@ -122,6 +146,34 @@ char* PutEscaped(char* out, std::string_view text, std::size_t& i, std::size_t u
 }
 
 constexpr std::size_t QuotedChunk = 4096;  // input bytes escaped per reservation
+
+// Writes text quoted to out, which has room for six characters per byte and 32 more.
+char* PutQuotedTo(char* out, std::string_view text) {
+  *out++ = '"';
+#if defined(__SSE2__)
+  // A short string is looked at in one go through a copy (reading past its end could
+  // leave the memory it lives in).
+  if (text.size() < 16) {
+    alignas(16) char copy[16] = {};
+    std::memcpy(copy, text.data(), text.size());
+    const __m128i bytes = _mm_load_si128(reinterpret_cast<const __m128i*>(copy));
+    const __m128i special = _mm_or_si128(
+        _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('"')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\'))),
+        _mm_or_si128(_mm_cmplt_epi8(bytes, _mm_set1_epi8(0x20)), _mm_cmpeq_epi8(bytes, _mm_set1_epi8(0x7F))));
+    const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(special)) & ((1u << text.size()) - 1);
+    if (mask == 0) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out), bytes);
+      out += text.size();
+      *out++ = '"';
+      return out;
+    }
+  }
+#endif
+  std::size_t i = 0;
+  out = PutEscaped(out, text, i, text.size());
+  *out++ = '"';
+  return out;
+}
 
 }  // namespace
 
@@ -308,8 +360,13 @@ void JsonWriter::WriteNull() {
 }
 
 void JsonWriter::PutQuoted(std::string_view text) {
+  if (text.size() < QuotedChunk) {
+    Advance(PutQuotedTo(Room(text.size() * 6 + 32), text));
+    return;
+  }
+  std::size_t i = 0;
   Put('"');
-  for (std::size_t i = 0; i < text.size();) {
+  while (i < text.size()) {
     const std::size_t until = std::min(text.size(), i + QuotedChunk);
     // Six characters per byte, and a sequence begun just before `until` may run past it.
     Advance(PutEscaped(Room((until - i + 4) * 6), text, i, until));
@@ -328,40 +385,34 @@ void JsonWriter::WriteToken(const JToken& token) {
   AfterValue();
 }
 
-void JsonWriter::PrintToken(const JToken& token, std::size_t depth) {
+char* JsonWriter::PrintScalarTo(char* out, const JToken& token) {
   using Kind = JToken::Kind;
+  auto word = [out](std::string_view text) {
+    std::memcpy(out, text.data(), text.size());
+    return out + text.size();
+  };
   switch (token.GetKind()) {
     case Kind::None:
-    case Kind::Null: Put("null"); return;
-    case Kind::Bool: Put(static_cast<const JBool&>(token).value ? std::string_view("true") : std::string_view("false")); return;
-    case Kind::Int: {
-      char* at = Room(24);
-      Advance(std::to_chars(at, at + 24, static_cast<const JInt&>(token).value).ptr);
-      return;
-    }
-    case Kind::Long: {
-      char* at = Room(24);
-      Advance(std::to_chars(at, at + 24, static_cast<const JLong&>(token).value).ptr);
-      return;
-    }
+    case Kind::Null: return word("null");
+    case Kind::Bool: return word(static_cast<const JBool&>(token).value ? "true" : "false");
+    case Kind::Int: return std::to_chars(out, out + 24, static_cast<const JInt&>(token).value).ptr;
+    case Kind::Long: return std::to_chars(out, out + 24, static_cast<const JLong&>(token).value).ptr;
     case Kind::Float: {
+      // JSON has no words for NaN or the infinities.
       const float value = static_cast<const JFloat&>(token).value;
-      if (!std::isfinite(value)) {
-        Put("null");
-        return;
-      }
-      Advance(NumberText::FormatFloat(Room(NumberText::MaxTextLength), value, true));
-      return;
+      return std::isfinite(value) ? NumberText::FormatFloat(out, value, true) : word("null");
     }
     case Kind::Double: {
       const double value = static_cast<const JDouble&>(token).value;
-      if (!std::isfinite(value)) {
-        Put("null");
-        return;
-      }
-      Advance(NumberText::FormatDouble(Room(NumberText::MaxTextLength), value, true));
-      return;
+      return std::isfinite(value) ? NumberText::FormatDouble(out, value, true) : word("null");
     }
+    default: return nullptr;
+  }
+}
+
+void JsonWriter::PrintToken(const JToken& token, std::size_t depth) {
+  using Kind = JToken::Kind;
+  switch (token.GetKind()) {
     case Kind::String: {
       const auto& string = static_cast<const JString&>(token);
       if (string.IsNullValue()) {
@@ -376,9 +427,21 @@ void JsonWriter::PrintToken(const JToken& token, std::size_t depth) {
       Put('[');
       bool first = true;
       for (const auto& element : array) {
-        if (!first) Put(',');
+        if (!_prettyPrint) {
+          // Numbers and literals go straight in with their separator, no call deeper.
+          char* out = Room(NumberText::MaxTextLength + 1);
+          if (!first) *out++ = ',';
+          if (char* end = PrintScalarTo(out, *element)) {
+            Advance(end);
+            first = false;
+            continue;
+          }
+          Advance(out);
+        } else {
+          if (!first) Put(',');
+          NewLine(depth + 1);
+        }
         first = false;
-        if (_prettyPrint) NewLine(depth + 1);
         PrintToken(*element, depth + 1);
       }
       if (_prettyPrint) NewLine(depth);
@@ -392,15 +455,29 @@ void JsonWriter::PrintToken(const JToken& token, std::size_t depth) {
       for (std::uint32_t i = 0; i < object._count; ++i) {
         if (i > 0) Put(',');
         if (_prettyPrint) NewLine(depth + 1);
-        PutQuoted(members[i].key.View());
-        Put(':');
-        if (_prettyPrint) Put(' ');
-        PrintToken(*members[i].value, depth + 1);
+        const std::string_view key = members[i].key.View();
+        const JToken& value = *members[i].value;
+        if (key.size() < QuotedChunk) {
+          char* out = PutQuotedTo(Room(key.size() * 6 + 34 + NumberText::MaxTextLength), key);
+          *out++ = ':';
+          if (_prettyPrint) *out++ = ' ';
+          if (char* end = PrintScalarTo(out, value)) {
+            Advance(end);
+            continue;
+          }
+          Advance(out);
+        } else {
+          PutQuoted(key);
+          Put(':');
+          if (_prettyPrint) Put(' ');
+        }
+        PrintToken(value, depth + 1);
       }
       if (_prettyPrint) NewLine(depth);
       Put('}');
       return;
     }
+    default: Advance(PrintScalarTo(Room(NumberText::MaxTextLength), token)); return;
   }
 }
 

@@ -76,6 +76,9 @@ class JsonWriter {
   // only its place is checked.
   void WriteToken(const JToken& token);
   void PrintToken(const JToken& token, std::size_t depth);
+  // Writes a number, bool or null token to out (room for NumberText::MaxTextLength);
+  // null for other kinds, which PrintToken handles.
+  static char* PrintScalarTo(char* out, const JToken& token);
 
   void BeforeValue();
   void AfterValue();

@@ -3,8 +3,13 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <system_error>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace foundation {
 namespace {
@@ -41,6 +46,17 @@ char* FormatGeneral(char* out, double value, int digits, bool appendPointZero) {
 
 constexpr double PowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+constexpr double TenthPowers[] = {1e0, 1e-1, 1e-2, 1e-3, 1e-4, 1e-5, 1e-6};
+
+constexpr char DigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+void PutPair(char* out, unsigned pair) {
+  out[0] = DigitPairs[pair * 2];
+  out[1] = DigitPairs[pair * 2 + 1];
+}
 
 // The same form for a float, without the general-purpose formatter, for magnitudes in
 // [1e-6, 1e15): there the float's mantissa times the scaling power of ten is exact in a
@@ -50,26 +66,39 @@ constexpr double PowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
 char* FormatFloatQuickly(char* out, float value, bool appendPointZero) {
   const double magnitude = std::fabs(static_cast<double>(value));
   if (!(magnitude >= 1e-6 && magnitude < 1e15)) return nullptr;
-  int exponent = 0;  // the decimal exponent: 10^exponent <= magnitude < 10^(exponent + 1)
-  std::frexp(magnitude, &exponent);
-  exponent = ((exponent - 1) * 1233) >> 12;  // floor((binary exponent - 1) * log10(2)), one low at most
-  auto scale = [](double x, int shift) {   // x * 10^shift, |shift| <= 12
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &magnitude, sizeof bits);
+  const int binaryExponent = static_cast<int>((bits >> 52) & 0x7FF) - 1023;
+  // The decimal exponent, 10^exponent <= magnitude < 10^(exponent + 1): estimated from
+  // the binary one (floor(b * log10(2)), at most one too low), then checked.
+  int exponent = (binaryExponent * 1233) >> 12;
+  auto power = [](int e) { return e >= 0 ? PowersOfTen[e] : TenthPowers[-e]; };
+  if (exponent + 1 <= 15 && magnitude >= power(exponent + 1)) ++exponent;
+  auto scale = [](double x, int shift) {  // x * 10^shift, exact where it matters
     return shift >= 0 ? x * PowersOfTen[shift] : x / PowersOfTen[-shift];
   };
-  if (scale(magnitude, -exponent - 1) >= 1.0) ++exponent;
-  const double scaled = scale(magnitude, NumberText::FloatDigits - 1 - exponent);
-  auto units = static_cast<std::uint64_t>(scaled);
-  const double fraction = scaled - static_cast<double>(units);
-  if (fraction > 0.5 || (fraction == 0.5 && (units & 1) != 0)) ++units;
+  double scaled = scale(magnitude, NumberText::FloatDigits - 1 - exponent);
+  if (scaled < 1e6) {  // the estimate was one too high after all
+    --exponent;
+    scaled = scale(magnitude, NumberText::FloatDigits - 1 - exponent);
+  }
+  // To the nearest integer, ties to even (the processor's default rounding).
+#if defined(__SSE2__)
+  auto units = static_cast<std::uint32_t>(_mm_cvtsd_si32(_mm_set_sd(scaled)));
+#else
+  auto units = static_cast<std::uint32_t>(std::nearbyint(scaled));
+#endif
   if (units >= 10000000) {  // rounded up to the next power of ten
     units /= 10;
     ++exponent;
   }
-  char digits[7];
-  for (int i = 6; i >= 0; --i) {
-    digits[i] = static_cast<char>('0' + units % 10);
-    units /= 10;
-  }
+  char digits[8];
+  const unsigned high = units / 10000;  // 100 ... 999
+  const unsigned low = units % 10000;
+  digits[0] = static_cast<char>('0' + high / 100);
+  PutPair(digits + 1, high % 100);
+  PutPair(digits + 3, low / 100);
+  PutPair(digits + 5, low % 100);
   int count = 7;
   while (count > 1 && digits[count - 1] == '0') --count;
 
@@ -99,9 +128,8 @@ char* FormatFloatQuickly(char* out, float value, bool appendPointZero) {
     }
     *p++ = 'E';
     *p++ = exponent < 0 ? '-' : '+';
-    const int shown = exponent < 0 ? -exponent : exponent;
-    *p++ = static_cast<char>('0' + shown / 10);
-    *p++ = static_cast<char>('0' + shown % 10);
+    PutPair(p, static_cast<unsigned>(exponent < 0 ? -exponent : exponent));
+    p += 2;
   }
   return p;
 }

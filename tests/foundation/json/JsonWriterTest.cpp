@@ -31,7 +31,7 @@ TEST(JsonWriterTest, WritesNumbersInTheirShortestAgreedForm) {
 }
 
 TEST(JsonWriterTest, EscapesEverythingOutsidePrintableAscii) {
-  const struct { std::string text; const char* json; } cases[] = {
+  const struct { std::string text; std::string json; } cases[] = {
       {"\xE4\xBB\xB7", R"("\u4EF7")"},
       {"a\tb", R"("a\tb")"},
       {"q\"b\\s/", R"("q\"b\\s/")"},
@@ -42,6 +42,8 @@ TEST(JsonWriterTest, EscapesEverythingOutsidePrintableAscii) {
       {"\xFF", R"("\uFFFD")"},
       {"\xE4\xBB", R"("\uFFFD\uFFFD")"},
       {"\xED\xA0\x80", R"("\uD800")"},  // a lone surrogate read from an escape
+      {std::string(20, 'a') + "\"" + std::string(12, 'b') + "\xC3\xA9" + std::string(17, 'c') + "\x7F",
+       "\"" + std::string(20, 'a') + "\\\"" + std::string(12, 'b') + "\\u00E9" + std::string(17, 'c') + "\\u007F\""},
   };
   for (const auto& c : cases) {
     std::string out;
