@@ -17,8 +17,9 @@ struct Affine {
   float tz = 0, sz = 1;
 
   static Affine Of(Vec3 position, float degrees, Vec3 scale) {
+    // Most objects are unrotated: skip the trigonometry for them.
     const float rad = degrees * kDegToRad;
-    const float cs = std::cos(rad), sn = std::sin(rad);
+    const float cs = degrees == 0 ? 1.0f : std::cos(rad), sn = degrees == 0 ? 0.0f : std::sin(rad);
     return {cs * scale.x, -sn * scale.y, sn * scale.x, cs * scale.y, position.x, position.y, position.z, scale.z};
   }
   Vec3 Apply(Vec3 p) const { return {a * p.x + b * p.y + tx, c * p.x + d * p.y + ty, p.z * sz + tz}; }
