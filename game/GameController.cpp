@@ -1,0 +1,145 @@
+#include "game/GameController.h"
+
+#include <chrono>
+#include <exception>
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Resources.h"
+#include "engine/rx/Streams.h"
+#include "foundation/GameError.h"
+#include "foundation/json/JObject.h"
+#include "foundation/prefs/PrefsAES.h"
+#include "game/data/config/ConfigParser.h"
+#include "game/data/money/CurrencyTool.h"
+
+namespace game {
+
+GameController::GameController(std::vector<engine::Ref<Restaurant>> restaurants_)
+    : restaurants(std::move(restaurants_)) {}
+
+const RestaurantData& GameController::DefaultRestaurantData() {
+  static const RestaurantData record = [] {
+    RestaurantData data;
+    data.SpeedLevel = 0;
+    data.IsLock = true;
+    for (CookHearthData& hearth : data.CookHearthDatas) hearth = CookHearthData{};
+    for (CookHearthData& hearth : data.CookHearthDatas) {
+      hearth.CookHearthState = CookHearthState::Lock;
+      hearth.ColorLevel = hearth.FlavorLevel = hearth.TasteLevel = 0;
+      hearth.Food1Level = hearth.Food2Level = hearth.Food3Level = hearth.Food4Level = 0;
+    }
+    for (DiningTableData& table : data.DiningTableDatas)
+      for (SeatData& seat : table.SeatDatas) seat.SeatState = SeatState::Lock;
+    data.BarData = BarData{};
+    data.BarData.BarState = BarState::Lock;
+    data.BarData.IsUnlockWine1 = data.BarData.IsUnlockWine2 = data.BarData.IsUnlockWine3 = false;
+    data.BarData.FlavorLevel = data.BarData.TasteLevel = 0;
+    return data;
+  }();
+  return record;
+}
+
+void GameController::Awake() {
+  _isFinishTutorial = std::make_unique<foundation::ESBool>(kFinishTutorialKey, false, true);
+  InitRestaurants();
+  ForwardStationEvents();
+  BuildMapAndIncome();
+  _saveTimer = engine::Streams::Timer(kSaveIntervalSeconds, kSaveIntervalSeconds).Subscribe(*this, [this] { Save(); });
+}
+
+void GameController::InitRestaurants() {
+  const engine::Resources::Content text = engine::Resources::Load("config", engine::Resources::Type::Text);
+  if (!text) throw std::runtime_error("the game configuration \"config\" is missing from the assets");
+  const ConfigParser parser(foundation::JObject::Parse(*text));
+  _speedConfig = parser.GetSpeedConfigs();
+  for (const engine::Ref<Restaurant>& restaurant : restaurants) {
+    const RestaurantConfig config = parser.GetRestaurantConfig(restaurant->ID);
+    restaurant->Init(config, _speedConfig, StoredRecordOrDefault(*restaurant));
+  }
+  if (!restaurants.empty() && restaurants[0]->IsLock()) restaurants[0]->Unlock();
+}
+
+// Stored records count only once the tutorial is finished. One that cannot be read is
+// kept under a key of its own before the next save replaces it, so nothing is lost.
+RestaurantData GameController::StoredRecordOrDefault(const Restaurant& restaurant) const {
+  if (!_isFinishTutorial->Value()) return DefaultRestaurantData();
+  const std::string text = foundation::PrefsAES::GetString(restaurant.ID, "");
+  if (text.empty()) return DefaultRestaurantData();
+  const foundation::JRef<foundation::JObject> stored = foundation::JObject::OptParse(text);
+  if (!stored) {
+    KeepUnreadableRecord(restaurant.ID, text, "it is not a JSON object");
+    return DefaultRestaurantData();
+  }
+  try {
+    return RestaurantData(*stored);
+  } catch (const std::exception& e) {
+    KeepUnreadableRecord(restaurant.ID, text, e.what());
+    return DefaultRestaurantData();
+  }
+}
+
+void GameController::KeepUnreadableRecord(const std::string& id, const std::string& text,
+                                          const std::string& why) const {
+  const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
+                           std::chrono::system_clock::now().time_since_epoch())
+                           .count();
+  const std::string backupKey = id + kUnreadableSuffix + std::to_string(seconds);
+  foundation::PrefsAES::SetString(backupKey, text);
+  engine::Log::Error("the saved record of restaurant \"", id, "\" cannot be read (", why,
+                     "); it starts afresh and the old record is kept under \"", backupKey, "\"");
+}
+
+void GameController::ForwardStationEvents() {
+  for (const engine::Ref<Restaurant>& ref : restaurants) {
+    Restaurant* r = ref.get();
+    _subscriptions.push_back(r->OnCookHeartClick().Subscribe([this, r](int index) {
+      if (!r->IsLock()) _onCookHearthClick.Invoke(r->ID, index);
+    }));
+    _subscriptions.push_back(r->OnUnlock().Subscribe([this, r] { _onRestaurantUnlock.Invoke(*r); }));
+    _subscriptions.push_back(r->OnBarManClick().Subscribe([this, r] {
+      if (!r->IsLock()) _onBarManClick.Invoke(r->ID);
+    }));
+  }
+}
+
+void GameController::BuildMapAndIncome() {
+  for (const engine::Ref<Restaurant>& r : restaurants) {
+    if (!RestaurantsMap.emplace(r->ID, r).second)
+      throw std::runtime_error("two restaurants share the ID \"" + r->ID + "\"");
+    _subscriptions.push_back(
+        r->ClientEaten().Subscribe([this](Food& food, ClientMoneyPopup& popup) { OnMealEaten(food, popup); }));
+  }
+}
+
+void GameController::OnMealEaten(Food& food, ClientMoneyPopup& popup) {
+  std::string text = CurrencyTool::CurrencyFormat(food.value, "F1", true);
+  if (_doubleIncome) text += "x2";
+  popup.SetValue(text);
+  MoneyServices().AddMoney(_doubleIncome ? food.value * 2 : food.value);
+}
+
+::game::MoneyServices& GameController::MoneyServices() {
+  if (!_moneyServices) _moneyServices = std::make_unique<::game::MoneyServices>();
+  return *_moneyServices;
+}
+
+Restaurant& GameController::GetRestaurantById(std::string_view id) const {
+  auto it = RestaurantsMap.find(id);
+  if (it == RestaurantsMap.end() || !it->second)
+    throw std::out_of_range("no restaurant with the ID \"" + std::string(id) + "\"");
+  return *it->second;
+}
+
+int GameController::GetRestaurantIndex(const Restaurant& restaurant) const {
+  for (std::size_t i = 0; i < restaurants.size(); ++i)
+    if (restaurants[i].get() == &restaurant) return static_cast<int>(i);
+  throw foundation::GameError("不在序列中的餐馆");
+}
+
+void GameController::Save() {
+  for (const engine::Ref<Restaurant>& r : restaurants)
+    foundation::PrefsAES::SetString(r->ID, r->GetData().ToJObject()->ToString());
+}
+
+}  // namespace game

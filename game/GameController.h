@@ -1,0 +1,82 @@
+// The one scene component that owns every restaurant: restores them from the store,
+// opens the first, saves them every three seconds, credits each meal to the balance and
+// republishes the restaurants' taps and unlocks for the interface.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/event/Event.h"
+#include "engine/event/Subscription.h"
+#include "foundation/values/ESBool.h"
+#include "game/Restaurant.h"
+#include "game/data/config/SpeedConfigs.h"
+#include "game/data/money/MoneyServices.h"
+#include "game/data/save/RestaurantData.h"
+
+namespace game {
+
+class GameController : public engine::Component {
+ public:
+  static constexpr double kSaveIntervalSeconds = 3;
+  static constexpr const char* kFinishTutorialKey = "is_finish_tutorial";
+  // An unreadable stored record is moved under its ID with this suffix (and the time).
+  static constexpr const char* kUnreadableSuffix = ".unreadable.";
+
+  // The restaurants in the scene's fixed order, which is also the order of buying them.
+  explicit GameController(std::vector<engine::Ref<Restaurant>> restaurants);
+
+  // The record of a restaurant that has no usable stored record: everything locked.
+  static const RestaurantData& DefaultRestaurantData();
+
+  std::vector<engine::Ref<Restaurant>> restaurants;
+  std::map<std::string, engine::Ref<Restaurant>, std::less<>> RestaurantsMap;
+
+  // Created on first use and shared from then on.
+  ::game::MoneyServices& MoneyServices();
+
+  // Throws std::out_of_range for an ID that is not in the map.
+  Restaurant& GetRestaurantById(std::string_view id) const;
+  // The position of that very restaurant; throws "不在序列中的餐馆" when it is not one of ours.
+  int GetRestaurantIndex(const Restaurant& restaurant) const;
+
+  void SetDoubleIncomeActive(bool isActive) { _doubleIncome = isActive; }
+  bool DoubleIncomeActive() const { return _doubleIncome; }
+  foundation::ESBool& IsFinishTutorial() { return *_isFinishTutorial; }
+
+  // Writes every restaurant's record to the store, locked ones too.
+  void Save();
+
+  engine::Event<const std::string&, int>& OnCookHearthClick() { return _onCookHearthClick; }
+  engine::Event<const std::string&>& OnBarManClick() { return _onBarManClick; }
+  engine::Event<Restaurant&>& OnRestaurantUnlock() { return _onRestaurantUnlock; }
+
+ protected:
+  void Awake() override;
+
+ private:
+  void InitRestaurants();
+  RestaurantData StoredRecordOrDefault(const Restaurant& restaurant) const;
+  void KeepUnreadableRecord(const std::string& id, const std::string& text, const std::string& why) const;
+  void ForwardStationEvents();
+  void BuildMapAndIncome();
+  void OnMealEaten(Food& food, ClientMoneyPopup& popup);
+
+  std::unique_ptr<foundation::ESBool> _isFinishTutorial;
+  std::unique_ptr<::game::MoneyServices> _moneyServices;
+  SpeedConfigs _speedConfig;
+  bool _doubleIncome = false;
+
+  engine::Event<const std::string&, int> _onCookHearthClick;
+  engine::Event<const std::string&> _onBarManClick;
+  engine::Event<Restaurant&> _onRestaurantUnlock;
+  std::vector<engine::Subscription> _subscriptions;
+  engine::Subscription _saveTimer;
+};
+
+}  // namespace game

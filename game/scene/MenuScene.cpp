@@ -1,0 +1,32 @@
+#include "game/scene/MenuScene.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "game/GameController.h"
+#include "game/assets/ClientTemplates.h"
+#include "game/scene/RestaurantBuilder.h"
+
+namespace game {
+
+const std::vector<std::string_view>& MenuScene::RestaurantIDs() {
+  static const std::vector<std::string_view> ids = {"american", "italian", "chinese", "japanese",
+                                                    "korean",   "thai",    "english", "egyptian"};
+  return ids;
+}
+
+GameController& MenuScene::Build(engine::World& world) {
+  ClientTemplates::Register(world.prefabs());
+  std::vector<engine::Ref<Restaurant>> restaurants;
+  const auto& ids = RestaurantIDs();
+  for (std::size_t i = 0; i < ids.size(); ++i)
+    restaurants.emplace_back(&RestaurantBuilder::Build(world, ids[i], static_cast<int>(i)));
+  return world.CreateObject("GameController").AddComponent<GameController>(std::move(restaurants));
+}
+
+void MenuScene::Register(engine::World& world) {
+  world.RegisterScene(std::string(kName), [](engine::World& w) { Build(w); });
+}
+
+}  // namespace game
