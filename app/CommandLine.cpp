@@ -17,8 +17,19 @@ struct CommandLine::Option {
 
 const std::vector<CommandLine::Option>& CommandLine::Options() {
   static const std::vector<Option> options = {
-      {"--headless", "", "run without a window (for now every run is headless)", &CommandLine::SetHeadless},
-      {"--seconds", "N", "simulated seconds of the demo scene (default 10, at most 86400)", &CommandLine::SetSeconds},
+      {"--headless", "", "run without a window, on the fixed frame clock, then print a report",
+       &CommandLine::SetHeadless},
+      {"--seconds", "N", "game seconds to run (headless default 10; windowed: until closed), at most 86400",
+       &CommandLine::SetSeconds},
+      {"--view", "ID", "the restaurant in view at the start (default: the first, american)", &CommandLine::SetView},
+      {"--lang", "LANG", "the language, as a name (en, zh, ...) or a locale (fr_FR.UTF-8)", &CommandLine::SetLang},
+      {"--data-dir", "DIR", "where the saved game and the log live (default ~/.local/share/bistro)",
+       &CommandLine::SetDataDir},
+      {"--screenshot", "FILE", "after the run, write what the window shows as a PNG (works headless)",
+       &CommandLine::SetScreenshot},
+      {"--bench-frames", "N", "draw N frames of the busiest scene offscreen and print frame times",
+       &CommandLine::SetBenchFrames},
+      {"--demo", "", "play the small demo of the serving counter instead of the game", &CommandLine::SetDemo},
       {"--help", "", "show this help and exit", &CommandLine::SetHelp},
   };
   return options;
@@ -69,6 +80,35 @@ void CommandLine::ParseAll(const std::vector<std::string_view>& args) {
 }
 
 void CommandLine::SetHelp(std::string_view) { _help = true; }
+void CommandLine::SetDemo(std::string_view) { _demo = true; }
+void CommandLine::SetView(std::string_view value) { _view = std::string(value); }
+void CommandLine::SetLang(std::string_view value) { _lang = std::string(value); }
+
+void CommandLine::SetDataDir(std::string_view value) {
+  if (value.empty()) {
+    _error = "--data-dir wants a directory";
+    return;
+  }
+  _dataDir = std::string(value);
+}
+
+void CommandLine::SetScreenshot(std::string_view value) {
+  if (value.empty()) {
+    _error = "--screenshot wants a file name";
+    return;
+  }
+  _screenshot = std::string(value);
+}
+
+void CommandLine::SetBenchFrames(std::string_view value) {
+  int frames = 0;
+  const auto [end, failure] = std::from_chars(value.data(), value.data() + value.size(), frames);
+  if (failure != std::errc() || end != value.data() + value.size() || frames < 1 || frames > kMaxBenchFrames) {
+    _error = "--bench-frames wants a number of frames from 1 to 100000, not '" + std::string(value) + "'";
+    return;
+  }
+  _benchFrames = frames;
+}
 void CommandLine::SetHeadless(std::string_view) { _headless = true; }
 
 void CommandLine::SetSeconds(std::string_view value) {
@@ -80,19 +120,20 @@ void CommandLine::SetSeconds(std::string_view value) {
     return;
   }
   _seconds = seconds;
+  _secondsGiven = true;
 }
 
 std::string CommandLine::Usage() {
   std::ostringstream text;
   text << "Usage: bistro [options]\n\n"
-          "Bistro, an idle restaurant game. There is no window yet: every run is headless for now,\n"
-          "with or without --headless, and plays a small demo of the serving counter on a fixed\n"
-          "frame clock (1/60 s per frame), then prints what happened.\n\n"
+          "Bistro, an idle restaurant game. Without options it opens a window on the first\n"
+          "restaurant (or runs headless when there is no display). Headless runs use a fixed frame\n"
+          "clock (1/60 s per frame) and print what happened.\n\n"
           "Options:\n";
   for (const Option& option : Options()) {
     std::string left(option.name);
     if (!option.valueName.empty()) left += " " + std::string(option.valueName);
-    text << "  " << left << std::string(left.size() < 14 ? 14 - left.size() : 1, ' ') << option.help << "\n";
+    text << "  " << left << std::string(left.size() < 20 ? 20 - left.size() : 1, ' ') << option.help << "\n";
   }
   return text.str();
 }

@@ -11,6 +11,7 @@ class CommandLine {
  public:
   static constexpr double kDefaultSeconds = 10;
   static constexpr double kMaxSeconds = 24 * 60 * 60;
+  static constexpr int kMaxBenchFrames = 100000;
 
   // Reads the arguments that follow the program name; a bad one sets error() and stops.
   static CommandLine Parse(const std::vector<std::string_view>& args);
@@ -24,8 +25,17 @@ class CommandLine {
 
   bool help() const { return _help; }
   bool headless() const { return _headless; }
-  // Simulated seconds of a headless run.
+  // Game seconds to run; secondsGiven() tells whether the command line set them.
   double seconds() const { return _seconds; }
+  bool secondsGiven() const { return _secondsGiven; }
+  bool demo() const { return _demo; }
+  // Empty when not given.
+  const std::string& view() const { return _view; }
+  const std::string& lang() const { return _lang; }
+  const std::string& dataDir() const { return _dataDir; }
+  const std::string& screenshot() const { return _screenshot; }
+  // 0 when not given.
+  int benchFrames() const { return _benchFrames; }
 
  private:
   struct Option;
@@ -36,11 +46,24 @@ class CommandLine {
   void SetHelp(std::string_view value);
   void SetHeadless(std::string_view value);
   void SetSeconds(std::string_view value);
+  void SetDemo(std::string_view value);
+  void SetView(std::string_view value);
+  void SetLang(std::string_view value);
+  void SetDataDir(std::string_view value);
+  void SetScreenshot(std::string_view value);
+  void SetBenchFrames(std::string_view value);
 
   std::string _error;
   bool _help = false;
   bool _headless = false;
   double _seconds = kDefaultSeconds;
+  bool _secondsGiven = false;
+  bool _demo = false;
+  std::string _view;
+  std::string _lang;
+  std::string _dataDir;
+  std::string _screenshot;
+  int _benchFrames = 0;
 };
 
 }  // namespace app

@@ -1,9 +1,11 @@
-// The bistro program. There is no window yet, so every run is the headless demo of the
-// serving counter on the fixed-step clock, followed by a report of what happened.
+// The bistro program: the game in a window, or headless on the fixed frame clock.
+#include <cstdlib>
 #include <iostream>
 
 #include "app/CommandLine.h"
+#include "app/GameSession.h"
 #include "app/ServingDemo.h"
+#include "app/Startup.h"
 
 int main(int argc, char** argv) {
   const app::CommandLine options = app::CommandLine::Parse(argc, argv);
@@ -15,9 +17,13 @@ int main(int argc, char** argv) {
     std::cout << app::CommandLine::Usage();
     return 0;
   }
-  if (!options.headless()) std::cout << "(no window yet: running headless)\n";
-  app::ServingDemo demo;
-  demo.Run(options.seconds());
-  demo.WriteReport(std::cout);
-  return 0;
+  if (options.demo()) {
+    app::ServingDemo demo;
+    demo.Run(options.seconds());
+    demo.WriteReport(std::cout);
+    return 0;
+  }
+  if (!app::Startup::Prepare(options, BISTRO_SOURCE_ASSETS)) return 1;
+  app::GameSession session(options);
+  return session.Run(std::cout);
 }
