@@ -31,7 +31,10 @@ void InputSystem::PushKey(Key key) { _queue.push_back({Queued::Kind::Key, {}, ke
 void InputSystem::InjectTap(GameObject& target) { _queue.push_back({Queued::Kind::ForcedTap, {}, Key::Back, &target}); }
 
 void InputSystem::InjectTapAt(Vec3 worldPoint) {
-  const Vec2 screen = Camera::MainProjection(world()).WorldToScreen(worldPoint.xy());
+  InjectTapAtScreen(Camera::MainProjection(world()).WorldToScreen(worldPoint.xy()));
+}
+
+void InputSystem::InjectTapAtScreen(Vec2 screen) {
   Push({PointerEvent::Kind::Down, screen, 0});
   Push({PointerEvent::Kind::Up, screen, 0});
 }
@@ -102,7 +105,8 @@ void InputSystem::HandleDown(const PointerEvent& e) {
   _touch.down = true;
   _touch.start = _touch.position = _touch.framePosition = e.position;
   _touch.startTime = world().time().unscaledTime();
-  _touch.silent = _uiCompatibility && _overInterface && _overInterface(e.position);
+  const bool overWidget = _ui.Down(world(), e.position);
+  _touch.silent = _uiCompatibility && (overWidget || (_overInterface && _overInterface(e.position)));
   if (_touch.silent) return;
   _touch.picked = Pick(Camera::MainProjection(world()).ScreenToWorld(e.position));
   Raise(_touchStart, MakeGesture({}, FrameSeconds()), "touch start");
@@ -116,6 +120,7 @@ void InputSystem::Classify() {
 void InputSystem::HandleMove(const PointerEvent& e) {
   if (!_touch.down) return;
   _touch.position = e.position;
+  _ui.Move(e.position);
   Classify();
 }
 
@@ -123,6 +128,7 @@ void InputSystem::HandleUp(const PointerEvent& e, bool cancelled) {
   if (!_touch.down) return;
   _touch.position = e.position;
   _touch.down = false;
+  _ui.Up(e.position, cancelled);
   if (_touch.silent) return;
   Classify();
   const Vec2 frameMove = _touch.position - _touch.framePosition;

@@ -14,6 +14,7 @@
 //                 release frame's, reported by OnSwipe just before, or the frame before it)
 //                 and deltaTime that frame's duration, for a flick's speed.
 //   OnKey, OnBack a key was pressed; Back is Escape on a desktop.
+// A press on an interface widget (engine/ui) goes to the widget's pointer handlers first.
 // A handler that throws is logged and ends that one notice's call; the frame goes on.
 #pragma once
 
@@ -30,6 +31,7 @@
 #include "engine/input/Gesture.h"
 #include "engine/input/Key.h"
 #include "engine/input/PointerEvent.h"
+#include "engine/ui/UIPointerRouter.h"
 
 namespace engine {
 
@@ -68,8 +70,11 @@ class InputSystem : public Component {
   Event<Key>& OnKey() { return _key; }
   Event<>& OnBack() { return _back; }
 
+  // A touch down and up at a screen point (interface widgets see it too).
+  void InjectTapAtScreen(Vec2 screen);
+
   // With interface compatibility on (the default), a touch that begins over an interface
-  // element (as the interface hit test says) makes no world gestures; off, it does.
+  // widget (or where the extra interface hit test says) makes no world gestures; off, it does.
   bool uiCompatibility() const { return _uiCompatibility; }
   void SetUICompatibility(bool value) { _uiCompatibility = value; }
   void SetInterfaceHitTest(std::function<bool(Vec2 screen)> test) { _overInterface = std::move(test); }
@@ -117,6 +122,7 @@ class InputSystem : public Component {
   Subscription _inputPhase;
   bool _uiCompatibility = true;
   std::function<bool(Vec2)> _overInterface;
+  UIPointerRouter _ui;
 
   Event<const Gesture&> _touchStart, _simpleTap, _drag, _dragEnd, _swipe, _swipeEnd;
   Event<Key> _key;

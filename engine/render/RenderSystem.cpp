@@ -14,6 +14,8 @@
 #include "engine/render/TextLayout.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/render/TextureAtlas.h"
+#include "engine/ui/UICanvas.h"
+#include "engine/ui/WidgetGroup.h"
 
 namespace engine {
 namespace {
@@ -51,14 +53,26 @@ void RenderSystem::DrawNow() {
   _stats.drawn = true;
 }
 
-void RenderSystem::Collect(const GameObject& object) {
+void RenderSystem::Collect(const GameObject& object, Context context) {
   if (!object.activeSelf() || object.IsDestroying()) return;
+  for (const auto& component : object.components()) {
+    if (auto* canvas = dynamic_cast<UICanvas*>(component.get()); canvas && canvas->isActiveAndEnabled()) {
+      canvas->Layout();
+      context.overlay = true;
+      context.projection = _projections.size();
+      _projections.push_back(canvas->projection());
+    } else if (auto* group = dynamic_cast<const WidgetGroup*>(component.get()); group && group->enabled()) {
+      context.alpha *= group->alpha();
+    }
+  }
+  if (context.alpha <= 0) return;
   for (const auto& component : object.components()) {
     const auto* drawable = dynamic_cast<const Drawable*>(component.get());
     if (drawable && drawable->visible())
-      _items.push_back({drawable->sortingLayerID(), drawable->sortingOrder(), _items.size(), drawable});
+      _items.push_back({context.overlay, drawable->sortingLayerID(), drawable->sortingOrder(), _items.size(), drawable,
+                        context.projection, context.alpha});
   }
-  for (std::size_t i = 0; i < object.childCount(); ++i) Collect(*object.GetChild(i));
+  for (std::size_t i = 0; i < object.childCount(); ++i) Collect(*object.GetChild(i), context);
 }
 
 void RenderSystem::BuildFrame(DrawFrame& frame) {
@@ -71,19 +85,20 @@ void RenderSystem::BuildFrame(DrawFrame& frame) {
   if (_text) _text->BeginFrame();
   if (_art) frame.textures[DrawFrame::kArt] = {&_art->image(), _art->version()};
   if (_text) frame.textures[DrawFrame::kGlyphs] = {&_text->image(), _text->version()};
-  _projection = Camera::MainProjection(*_world);
+  _projections.assign(1, Camera::MainProjection(*_world));
 
   _items.clear();
   for (Scene* scene : {&_world->activeScene(), &_world->persistentScene()})
-    for (std::size_t i = 0; i < scene->rootCount(); ++i) Collect(*scene->GetRoot(i));
+    for (std::size_t i = 0; i < scene->rootCount(); ++i) Collect(*scene->GetRoot(i), {});
   std::stable_sort(_items.begin(), _items.end(), [](const Item& a, const Item& b) {
+    if (a.overlay != b.overlay) return !a.overlay;
     return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
   });
   for (const Item& item : _items) {
     if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(item.drawable)) {
-      AddSprite(*sprite, frame);
+      AddSprite(*sprite, item, frame);
     } else if (const auto* text = dynamic_cast<const TextRenderer*>(item.drawable)) {
-      AddText(*text, frame);
+      AddText(*text, item, frame);
     }
   }
   // The glyph atlas may have grown while the texts were laid out.
@@ -93,7 +108,8 @@ void RenderSystem::BuildFrame(DrawFrame& frame) {
   _stats.drawCalls = frame.batches.size();
 }
 
-void RenderSystem::AddSprite(const SpriteRenderer& sprite, DrawFrame& frame) {
+void RenderSystem::AddSprite(const SpriteRenderer& sprite, const Item& item, DrawFrame& frame) {
+  const OrthoProjection& projection = _projections[item.projection];
   if (!sprite.sprite().valid() || !_art) return;
   const AtlasRegion* region = _art->Find(sprite.sprite().name);
   if (!region) {
@@ -104,7 +120,7 @@ void RenderSystem::AddSprite(const SpriteRenderer& sprite, DrawFrame& frame) {
   const auto corners = sprite.WorldCorners();  // bottom-left, bottom-right, top-right, top-left
   const float height = static_cast<float>(frame.height);
   auto screen = [&](Vec2 w) {
-    const Vec2 s = _projection.WorldToScreen(w);
+    const Vec2 s = projection.WorldToScreen(w);
     return Vec2{s.x, height - s.y};
   };
   const float aw = static_cast<float>(_art->image().width()), ah = static_cast<float>(_art->image().height());
@@ -112,7 +128,7 @@ void RenderSystem::AddSprite(const SpriteRenderer& sprite, DrawFrame& frame) {
   float v0 = static_cast<float>(region->y) / ah, v1 = static_cast<float>(region->y + region->height) / ah;
   if (sprite.flipX()) std::swap(u0, u1);
   if (sprite.flipY()) std::swap(v0, v1);
-  const Rgba tint = Tint(sprite.color());
+  const Rgba tint = Tint(sprite.color().WithAlpha(sprite.color().a * item.alpha));
   const Vec2 tl = screen(corners[3]), tr = screen(corners[2]), br = screen(corners[1]), bl = screen(corners[0]);
   const DrawVertex quad[4] = {{tl.x, tl.y, u0, v0, tint}, {tr.x, tr.y, u1, v0, tint},
                               {br.x, br.y, u1, v1, tint}, {bl.x, bl.y, u0, v1, tint}};
@@ -120,10 +136,11 @@ void RenderSystem::AddSprite(const SpriteRenderer& sprite, DrawFrame& frame) {
   frame.AddQuad(DrawFrame::kArt, quad, region->opaque && tint == Rgba{255, 255, 255, 255});
 }
 
-void RenderSystem::AddText(const TextRenderer& text, DrawFrame& frame) {
+void RenderSystem::AddText(const TextRenderer& text, const Item& item, DrawFrame& frame) {
   if (!_text || text.text().empty()) return;
+  const OrthoProjection& projection = _projections[item.projection];
   const Transform& t = text.transform();
-  const float ppu = _projection.pixelsPerUnit();
+  const float ppu = projection.pixelsPerUnit();
   const float scale = std::abs(t.lossyScale().y);
   const int pixelSize = static_cast<int>(std::lround(text.fontSize() * scale * ppu));
   if (pixelSize < 2) return;
@@ -134,7 +151,7 @@ void RenderSystem::AddText(const TextRenderer& text, DrawFrame& frame) {
 
   const float rad = t.rotation() * std::numbers::pi_v<float> / 180.0f;
   const float cs = std::cos(rad), sn = std::sin(rad);
-  const Vec2 origin = _projection.WorldToScreen(t.position().xy());
+  const Vec2 origin = projection.WorldToScreen(t.TransformPoint(Vec3(text.anchorOffset(), 0)).xy());
   const float height = static_cast<float>(frame.height);
   const float gw = static_cast<float>(_text->image().width()), gh = static_cast<float>(_text->image().height());
   // Glyph pixels are screen pixels already; only the rotation and the y flip remain.
@@ -156,11 +173,11 @@ void RenderSystem::AddText(const TextRenderer& text, DrawFrame& frame) {
   };
   const Color outline = text.outlineColor();
   if (outline.a > 0) {
-    const Rgba rim = Tint(outline.WithAlpha(outline.a * text.color().a));
+    const Rgba rim = Tint(outline.WithAlpha(outline.a * text.color().a * item.alpha));
     const float d = std::max(1.0f, static_cast<float>(pixelSize) / 16.0f);
     for (const auto& [dx, dy] : {std::pair{-d, 0.0f}, {d, 0.0f}, {0.0f, -d}, {0.0f, d}}) emit(rim, dx, dy);
   }
-  emit(Tint(text.color()), 0, 0);
+  emit(Tint(text.color().WithAlpha(text.color().a * item.alpha)), 0, 0);
 }
 
 }  // namespace engine

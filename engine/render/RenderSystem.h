@@ -1,6 +1,7 @@
 // Draws a world at FramePhase::Render of every frame: collects the visible sprites and texts,
 // orders them by sorting layer, order in layer and hierarchy order, turns them into quads
-// through the main camera and hands the frame to the backend.
+// through the main camera (interface canvases through their own screen mapping, drawn over
+// the world, faded by their widget groups) and hands the frame to the backend.
 #pragma once
 
 #include <set>
@@ -44,14 +45,22 @@ class RenderSystem {
 
  private:
   struct Item {
+    bool overlay;  // on an interface canvas: drawn over the world
     int layer;
     int order;
     std::size_t sequence;
     const Drawable* drawable;
+    std::size_t projection;  // index into _projections
+    float alpha;  // the widget groups' alpha above it
   };
-  void Collect(const GameObject& object);
-  void AddSprite(const SpriteRenderer& sprite, DrawFrame& frame);
-  void AddText(const TextRenderer& text, DrawFrame& frame);
+  struct Context {
+    bool overlay = false;
+    std::size_t projection = 0;
+    float alpha = 1;
+  };
+  void Collect(const GameObject& object, Context context);
+  void AddSprite(const SpriteRenderer& sprite, const Item& item, DrawFrame& frame);
+  void AddText(const TextRenderer& text, const Item& item, DrawFrame& frame);
   void RenderPhase();
 
   World* _world;
@@ -61,7 +70,7 @@ class RenderSystem {
   Subscription _phase;
   DrawFrame _frame;
   RenderStats _stats;
-  OrthoProjection _projection;
+  std::vector<OrthoProjection> _projections;  // 0: the main camera's, then one per canvas
   std::vector<Item> _items;
   std::set<std::string, std::less<>> _missing;
 };

@@ -6,7 +6,8 @@ namespace engine {
 
 std::array<Vec2, 4> SpriteRenderer::WorldCorners() const {
   const Vec2 s = size();
-  const float left = -_sprite.pivot.x * s.x, bottom = -_sprite.pivot.y * s.y;
+  const Vec2 p = pivot();
+  const float left = -p.x * s.x, bottom = -p.y * s.y;
   const float right = left + s.x, top = bottom + s.y;
   const Transform& t = transform();
   return {t.TransformPoint({left, bottom, 0}).xy(), t.TransformPoint({right, bottom, 0}).xy(),

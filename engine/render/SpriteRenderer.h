@@ -23,6 +23,10 @@ class SpriteRenderer : public Drawable {
   void SetSize(Vec2 size) { _size = size; }
   void ResetSize() { _size.reset(); }
 
+  // The point of the picture at the object's position: the sprite's own unless set.
+  Vec2 pivot() const { return _pivot ? *_pivot : _sprite.pivot; }
+  void SetPivot(Vec2 pivot) { _pivot = pivot; }
+
   bool flipX() const { return _flipX; }
   void SetFlipX(bool flip) { _flipX = flip; }
   bool flipY() const { return _flipY; }
@@ -35,6 +39,7 @@ class SpriteRenderer : public Drawable {
  private:
   Sprite _sprite;
   std::optional<Vec2> _size;
+  std::optional<Vec2> _pivot;
   bool _flipX = false;
   bool _flipY = false;
 };

@@ -31,7 +31,7 @@ Rect TextRenderer::bounds() const {
   const Transform& t = transform();
   const Vec3 scale = t.lossyScale();
   const Vec2 size{s.x * std::abs(scale.x), s.y * std::abs(scale.y)};
-  const Vec2 origin = t.position().xy();
+  const Vec2 origin = t.TransformPoint(Vec3(_anchorOffset, 0)).xy();
   return {origin.x - anchor * size.x, origin.y - size.y / 2, size.x, size.y};
 }
 

@@ -23,6 +23,9 @@ class TextRenderer : public Drawable {
   // Where the object's position sits on the line: its left end, middle or right end.
   TextAlignment alignment() const { return _alignment; }
   void SetAlignment(TextAlignment alignment) { _alignment = alignment; }
+  // Where the alignment point sits, in the object's local units (origin by default).
+  Vec2 anchorOffset() const { return _anchorOffset; }
+  void SetAnchorOffset(Vec2 offset) { _anchorOffset = offset; }
   bool bold() const { return _bold; }
   void SetBold(bool bold) { _bold = bold; }
   // A dark rim keeps light text readable over busy art; alpha 0 draws none.
@@ -38,6 +41,7 @@ class TextRenderer : public Drawable {
   std::string _text;
   float _fontSize = 0.5f;
   TextAlignment _alignment = TextAlignment::Center;
+  Vec2 _anchorOffset;
   bool _bold = false;
   Color _outline = Color::Clear();
 };

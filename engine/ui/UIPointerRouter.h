@@ -1,0 +1,40 @@
+// Takes the input system's pointer to the interface: finds the topmost widget under a
+// press and tells the pointer handlers on it (or its nearest ancestor that has one) about
+// the press, the release, a click, and drags.
+//
+// A click is a press and a release on the same widget with no drag in between: once a
+// pointer moves beyond the tap distance over a widget with a drag handler, it drags.
+#pragma once
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Vec2.h"
+
+namespace engine {
+
+class World;
+
+class UIPointerRouter {
+ public:
+  static constexpr float kDragThresholdPixels = 12.0f;
+
+  // The topmost widget at the screen point whose drawing catches pointers, or null.
+  static GameObject* Raycast(World& world, Vec2 screen);
+
+  // A press; true when it landed on the interface.
+  bool Down(World& world, Vec2 screen);
+  void Move(Vec2 screen);
+  void Up(Vec2 screen, bool cancelled);
+  bool pressing() const { return _pressing; }
+
+ private:
+  World* _world = nullptr;
+  bool _pressing = false;
+  bool _dragging = false;
+  bool _eligibleForClick = false;
+  Ref<GameObject> _press;
+  Ref<GameObject> _dragTarget;
+  Vec2 _pressPosition, _last;
+};
+
+}  // namespace engine

@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextureAtlas.h"
+#include "engine/time/FixedStepDriver.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/IBeginDragHandler.h"
+#include "engine/ui/IDragHandler.h"
+#include "engine/ui/IEndDragHandler.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/UICanvas.h"
+#include "engine/ui/UIImage.h"
+#include "engine/ui/WidgetGroup.h"
+
+namespace engine {
+namespace {
+
+// The 540 x 960 screen is a 1080 x 1920 canvas: two canvas units a pixel.
+class UITest : public ::testing::Test {
+ protected:
+  UITest() : canvas(world.CreateObject("Canvas").AddComponent<UICanvas>()) {
+    world.CreateObject("Main Camera").AddComponent<Camera>();
+  }
+  ~UITest() override { Screen::Reset(); }
+
+  RectTransform& Widget(GameObject& parent, const char* name, Vec2 anchor, Vec2 at, Vec2 size) {
+    GameObject& o = parent.AddChild(name);
+    auto& r = o.AddComponent<RectTransform>();
+    r.SetPlaced(anchor, at, size);
+    return r;
+  }
+  // Screen pixels of a canvas point.
+  static Vec2 Screen(Vec2 canvasPoint) { return {canvasPoint.x / 2 + 270, canvasPoint.y / 2 + 480}; }
+  void Tap(Vec2 canvasPoint) {
+    InputSystem::Of(world).InjectTapAtScreen(Screen(canvasPoint));
+    loop.RunFrames(1);
+  }
+  void Pointer(PointerEvent::Kind kind, Vec2 canvasPoint) {
+    InputSystem::Of(world).Push({kind, Screen(canvasPoint), 0});
+    loop.RunFrames(1);
+  }
+
+  World world;
+  FixedStepDriver loop{world};
+  UICanvas& canvas;
+};
+
+TEST_F(UITest, RectanglesFollowTheirAnchorsPivotAndOffsets) {
+  auto& corner = Widget(canvas.gameObject(), "corner", {1, 1}, {-20, -20}, {200, 100});
+  corner.SetPivot({1, 1});
+  auto& fill = Widget(corner.gameObject(), "fill", {0, 0}, {}, {});
+  fill.SetOffsets({10, 10}, {-10, -10});
+  fill.SetAnchorMax({1, 1});
+  auto& full = Widget(canvas.gameObject(), "full", {}, {}, {});
+  full.SetStretch();
+  canvas.Layout();
+  EXPECT_EQ(canvas.rect(), (Rect{-540, -960, 1080, 1920}));
+  EXPECT_EQ(corner.transform().localPosition(), (Vec3{520, 940, 0}));
+  EXPECT_EQ(corner.rect(), (Rect{-200, -100, 200, 100}));
+  EXPECT_EQ(fill.rect().size(), (Vec2{180, 80}));
+  EXPECT_EQ(fill.transform().position(), (Vec3{420, 890, 0}));  // the middle of the corner box
+  EXPECT_EQ(full.rect().size(), (Vec2{1080, 1920}));
+  EXPECT_EQ(fill.offsetMin(), (Vec2{10, 10}));
+  EXPECT_EQ(fill.offsetMax(), (Vec2{-10, -10}));
+  Screen::SetSize(540, 1170);  // a taller screen: the canvas grows in height only
+  canvas.Layout();
+  EXPECT_NEAR(full.rect().height, 2340, 1e-2f);
+  EXPECT_FLOAT_EQ(full.rect().width, 1080);
+}
+
+TEST_F(UITest, InterfaceIsDrawnOverTheWorldAndFadedByItsGroup) {
+  TextureAtlas atlas(64, 64);
+  atlas.Add("Shape/White", Image(4, 4, {255, 255, 255, 255}));
+  atlas.Add("Green", Image(4, 4, {0, 200, 0, 255}));
+  GameObject& ground = world.CreateObject("ground");
+  auto& sr = ground.AddComponent<SpriteRenderer>(Sprite("Green", {20, 20}));
+  sr.SetSortingLayerName("Overlay");  // even the top world layer is under the interface
+  auto& panel = Widget(canvas.gameObject(), "panel", {0, 1}, {0, 0}, {400, 200});
+  panel.SetPivot({0, 1});
+  panel.gameObject().AddComponent<UIImage>().SetColor({1, 0, 0, 1});
+  Image shot = Screenshot::Capture(world, &atlas, nullptr, 540, 960);
+  EXPECT_EQ(shot.at(10, 10), (Rgba{255, 0, 0, 255}));    // the panel in the top-left corner
+  EXPECT_EQ(shot.at(10, 110), (Rgba{0, 200, 0, 255}));   // below its 100 pixels, the world
+  EXPECT_EQ(shot.at(210, 10), (Rgba{0, 200, 0, 255}));   // right of its 200 pixels
+  panel.gameObject().AddComponent<WidgetGroup>().SetAlpha(0.5f);
+  shot = Screenshot::Capture(world, &atlas, nullptr, 540, 960);
+  EXPECT_NEAR(shot.at(10, 10).r, 128, 2);
+  EXPECT_NEAR(shot.at(10, 10).g, 100, 2);
+}
+
+TEST_F(UITest, ButtonsClickOnPressAndReleaseOverThemAndKeepTheTapFromTheWorld) {
+  auto& rect = Widget(canvas.gameObject(), "buy", {0.5f, 0.5f}, {0, -400}, {300, 120});
+  rect.gameObject().AddComponent<UIImage>();
+  auto& button = rect.gameObject().AddComponent<Button>();
+  int clicks = 0, worldTaps = 0;
+  auto click = button.OnClick().Subscribe([&] { ++clicks; });
+  auto tap = InputSystem::Of(world).OnSimpleTap().Subscribe([&](const Gesture&) { ++worldTaps; });
+  Tap({100, -400});
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(worldTaps, 0);
+  Tap({200, -400});  // beside it: the world's
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(worldTaps, 1);
+  Pointer(PointerEvent::Kind::Down, {0, -400});
+  Pointer(PointerEvent::Kind::Move, {0, 0});
+  Pointer(PointerEvent::Kind::Up, {0, 0});  // released elsewhere: no click
+  EXPECT_EQ(clicks, 1);
+  rect.gameObject().AddComponent<WidgetGroup>().SetInteractable(false);
+  Tap({0, -400});
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(button.gameObject().GetComponent<UIImage>()->color(), Color::White());  // the press shade is undone
+}
+
+struct Pager : Component, IBeginDragHandler, IDragHandler, IEndDragHandler {
+  std::vector<std::string> seen;
+  float moved = 0;
+  void OnBeginDrag(const PointerEventData&) override { seen.push_back("begin"); }
+  void OnDrag(const PointerEventData& d) override {
+    seen.push_back("drag");
+    moved += d.delta.x;
+  }
+  void OnEndDrag(const PointerEventData&) override { seen.push_back("end"); }
+};
+
+TEST_F(UITest, DraggingAListTakesThePressFromTheButtonInIt) {
+  auto& list = Widget(canvas.gameObject(), "list", {0.5f, 0.5f}, {}, {1000, 400});
+  auto& pager = list.gameObject().AddComponent<Pager>();  // no drawing: never hit itself
+  auto& item = Widget(list.gameObject(), "item", {0.5f, 0.5f}, {}, {300, 300});
+  item.gameObject().AddComponent<UIImage>();
+  int clicks = 0;
+  auto click = item.gameObject().AddComponent<Button>().OnClick().Subscribe([&] { ++clicks; });
+  Pointer(PointerEvent::Kind::Down, {0, 0});
+  Pointer(PointerEvent::Kind::Move, {10, 0});   // 5 pixels: not yet a drag
+  Pointer(PointerEvent::Kind::Move, {100, 0});  // 50 pixels
+  Pointer(PointerEvent::Kind::Up, {100, 0});
+  EXPECT_EQ(pager.seen, (std::vector<std::string>{"begin", "drag", "end"}));
+  EXPECT_FLOAT_EQ(pager.moved, 45);  // pixels moved since the last event before the drag began
+  EXPECT_EQ(clicks, 0);
+  Tap({0, 0});
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(UITest, SliderFillSpansItsValue) {
+  auto& bar = Widget(canvas.gameObject(), "bar", {0.5f, 0.5f}, {}, {400, 40});
+  auto& fill = Widget(bar.gameObject(), "fill", {}, {}, {});
+  auto& slider = bar.gameObject().AddComponent<Slider>();
+  slider.SetFill(&fill);
+  slider.SetValue(1.5f);
+  EXPECT_FLOAT_EQ(slider.value(), 1);
+  slider.SetValue(0.25f);
+  canvas.Layout();
+  EXPECT_FLOAT_EQ(fill.rect().width, 100);
+  EXPECT_FLOAT_EQ(fill.transform().position().x, -150);
+}
+
+}  // namespace
+}  // namespace engine
