@@ -168,13 +168,28 @@ TEST_F(ClientFactoryTest, CustomersLiveThroughTheirVisitAndEveryItemEatenIsRelay
   EXPECT_EQ(factory.ActiveClients().size(), arrivals.size() - departures.size());
 }
 
+// Each turns angry the frame after it has waited five seconds at its seat.
 TEST_F(ClientFactoryTest, WithTheChefsAndTheBarLockedEveryCustomerLeavesAngryWithoutPaying) {
   ClientFactory& factory = r.StartFactory(0.5f, 4.0f, 2.0f);
   int relays = 0;
   factory.ClientEaten().AddListener([&](Client&, Food&, ClientMoneyPopup&) { ++relays; });
-  Run(40);
+  std::map<Key, std::uint64_t> satAt, angryAt;
+  for (int f = 0; f < 40 * 60; ++f) {
+    r.world.Step(kFrame);
+    Observe();
+    for (const engine::Ref<Client>& client : factory.ActiveClients()) {
+      if (!client) continue;
+      const std::uint64_t now = r.world.time().frameCount();
+      if (!client->Ai()->canMove) satAt.try_emplace(KeyOf(*client), now);
+      if (client->State() == ClientState::AngryLeave) angryAt.try_emplace(KeyOf(*client), now);
+    }
+  }
   ASSERT_GE(departures.size(), 8u);
   EXPECT_EQ(Departed(ClientState::AngryLeave), departures.size());
+  for (const Departure& d : departures) {
+    ASSERT_TRUE(satAt.count(d.client) && angryAt.count(d.client));
+    EXPECT_EQ(angryAt[d.client] - satAt[d.client], 301u);  // 5 s at 60 frames a second, and one more
+  }
   EXPECT_EQ(relays, 0);
   for (const engine::Ref<Seat>& seat : r.AllSeats()) EXPECT_FALSE(seat->Money);
 }
