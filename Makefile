@@ -35,7 +35,7 @@ bench: setup
 
 fuzz: setup
 	CXX=clang++ cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBISTRO_TESTS=OFF -DBISTRO_FUZZ=ON $(CMAKE_FLAGS)
-	cmake --build build/fuzz -j $(JOBS)
+	cmake --build build/fuzz --target fuzz_targets -j $(JOBS)
 
 clean:
 	rm -rf build

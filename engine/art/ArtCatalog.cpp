@@ -705,7 +705,8 @@ std::vector<std::string> ArtCatalog::Names() {
 void ArtCatalog::Build(TextureAtlas& atlas, float pixelsPerUnit, std::span<const std::string_view> onlyPrefixes) {
   for (const auto& [name, entry] : Table()) {
     if (!onlyPrefixes.empty() &&
-        std::none_of(onlyPrefixes.begin(), onlyPrefixes.end(), [&](std::string_view p) { return name.starts_with(p); }))
+        std::none_of(onlyPrefixes.begin(), onlyPrefixes.end(),
+                     [&name = name](std::string_view p) { return name.starts_with(p); }))
       continue;
     if (atlas.Contains(name)) continue;
     const int w = std::max(1, static_cast<int>(std::lround(entry.size.x * pixelsPerUnit)));

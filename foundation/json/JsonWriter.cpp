@@ -155,7 +155,7 @@ char* PutQuotedTo(char* out, std::string_view text) {
   // leave the memory it lives in).
   if (text.size() < 16) {
     alignas(16) char copy[16] = {};
-    std::memcpy(copy, text.data(), text.size());
+    if (!text.empty()) std::memcpy(copy, text.data(), text.size());  // an empty view may hold null
     const __m128i bytes = _mm_load_si128(reinterpret_cast<const __m128i*>(copy));
     const __m128i special = _mm_or_si128(
         _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('"')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\'))),
