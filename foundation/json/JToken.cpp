@@ -66,11 +66,6 @@ void JToken::DestroyAs(const JToken* token, JsonArena* arena) {
 
 void JToken::Destroy() const {
   JsonArena* arena = _arena;
-  // Numbers and literals of a document hold nothing outside its arena: nothing to run.
-  if (arena != nullptr && _kind <= Kind::Double && !_name.IsOwned()) {
-    arena->Release();
-    return;
-  }
   switch (_kind) {
     case Kind::None: DestroyAs<JNone>(this, arena); return;
     case Kind::Null: DestroyAs<JNull>(this, arena); return;

@@ -13,6 +13,7 @@
 
 #include "foundation/json/JBoxedValue.h"
 #include "foundation/json/JInvalidTypeException.h"
+#include "foundation/json/JsonArena.h"
 #include "foundation/json/JRef.h"
 #include "foundation/json/JText.h"
 #include "foundation/json/JType.h"
@@ -193,7 +194,13 @@ class JToken {
 
 inline void detail::RetainToken(const JToken* token) { ++token->_refs; }
 inline void detail::ReleaseToken(const JToken* token) {
-  if (--token->_refs == 0) token->Destroy();
+  if (--token->_refs != 0) return;
+  // Numbers and literals of a parsed document hold nothing outside its arena.
+  if (token->_arena != nullptr && token->_kind <= JToken::Kind::Double && !token->_name.IsOwned()) {
+    token->_arena->Release();
+    return;
+  }
+  token->Destroy();
 }
 
 std::ostream& operator<<(std::ostream& out, const JToken& token);

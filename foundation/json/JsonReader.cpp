@@ -1,5 +1,6 @@
 #include "foundation/json/JsonReader.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -33,7 +34,7 @@ enum class JsonReader::Lexeme : std::uint8_t {
 
 namespace {
 
-enum class Action : std::uint8_t { Fail, Open, Close, Name, Scalar, Separator };
+enum class Action : std::uint8_t { Fail, Open, Close, Name, Scalar, Separator };  // what a lexeme does
 
 constexpr std::size_t StateCount = 10;
 constexpr std::size_t LexemeCount = 11;
@@ -163,6 +164,48 @@ const char* SkipPlainStringBytes(const char* p, const char* end, char quote) {
   return p;
 }
 
+// The float nearest to mantissa x 10^exponent, when double arithmetic settles it:
+// the mantissa cut to 15 digits and the power of ten are exact in a double, and a
+// correctly rounded product or quotient that is no float midpoint rounds to the same
+// float as the exact value. A cut mantissa is tried at both ends of what it stands for.
+// False (nothing decided) otherwise, also near the ends of the float range.
+bool QuickFloat(std::uint64_t mantissa, long long exponent, bool negative, float& result) {
+  static constexpr double Powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                      1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  static constexpr std::uint64_t Limit = 1000000000000000ULL;  // 10^15
+  if (mantissa == 0) {
+    result = negative ? -0.0f : 0.0f;
+    return true;
+  }
+  bool cut = false;
+  while (mantissa >= Limit) {
+    cut = cut || mantissa % 10 != 0;
+    mantissa /= 10;
+    ++exponent;
+  }
+  if (exponent < -22 || exponent > 22) return false;
+  auto scale = [exponent](std::uint64_t m) {
+    const double value = static_cast<double>(m);
+    return exponent >= 0 ? value * Powers[exponent] : value / Powers[-exponent];
+  };
+  auto settled = [](double value) {
+    // A float midpoint has exactly the bit below the float's last one set in the double.
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    const bool midpoint = (bits & 0x1FFFFFFFULL) == 0x10000000ULL;
+    return !midpoint && value >= 1.2e-38 && value <= 3.4e38;
+  };
+  const double low = scale(mantissa);
+  if (!settled(low)) return false;
+  const auto nearest = static_cast<float>(low);
+  if (cut) {
+    const double high = scale(mantissa + 1);
+    if (!settled(high) || static_cast<float>(high) != nearest) return false;
+  }
+  result = negative ? -nearest : nearest;
+  return true;
+}
+
 }  // namespace
 
 JsonReader::JsonReader(std::string_view text)
@@ -206,17 +249,20 @@ bool JsonReader::Read() {
       _closed = true;
       return false;
     }
-    const Lexeme lexeme = NextLexeme();
+    // One dispatch on the first character lexes the token and applies the grammar.
     const State state = _state;
-    switch (Grammar[static_cast<std::size_t>(state)][static_cast<std::size_t>(lexeme)]) {
-      case Action::Fail: FailToken(lexeme);
-      case Action::Separator:
-        _state = state == State::ArrayNext ? State::ArrayValue
-                 : state == State::ObjectNext ? State::ObjectName
-                                              : State::ObjectValue;
-        continue;
-      case Action::Open: {
-        const bool isObject = lexeme == Lexeme::ObjectStart;
+    auto check = [state](Lexeme lexeme) {
+      const Action action = Grammar[static_cast<std::size_t>(state)][static_cast<std::size_t>(lexeme)];
+      if (action == Action::Fail) FailToken(lexeme);
+      return action;
+    };
+    const char c = *_pos;
+    switch (c) {
+      case '{':
+      case '[': {
+        const bool isObject = c == '{';
+        ++_pos;
+        check(isObject ? Lexeme::ObjectStart : Lexeme::ArrayStart);
         if (_depth == MaxDepth) {
           throw JsonException("Input nests deeper than " + std::to_string(MaxDepth) + " levels");
         }
@@ -225,23 +271,61 @@ bool JsonReader::Read() {
         _token = isObject ? JsonToken::ObjectStart : JsonToken::ArrayStart;
         return true;
       }
-      case Action::Close:
-        _token = lexeme == Lexeme::ObjectEnd ? JsonToken::ObjectEnd : JsonToken::ArrayEnd;
+      case '}':
+      case ']': {
+        const bool isObject = c == '}';
+        ++_pos;
+        check(isObject ? Lexeme::ObjectEnd : Lexeme::ArrayEnd);
+        _token = isObject ? JsonToken::ObjectEnd : JsonToken::ArrayEnd;
         --_depth;
         ValueDone();
         return true;
-      case Action::Name:
-        _token = JsonToken::PropertyName;
-        _state = State::ObjectColon;
-        return true;
-      case Action::Scalar:
-        switch (lexeme) {
-          case Lexeme::String: _token = JsonToken::String; break;
-          case Lexeme::True: _token = JsonToken::Boolean, _bool = true; break;
-          case Lexeme::False: _token = JsonToken::Boolean, _bool = false; break;
-          case Lexeme::Null: _token = JsonToken::Null; break;
-          default: break;  // a number set _token itself
+      }
+      case ',':
+        ++_pos;
+        check(Lexeme::Comma);
+        _state = state == State::ArrayNext ? State::ArrayValue : State::ObjectName;
+        continue;
+      case ':':
+        ++_pos;
+        check(Lexeme::Colon);
+        _state = State::ObjectValue;
+        continue;
+      case '\'':
+        if (!_allowSingleQuotes) FailCharacter(_pos);
+        [[fallthrough]];
+      case '"':
+        ReadString(c);
+        if (check(Lexeme::String) == Action::Name) {
+          _token = JsonToken::PropertyName;
+          _state = State::ObjectColon;
+        } else {
+          _token = JsonToken::String;
+          ValueDone();
         }
+        return true;
+      case 't':
+        ReadLiteral("true");
+        check(Lexeme::True);
+        _token = JsonToken::Boolean, _bool = true;
+        ValueDone();
+        return true;
+      case 'f':
+        ReadLiteral("false");
+        check(Lexeme::False);
+        _token = JsonToken::Boolean, _bool = false;
+        ValueDone();
+        return true;
+      case 'n':
+        ReadLiteral("null");
+        check(Lexeme::Null);
+        _token = JsonToken::Null;
+        ValueDone();
+        return true;
+      default:
+        if (c != '-' && !IsDigit(c)) FailCharacter(_pos);
+        ReadNumber();  // sets _token to the number's class
+        check(Lexeme::Number);
         ValueDone();
         return true;
     }
@@ -292,31 +376,6 @@ void JsonReader::SkipSpaceAndComments() {
     } else {
       FailCharacter(_pos);
     }
-  }
-}
-
-JsonReader::Lexeme JsonReader::NextLexeme() {
-  switch (*_pos) {
-    case '{': ++_pos; return Lexeme::ObjectStart;
-    case '}': ++_pos; return Lexeme::ObjectEnd;
-    case '[': ++_pos; return Lexeme::ArrayStart;
-    case ']': ++_pos; return Lexeme::ArrayEnd;
-    case ',': ++_pos; return Lexeme::Comma;
-    case ':': ++_pos; return Lexeme::Colon;
-    case '"': ReadString('"'); return Lexeme::String;
-    case '\'':
-      if (!_allowSingleQuotes) FailCharacter(_pos);
-      ReadString('\'');
-      return Lexeme::String;
-    case 't': ReadLiteral("true"); return Lexeme::True;
-    case 'f': ReadLiteral("false"); return Lexeme::False;
-    case 'n': ReadLiteral("null"); return Lexeme::Null;
-    default:
-      if (*_pos == '-' || IsDigit(*_pos)) {
-        ReadNumber();
-        return Lexeme::Number;
-      }
-      FailCharacter(_pos);
   }
 }
 
@@ -416,42 +475,79 @@ void JsonReader::ReadEscape() {
 }
 
 void JsonReader::ReadNumber() {
-  const char* start = _pos;
-  auto requireDigit = [this]() {
-    if (_pos == _end) FailIncomplete();
-    if (!IsDigit(*_pos)) FailCharacter(_pos);
+  const char* const start = _pos;
+  const char* p = _pos;
+  const char* const end = _end;
+  auto requireDigit = [&]() {
+    if (p == end) FailIncomplete();
+    if (!IsDigit(*p)) FailCharacter(p);
   };
-  if (*_pos == '-') ++_pos;
+  const bool negative = *p == '-';
+  if (negative) ++p;
   requireDigit();
-  if (*_pos == '0') {
-    ++_pos;
+  // The digits are gathered on the way: the integer part for integers (18 digits always
+  // fit 64 bits), and up to 19 significant digits with their decimal exponent for the
+  // quick float conversion.
+  std::uint64_t mantissa = 0;
+  const char* const digits = p;
+  if (*p == '0') {
+    ++p;
   } else {
-    while (_pos != _end && IsDigit(*_pos)) ++_pos;
+    for (; p != end && IsDigit(*p); ++p) mantissa = mantissa * 10 + static_cast<unsigned>(*p - '0');
   }
+  const std::size_t integerDigits = static_cast<std::size_t>(p - digits);
   bool fractional = false;
-  if (_pos != _end && *_pos == '.') {
+  int significant = mantissa == 0 ? 0 : static_cast<int>(integerDigits);
+  bool tooManyDigits = integerDigits > 19;
+  long long exponent = 0;
+  if (p != end && *p == '.') {
     fractional = true;
-    ++_pos;
+    ++p;
     requireDigit();
-    while (_pos != _end && IsDigit(*_pos)) ++_pos;
+    for (; p != end && IsDigit(*p); ++p) {
+      const unsigned digit = static_cast<unsigned>(*p - '0');
+      if (significant == 19) {
+        tooManyDigits = tooManyDigits || digit != 0;
+        continue;
+      }
+      if (mantissa != 0 || digit != 0) {
+        mantissa = mantissa * 10 + digit;
+        ++significant;
+      }
+      --exponent;
+    }
   }
-  if (_pos != _end && (*_pos == 'e' || *_pos == 'E')) {
+  if (p != end && (*p == 'e' || *p == 'E')) {
     fractional = true;
-    ++_pos;
-    if (_pos != _end && (*_pos == '+' || *_pos == '-')) ++_pos;
+    ++p;
+    const bool negativeExponent = p != end && *p == '-';
+    if (p != end && (*p == '+' || *p == '-')) ++p;
     requireDigit();
-    while (_pos != _end && IsDigit(*_pos)) ++_pos;
+    long long written = 0;
+    for (; p != end && IsDigit(*p); ++p) written = std::min(written * 10 + (*p - '0'), 1000000000LL);
+    exponent += negativeExponent ? -written : written;
   }
-  const std::string_view text(start, static_cast<std::size_t>(_pos - start));
+  _pos = p;
+  const std::string_view text(start, static_cast<std::size_t>(p - start));
   if (!fractional) {
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), _long);
-    if (error == std::errc() && end == text.data() + text.size()) {
+    bool fits = integerDigits <= 18;
+    if (fits) {
+      _long = negative ? -static_cast<std::int64_t>(mantissa) : static_cast<std::int64_t>(mantissa);
+    } else {
+      const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), _long);
+      fits = error == std::errc() && stop == text.data() + text.size();
+    }
+    if (fits) {
       const bool fitsInt = _long >= std::numeric_limits<std::int32_t>::min() &&
                            _long <= std::numeric_limits<std::int32_t>::max();
       _token = fitsInt ? JsonToken::Int : JsonToken::Long;
       return;
     }
     // Beyond 64 bits: held as a fractional number would be.
+  }
+  if (!tooManyDigits && QuickFloat(mantissa, exponent, negative, _float)) {
+    _token = JsonToken::Float;
+    return;
   }
   ClassifyFraction(text);
 }

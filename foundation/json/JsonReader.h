@@ -58,7 +58,6 @@ class JsonReader {
   enum class State : std::uint8_t;
   enum class Lexeme : std::uint8_t;
 
-  Lexeme NextLexeme();
   void SkipSpaceAndComments();
   void ReadString(char quote);
   void ReadEscape();

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -150,4 +153,36 @@ TEST(JsonReaderTest, NestingDeeperThanTheLimitFails) {
   const std::string tooDeep = std::string(JsonReader::MaxDepth + 1, '[');
   EXPECT_EQ(ErrorOf(tooDeep), "Input nests deeper than 512 levels");
   EXPECT_EQ(ErrorOf(std::string(100000, '{')), "Invalid token '123' in input string");
+}
+
+TEST(JsonReaderTest, FractionsReadAsTheNearestFloat) {
+  // Whatever way the reader takes to a float, it must be the correctly rounded one; the
+  // texts vary in digit count, point position and exponent, and include float midpoints.
+  std::uint64_t state = 88172645463325252ULL;
+  auto next = [&state] {
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+    return state;
+  };
+  std::vector<std::string> texts = {"16777217.0", "16777219.0", "0.500000029802322387695312", "3.4028235e38",
+                                    "1.17549435e-38", "1.4e-45", "7.0064923e-46", "9.999999e-39"};
+  for (int i = 0; i < 40000; ++i) {
+    std::string digits = std::to_string(next());
+    digits = digits.substr(0, 1 + next() % digits.size());
+    const std::size_t point = next() % (digits.size() + 1);
+    std::string text = (next() % 2 ? "-" : "") + (point == 0 ? "0" : digits.substr(0, point)) + "." +
+                       (point == digits.size() ? "0" : digits.substr(point));
+    if (next() % 2) text += "e" + std::to_string(static_cast<int>(next() % 80) - 45);
+    texts.push_back(text);
+  }
+  for (const std::string& text : texts) {
+    float expected = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), expected);
+    if (error != std::errc()) continue;  // beyond float range: classified elsewhere
+    JsonReader reader(text);
+    ASSERT_TRUE(reader.Read());
+    ASSERT_EQ(reader.Token(), JsonToken::Float) << text;
+    ASSERT_EQ(std::bit_cast<std::uint32_t>(reader.FloatValue()), std::bit_cast<std::uint32_t>(expected)) << text;
+  }
 }
