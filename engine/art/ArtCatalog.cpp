@@ -663,6 +663,64 @@ const std::map<std::string, Entry, std::less<>>& Table() {
     t["UI/Lock"] = {{0.6f, 0.6f}, [](Canvas& c, float u) {
                       EmojiOr(c, 0x1F512, {c.width() / 2, c.height() / 2}, 0.56f * u, [&] { PaintLockFallback(c, u); });
                     }};
+    // Interface pieces, white where they are meant to be tinted; the panels are drawn
+    // nine-sliced (SetSlice(0.3, border)) so their corners keep their shape.
+    t["UI/Panel"] = {{1.2f, 1.2f}, [](Canvas& c, float u) {
+                       const Vec2 a{0.02f * u, 0.02f * u}, b{c.width() - 0.02f * u, c.height() - 0.02f * u};
+                       c.RoundRect(a, b, 0.32f * u, Paint::Linear(Hex(0xFFFFFF), a, Hex(0xECECEC), b));
+                     }};
+    t["UI/Button"] = {{1.2f, 1.2f}, [](Canvas& c, float u) {
+                        const Vec2 a{0.02f * u, 0.02f * u}, b{c.width() - 0.02f * u, c.height() - 0.02f * u};
+                        c.RoundRect(a, b, 0.32f * u, Solid(Hex(0xBDBDBD)));
+                        c.RoundRect(a, {b.x, b.y - 0.12f * u}, 0.3f * u, Paint::Linear(Hex(0xFFFFFF), a, Hex(0xE6E6E6), b));
+                        c.RoundRect({a.x + 0.12f * u, a.y + 0.08f * u}, {b.x - 0.12f * u, a.y + 0.3f * u}, 0.1f * u,
+                                    Solid(Hex(0xFFFFFF, 0.6f)));
+                      }};
+    t["UI/Frame"] = {{1.2f, 1.2f}, [](Canvas& c, float u) {
+                       c.RoundRectOutline({0.06f * u, 0.06f * u}, {c.width() - 0.06f * u, c.height() - 0.06f * u}, 0.3f * u,
+                                          0.07f * u, Solid(Hex(0xFFFFFF)));
+                     }};
+    t["UI/Bar"] = {{1.2f, 0.5f}, [](Canvas& c, float u) {
+                     c.RoundRect({0.01f * u, 0.01f * u}, {c.width() - 0.01f * u, c.height() - 0.01f * u}, 0.24f * u,
+                                 Solid(Hex(0xFFFFFF)));
+                   }};
+    t["UI/Shadow"] = {{1.2f, 1.2f}, [](Canvas& c, float u) {
+                        c.RoundRect({0.2f * u, 0.2f * u}, {c.width() - 0.2f * u, c.height() - 0.2f * u}, 0.25f * u,
+                                    Solid({0, 0, 0, 0.5f}), 0.3f * u);
+                      }};
+    t["UI/Badge"] = {{0.4f, 0.4f}, [](Canvas& c, float u) {
+                       const Vec2 m{c.width() / 2, c.height() / 2};
+                       c.Circle(m, 0.19f * u, Solid(Hex(0xFFFFFF)));
+                       c.Circle(m, 0.15f * u, Paint::Radial(Hex(0xFF6B6B), m - Vec2{0.05f * u, 0.05f * u}, Hex(0xE03131), 0.16f * u));
+                     }};
+    t["UI/Close"] = {{0.7f, 0.7f}, [](Canvas& c, float u) {
+                       const Vec2 m{c.width() / 2, c.height() / 2};
+                       c.CircleShadow(m + Vec2{0, 0.03f * u}, 0.32f * u, 0.05f * u);
+                       c.Circle(m, 0.31f * u, Paint::Radial(Hex(0xFF6B6B), m - Vec2{0.1f * u, 0.1f * u}, Hex(0xC92A2A), 0.34f * u));
+                       const float k = 0.13f * u;
+                       c.Line(m - Vec2{k, k}, m + Vec2{k, k}, 0.07f * u, Solid(Hex(0xFFFFFF)));
+                       c.Line(m + Vec2{-k, k}, m + Vec2{k, -k}, 0.07f * u, Solid(Hex(0xFFFFFF)));
+                     }};
+    t["UI/Arrow"] = {{0.6f, 0.6f}, [](Canvas& c, float u) {
+                       const Vec2 m{c.width() / 2, c.height() / 2};
+                       c.Line(m + Vec2{-0.08f * u, -0.18f * u}, m + Vec2{0.1f * u, 0}, 0.09f * u, Solid(Hex(0xFFFFFF)));
+                       c.Line(m + Vec2{-0.08f * u, 0.18f * u}, m + Vec2{0.1f * u, 0}, 0.09f * u, Solid(Hex(0xFFFFFF)));
+                     }};
+    t["UI/Star"] = {{0.7f, 0.7f}, [](Canvas& c, float u) {
+                      const Vec2 m{c.width() / 2, c.height() / 2 + 0.02f * u};
+                      std::vector<Vec2> star;
+                      for (int p = 0; p < 10; ++p) {
+                        const float r = (p % 2 ? 0.13f : 0.31f) * u, a = kPi / 2 + static_cast<float>(p) * kPi / 5;
+                        star.push_back(m + Vec2{std::cos(a) * r, -std::sin(a) * r});
+                      }
+                      c.Polygon(star, Paint::Linear(Hex(0xFFE066), m - Vec2{0, 0.3f * u}, Hex(0xF59F00), m + Vec2{0, 0.3f * u}));
+                    }};
+    t["UI/Check"] = {{0.6f, 0.6f}, [](Canvas& c, float u) {
+                       const Vec2 m{c.width() / 2, c.height() / 2};
+                       c.Circle(m, 0.27f * u, Paint::Radial(Hex(0x69DB7C), m - Vec2{0.08f * u, 0.08f * u}, Hex(0x2F9E44), 0.3f * u));
+                       c.Line(m + Vec2{-0.12f * u, 0}, m + Vec2{-0.03f * u, 0.1f * u}, 0.07f * u, Solid(Hex(0xFFFFFF)));
+                       c.Line(m + Vec2{-0.03f * u, 0.1f * u}, m + Vec2{0.14f * u, -0.1f * u}, 0.07f * u, Solid(Hex(0xFFFFFF)));
+                     }};
     t["Shape/White"] = {{1, 1}, [](Canvas& c, float) { c.image().Fill({255, 255, 255, 255}); }};
     t["Shape/Circle"] = {{1, 1}, [](Canvas& c, float) {
                            c.Circle({c.width() / 2, c.height() / 2}, c.width() / 2 - 0.5f, Solid(Hex(0xFFFFFF)));

@@ -21,6 +21,8 @@
 //   Money/Pile 0.6 x 0.6, Money/Coin 0.4 x 0.4   the tip pile and the money label's icon
 //   Fx/Sparkle, Fx/Glow        1 x 1        effects
 //   UI/Lock 0.6 x 0.6, Shape/White, Shape/Circle 1 x 1   plain shapes to tint
+//   UI/Panel, UI/Button, UI/Frame, UI/Shadow 1.2 x 1.2 (nine-slice them with
+//   SetSlice(0.3, border)), UI/Bar 1.2 x 0.5, UI/Badge, UI/Close, UI/Arrow, UI/Star, UI/Check
 // Suggested room layout (local to the room's centre): back wall above y 8; kitchen
 // y 3.6..8 with hearths near y 6; counter centre (-0.8, 1.8); bar x 3..5.2, y -0.4..3.6;
 // tables in two rows near y -3 and -7 at x -2.6 and 2.6; the door at the bottom middle.

@@ -117,10 +117,10 @@ void RenderSystem::AddSprite(const SpriteRenderer& sprite, const Item& item, Dra
       Log::Warning("no picture named \"", sprite.sprite().name, "\" (on \"", sprite.gameObject().name(), "\")");
     return;
   }
-  const auto corners = sprite.WorldCorners();  // bottom-left, bottom-right, top-right, top-left
   const float height = static_cast<float>(frame.height);
-  auto screen = [&](Vec2 w) {
-    const Vec2 s = projection.WorldToScreen(w);
+  const Transform& t = sprite.transform();
+  auto screen = [&](float x, float y) {
+    const Vec2 s = projection.WorldToScreen(t.TransformPoint({x, y, 0}).xy());
     return Vec2{s.x, height - s.y};
   };
   const float aw = static_cast<float>(_art->image().width()), ah = static_cast<float>(_art->image().height());
@@ -129,11 +129,38 @@ void RenderSystem::AddSprite(const SpriteRenderer& sprite, const Item& item, Dra
   if (sprite.flipX()) std::swap(u0, u1);
   if (sprite.flipY()) std::swap(v0, v1);
   const Rgba tint = Tint(sprite.color().WithAlpha(sprite.color().a * item.alpha));
-  const Vec2 tl = screen(corners[3]), tr = screen(corners[2]), br = screen(corners[1]), bl = screen(corners[0]);
-  const DrawVertex quad[4] = {{tl.x, tl.y, u0, v0, tint}, {tr.x, tr.y, u1, v0, tint},
-                              {br.x, br.y, u1, v1, tint}, {bl.x, bl.y, u0, v1, tint}};
-  if (OffScreen(quad, frame.width, frame.height)) return;
-  frame.AddQuad(DrawFrame::kArt, quad, region->opaque && tint == Rgba{255, 255, 255, 255});
+  const bool opaque = region->opaque && tint == Rgba{255, 255, 255, 255};
+  const Vec2 size = sprite.size(), pivot = sprite.pivot();
+  const float left = -pivot.x * size.x, bottom = -pivot.y * size.y;
+  // Local x and y of the grid lines (bottom to top) and their texture coordinates.
+  float xs[4] = {left, left, left + size.x, left + size.x}, ys[4] = {bottom, bottom, bottom + size.y, bottom + size.y};
+  float us[4] = {u0, u0, u1, u1}, vs[4] = {v1, v1, v0, v0};
+  int cells = 1;
+  if (sprite.sliced()) {
+    const float f = sprite.sliceTextureBorder();
+    const float dx = std::min(sprite.sliceDrawnBorder(), std::abs(size.x) / 2);
+    const float dy = std::min(sprite.sliceDrawnBorder(), std::abs(size.y) / 2);
+    xs[1] = left + dx;
+    xs[2] = left + size.x - dx;
+    ys[1] = bottom + dy;
+    ys[2] = bottom + size.y - dy;
+    us[1] = u0 + (u1 - u0) * f;
+    us[2] = u1 - (u1 - u0) * f;
+    vs[1] = v1 - (v1 - v0) * f;
+    vs[2] = v0 + (v1 - v0) * f;
+    cells = 3;
+  }
+  for (int j = 0; j < cells; ++j)
+    for (int i = 0; i < cells; ++i) {
+      // Without slicing the one cell runs from line 0 to line 3.
+      const int x0 = cells == 1 ? 0 : i, x1 = cells == 1 ? 3 : i + 1;
+      const int y0 = cells == 1 ? 0 : j, y1 = cells == 1 ? 3 : j + 1;
+      const Vec2 tl = screen(xs[x0], ys[y1]), tr = screen(xs[x1], ys[y1]);
+      const Vec2 br = screen(xs[x1], ys[y0]), bl = screen(xs[x0], ys[y0]);
+      const DrawVertex quad[4] = {{tl.x, tl.y, us[x0], vs[y1], tint}, {tr.x, tr.y, us[x1], vs[y1], tint},
+                                  {br.x, br.y, us[x1], vs[y0], tint}, {bl.x, bl.y, us[x0], vs[y0], tint}};
+      if (!OffScreen(quad, frame.width, frame.height)) frame.AddQuad(DrawFrame::kArt, quad, opaque);
+    }
 }
 
 void RenderSystem::AddText(const TextRenderer& text, const Item& item, DrawFrame& frame) {

@@ -27,6 +27,17 @@ class SpriteRenderer : public Drawable {
   Vec2 pivot() const { return _pivot ? *_pivot : _sprite.pivot; }
   void SetPivot(Vec2 pivot) { _pivot = pivot; }
 
+  // Nine-slice drawing: the picture's edges (textureBorder, a share 0..0.5 of its width and
+  // height) keep drawnBorder local units while the middle stretches, so rounded panels keep
+  // their corners at any size. A drawn border of 0 turns it off.
+  void SetSlice(float textureBorder, float drawnBorder) {
+    _sliceTexture = textureBorder < 0 ? 0 : textureBorder > 0.5f ? 0.5f : textureBorder;
+    _sliceDrawn = drawnBorder > 0 ? drawnBorder : 0;
+  }
+  bool sliced() const { return _sliceDrawn > 0 && _sliceTexture > 0; }
+  float sliceTextureBorder() const { return _sliceTexture; }
+  float sliceDrawnBorder() const { return _sliceDrawn; }
+
   bool flipX() const { return _flipX; }
   void SetFlipX(bool flip) { _flipX = flip; }
   bool flipY() const { return _flipY; }
@@ -40,6 +51,8 @@ class SpriteRenderer : public Drawable {
   Sprite _sprite;
   std::optional<Vec2> _size;
   std::optional<Vec2> _pivot;
+  float _sliceTexture = 0;
+  float _sliceDrawn = 0;
   bool _flipX = false;
   bool _flipY = false;
 };

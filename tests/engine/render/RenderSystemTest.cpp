@@ -132,6 +132,22 @@ TEST_F(RenderSystemTest, ScreenshotFileIsAPng) {
   EXPECT_EQ(Screen::width(), Screen::kDefaultWidth);  // the screen size is given back
 }
 
+TEST_F(RenderSystemTest, NineSlicedSpritesKeepTheirEdgesWhileTheMiddleStretches) {
+  Image framed(8, 8, kRed);  // a red picture with a two-texel green rim
+  for (int y = 2; y < 6; ++y)
+    for (int x = 2; x < 6; ++x) framed.at(x, y) = kGreen;
+  atlas.Add("Framed", framed);
+  auto& sr = Square("Framed", {0, 0});
+  sr.SetSize({6, 4});
+  sr.SetSlice(0.25f, 0.5f);  // the rim: a quarter of the picture, drawn half a unit wide
+  const Image shot = Shot();
+  EXPECT_EQ(At(shot, {-2.8f, 0}), kRed);    // inside the left rim (x from -3 to -2.5)
+  EXPECT_EQ(At(shot, {-2.3f, 0}), kGreen);  // the middle starts at -2.5
+  EXPECT_EQ(At(shot, {2.3f, 1.3f}), kGreen);
+  EXPECT_EQ(At(shot, {2.3f, 1.7f}), kRed);  // the top rim from 1.5 to 2
+  EXPECT_EQ(At(shot, {0, 2.2f}), kBack);
+}
+
 TEST(FrameTimerTest, PercentilesByNearestRank) {
   FrameTimer timer;
   EXPECT_EQ(timer.Median(), 0);
