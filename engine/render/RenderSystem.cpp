@@ -20,6 +20,8 @@
 namespace engine {
 namespace {
 
+constexpr float kMaxGlyphPixels = 160;
+
 Rgba Tint(Color c) { return Rgba::From(c); }
 
 bool OffScreen(const DrawVertex (&q)[4], int width, int height) {
@@ -169,12 +171,22 @@ void RenderSystem::AddText(const TextRenderer& text, const Item& item, DrawFrame
   const Transform& t = text.transform();
   const float ppu = projection.pixelsPerUnit();
   const float scale = std::abs(t.lossyScale().y);
-  const int pixelSize = static_cast<int>(std::lround(text.fontSize() * scale * ppu));
-  if (pixelSize < 2) return;
+  const float wanted = text.fontSize() * scale * ppu;
+  if (wanted < 2) return;
+  // Huge texts are laid out at a size the glyph atlas holds and drawn enlarged.
+  const int pixelSize = static_cast<int>(std::lround(std::min(wanted, kMaxGlyphPixels)));
+  const float enlarge = wanted / static_cast<float>(pixelSize);
   static thread_local std::vector<PlacedGlyph> glyphs;
   glyphs.clear();
   _text->Layout(text.text(), pixelSize, text.bold(), text.alignment(), glyphs);
   if (glyphs.empty()) return;
+  if (enlarge > 1.001f)
+    for (PlacedGlyph& g : glyphs) {
+      g.x *= enlarge;
+      g.y *= enlarge;
+      g.width *= enlarge;
+      g.height *= enlarge;
+    }
 
   const float rad = t.rotation() * std::numbers::pi_v<float> / 180.0f;
   const float cs = std::cos(rad), sn = std::sin(rad);

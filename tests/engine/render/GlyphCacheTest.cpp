@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GlyphCache.h"
@@ -108,6 +109,23 @@ TEST_F(GlyphCacheTest, WorldTextIsDrawnAtItsObject) {
     }
   EXPECT_GT(lit, 200);
   EXPECT_EQ(litElsewhere, 0);
+}
+
+TEST_F(GlyphCacheTest, HugeTextIsDrawnEnlargedWithoutOverflowingTheAtlas) {
+  World world;
+  world.CreateObject("Main Camera").AddComponent<Camera>().SetBackgroundColor(Color::Black());
+  world.CreateObject("title").AddComponent<TextRenderer>("W", 12.0f);  // 600 pixels high
+  LogCapture log;
+  const Image shot = Screenshot::Capture(world, nullptr, &cache, 540, 960);
+  EXPECT_EQ(log.Count(LogLevel::Warning), 0u);
+  int top = shot.height(), bottom = -1;
+  for (int y = 0; y < shot.height(); ++y)
+    for (int x = 0; x < shot.width(); ++x)
+      if (shot.at(x, y).r > 128) {
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+  EXPECT_GT(bottom - top, 300);
 }
 
 }  // namespace
