@@ -57,8 +57,12 @@ void RenderSystem::DrawNow() {
 
 void RenderSystem::Collect(const GameObject& object, Context context) {
   if (!object.activeSelf() || object.IsDestroying()) return;
+  // One pass: drawings wait in _pending until the object's canvas and groups are known.
+  const std::size_t first = _pending.size();
   for (const auto& component : object.components()) {
-    if (auto* canvas = dynamic_cast<UICanvas*>(component.get()); canvas && canvas->isActiveAndEnabled()) {
+    if (const auto* drawable = dynamic_cast<const Drawable*>(component.get())) {
+      if (drawable->visible()) _pending.push_back(drawable);
+    } else if (auto* canvas = dynamic_cast<UICanvas*>(component.get()); canvas && canvas->isActiveAndEnabled()) {
       canvas->Layout();
       context.overlay = true;
       context.projection = _projections.size();
@@ -67,13 +71,14 @@ void RenderSystem::Collect(const GameObject& object, Context context) {
       context.alpha *= group->alpha();
     }
   }
+  if (context.alpha > 0)
+    for (std::size_t i = first; i < _pending.size(); ++i) {
+      const Drawable* d = _pending[i];
+      _items.push_back({context.overlay, d->sortingLayerID(), d->sortingOrder(), _items.size(), d, context.projection,
+                        context.alpha});
+    }
+  _pending.resize(first);
   if (context.alpha <= 0) return;
-  for (const auto& component : object.components()) {
-    const auto* drawable = dynamic_cast<const Drawable*>(component.get());
-    if (drawable && drawable->visible())
-      _items.push_back({context.overlay, drawable->sortingLayerID(), drawable->sortingOrder(), _items.size(), drawable,
-                        context.projection, context.alpha});
-  }
   for (std::size_t i = 0; i < object.childCount(); ++i) Collect(*object.GetChild(i), context);
 }
 

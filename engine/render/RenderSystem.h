@@ -72,6 +72,7 @@ class RenderSystem {
   RenderStats _stats;
   std::vector<OrthoProjection> _projections;  // 0: the main camera's, then one per canvas
   std::vector<Item> _items;
+  std::vector<const Drawable*> _pending;
   std::set<std::string, std::less<>> _missing;
 };
 
