@@ -84,6 +84,16 @@ std::uint32_t DecodeUtf8(std::string_view text, std::size_t& i) {
   return code;
 }
 
+#if defined(__SSE2__)
+// Marks the bytes that a quoted string cannot hold as they are: '"', '\\', control
+// characters, DEL and every byte of a multi-byte sequence (signed, those are below 0x20).
+__m128i SpecialBytes(__m128i bytes) {
+  return _mm_or_si128(
+      _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('"')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\'))),
+      _mm_or_si128(_mm_cmplt_epi8(bytes, _mm_set1_epi8(0x20)), _mm_cmpeq_epi8(bytes, _mm_set1_epi8(0x7F))));
+}
+#endif
+
 // Writes text[i ...] quoted-string style until `until` or the end of text; out has room
 // for six characters per input byte. Returns the end of what was written.
 char* PutEscaped(char* out, std::string_view text, std::size_t& i, std::size_t until) {
@@ -92,10 +102,7 @@ char* PutEscaped(char* out, std::string_view text, std::size_t& i, std::size_t u
     // Sixteen plain bytes at a time: printable ASCII other than '"' and '\'.
     while (until - i >= 16) {
       const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
-      const __m128i special = _mm_or_si128(
-          _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('"')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\'))),
-          _mm_or_si128(_mm_cmplt_epi8(bytes, _mm_set1_epi8(0x20)), _mm_cmpeq_epi8(bytes, _mm_set1_epi8(0x7F))));
-      const int mask = _mm_movemask_epi8(special);
+      const int mask = _mm_movemask_epi8(SpecialBytes(bytes));
       _mm_storeu_si128(reinterpret_cast<__m128i*>(out), bytes);
       if (mask != 0) {
         const int plain = __builtin_ctz(static_cast<unsigned>(mask));
@@ -147,28 +154,51 @@ char* PutEscaped(char* out, std::string_view text, std::size_t& i, std::size_t u
 
 constexpr std::size_t QuotedChunk = 4096;  // input bytes escaped per reservation
 
+#if defined(__SSE2__)
+// Whether none of the sixteen bytes needs an escape.
+bool AllPlain(__m128i bytes) { return _mm_movemask_epi8(SpecialBytes(bytes)) == 0; }
+#endif
+
+// Copies a short text (4 to 15 bytes) that needs no escape, in two overlapping pieces;
+// false when some byte needs one. Member names and most values are this short.
+bool PutShortPlain(char* out, std::string_view text) {
+#if defined(__SSE2__)
+  const std::size_t n = text.size();
+  const char* d = text.data();
+  if (n >= 8) {
+    std::uint64_t head = 0;
+    std::uint64_t tail = 0;
+    std::memcpy(&head, d, 8);
+    std::memcpy(&tail, d + n - 8, 8);
+    if (!AllPlain(_mm_set_epi64x(static_cast<long long>(tail), static_cast<long long>(head)))) return false;
+    std::memcpy(out, &head, 8);
+    std::memcpy(out + n - 8, &tail, 8);
+    return true;
+  }
+  std::uint32_t head = 0;
+  std::uint32_t tail = 0;
+  std::memcpy(&head, d, 4);
+  std::memcpy(&tail, d + n - 4, 4);
+  const auto both = static_cast<long long>(head | static_cast<std::uint64_t>(tail) << 32);
+  if (!AllPlain(_mm_set_epi64x(both, both))) return false;
+  std::memcpy(out, &head, 4);
+  std::memcpy(out + n - 4, &tail, 4);
+  return true;
+#else
+  (void)out;
+  (void)text;
+  return false;
+#endif
+}
+
 // Writes text quoted to out, which has room for six characters per byte and 32 more.
 char* PutQuotedTo(char* out, std::string_view text) {
   *out++ = '"';
-#if defined(__SSE2__)
-  // A short string is looked at in one go through a copy (reading past its end could
-  // leave the memory it lives in).
-  if (text.size() < 16) {
-    alignas(16) char copy[16] = {};
-    if (!text.empty()) std::memcpy(copy, text.data(), text.size());  // an empty view may hold null
-    const __m128i bytes = _mm_load_si128(reinterpret_cast<const __m128i*>(copy));
-    const __m128i special = _mm_or_si128(
-        _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('"')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\'))),
-        _mm_or_si128(_mm_cmplt_epi8(bytes, _mm_set1_epi8(0x20)), _mm_cmpeq_epi8(bytes, _mm_set1_epi8(0x7F))));
-    const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(special)) & ((1u << text.size()) - 1);
-    if (mask == 0) {
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(out), bytes);
-      out += text.size();
-      *out++ = '"';
-      return out;
-    }
+  if (text.size() >= 4 && text.size() < 16 && PutShortPlain(out, text)) {
+    out += text.size();
+    *out++ = '"';
+    return out;
   }
-#endif
   std::size_t i = 0;
   out = PutEscaped(out, text, i, text.size());
   *out++ = '"';

@@ -42,6 +42,10 @@ TEST(JsonWriterTest, EscapesEverythingOutsidePrintableAscii) {
       {"\xFF", R"("\uFFFD")"},
       {"\xE4\xBB", R"("\uFFFD\uFFFD")"},
       {"\xED\xA0\x80", R"("\uD800")"},  // a lone surrogate read from an escape
+      {"ab\"c", R"("ab\"c")"},                  // short texts are checked in overlapping pieces
+      {"abcdefghij\n", R"("abcdefghij\n")"},
+      {"\x7F" "bcdefg", R"("\u007Fbcdefg")"},
+      {"abc\xC3\xA9", R"("abc\u00E9")"},
       {std::string(20, 'a') + "\"" + std::string(12, 'b') + "\xC3\xA9" + std::string(17, 'c') + "\x7F",
        "\"" + std::string(20, 'a') + "\\\"" + std::string(12, 'b') + "\\u00E9" + std::string(17, 'c') + "\\u007F\""},
   };
