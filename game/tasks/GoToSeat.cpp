@@ -8,12 +8,14 @@
 
 namespace game {
 
-void GoToSeat::OnStart() { WalkTo(OwnSeat().transform().position(), kRepathSeconds); }
+void GoToSeat::OnStart() {
+  _seatPosition = OwnSeat().transform().position();
+  WalkTo(_seatPosition, kRepathSeconds);
+}
 
 engine::TaskStatus GoToSeat::OnUpdate() {
-  Seat& seat = OwnSeat();
-  if (DistanceTo(seat.transform().position()) > kReachDistance) return engine::TaskStatus::Running;
-  SitDown(seat);
+  if (DistanceTo(_seatPosition) > kReachDistance) return engine::TaskStatus::Running;
+  SitDown(OwnSeat());
   return engine::TaskStatus::Success;
 }
 

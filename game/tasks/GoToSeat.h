@@ -22,6 +22,8 @@ class GoToSeat : public ClientAction {
  private:
   Seat& OwnSeat() const;
   void SitDown(Seat& seat) const;
+
+  engine::Vec3 _seatPosition{};  // seats stand still: read once per walk
 };
 
 }  // namespace game
