@@ -4,10 +4,12 @@
 #include <iomanip>
 #include <iostream>
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FrameTimer.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Window.h"
 #include "engine/time/FixedStepDriver.h"
 #include "engine/time/RealTimeDriver.h"
 #include "game/GameController.h"
@@ -76,8 +78,18 @@ int GameSession::Run(std::ostream& out) {
 }
 
 int GameSession::RunWindowed(std::ostream& out) {
+  engine::AudioDevice::Open();
+  engine::Subscription muteWhilePaused =
+      _world.OnApplicationPause().Subscribe([](bool paused) { engine::AudioDevice::PauseAll(paused); });
   engine::RealTimeDriver driver(_world);
-  driver.Run([this] { return _graphics->PollEvents(); }, _options.secondsGiven() ? _options.seconds() : 0);
+  driver.Run(
+      [this] {
+        const bool open = _graphics->PollEvents();
+        // A minimised window is the desktop's way of sending the game to the background.
+        if (engine::Window* window = _graphics->window()) _world.SetApplicationPaused(window->minimized());
+        return open;
+      },
+      _options.secondsGiven() ? _options.seconds() : 0);
   if (!_options.screenshot().empty() && !WriteScreenshot(out)) return 1;
   WriteReport(out);
   return 0;

@@ -57,8 +57,14 @@ FoodTemplate Food(const std::string& sprite, engine::Vec2 size) {
   return FoodTemplate(sprite.substr(sprite.rfind('/') + 1), Picture(sprite, size), std::string(kLayer), kFoodOrder);
 }
 
+// Plates are drawn smaller than the catalogue's pictures so that neighbours on the counter
+// (0.85 apart) and at a table (0.9 apart) do not overlap.
+constexpr float kPlateScale = 0.7f;
+
 DishTemplate Plate(const std::string& sprite) {
-  return DishTemplate("Dish", engine::ArtCatalog::Get(sprite), std::string(kLayer), kPlateOrder);
+  engine::Sprite picture = engine::ArtCatalog::Get(sprite);
+  picture.size = picture.size * kPlateScale;
+  return DishTemplate("Dish", picture, std::string(kLayer), kPlateOrder);
 }
 
 struct Chef {

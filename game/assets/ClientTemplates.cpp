@@ -12,6 +12,7 @@
 #include "game/Client.h"
 #include "game/ClientMoneyPopup.h"
 #include "game/ClientPop.h"
+#include "game/KeepRotation.h"
 #include "game/Money.h"
 
 namespace game {
@@ -46,9 +47,11 @@ engine::SpriteRenderer& AddSprite(engine::GameObject& object, std::string_view n
 }
 
 // The bubble hides itself when it is made, so it is built last, with its picture in place.
-// It rides on the figure, so it is hidden with it.
+// It rides on the figure, so it is hidden with it, but stays upright whichever way the
+// customer faces.
 void BuildPop(engine::GameObject& figure, Client& client) {
   engine::GameObject& pop = figure.AddChild("pop");
+  pop.AddComponent<KeepRotation>();
   pop.transform().SetLocalPosition(engine::Vec3(ClientTemplates::kPopOffset));
   engine::SpriteRenderer& picture = AddSprite(pop.AddChild("bubble"), "Bubble/Happy", kPopLayer, kPopOrder);
   ClientPop& bubble = pop.AddComponent<ClientPop>();
