@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 #include <functional>
+#include <random>
 
 #include "foundation/json/JArray.h"
 #include "foundation/json/JNone.h"
@@ -11,10 +13,29 @@
 namespace foundation {
 namespace {
 
+// A seed drawn once per process keeps a document from being built to collide in the
+// index (which would make reading it quadratic).
+std::uint32_t HashSeed() {
+  static const std::uint32_t seed = [] {
+    try {
+      return static_cast<std::uint32_t>(std::random_device()());
+    } catch (const std::exception&) {
+      return static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(&seed) >> 4);
+    }
+  }();
+  return seed;
+}
+
 std::uint32_t HashName(std::string_view name) {
-  // FNV-1a: short member names dominate, and it needs no set-up.
-  std::uint32_t hash = 2166136261u;
+  // FNV-1a over the seeded state, then a final mix so the low bits used by the index
+  // depend on every byte.
+  std::uint32_t hash = 2166136261u ^ HashSeed();
   for (const char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+  hash ^= hash >> 16;
+  hash *= 0x85EBCA6Bu;
+  hash ^= hash >> 13;
+  hash *= 0xC2B2AE35u;
+  hash ^= hash >> 16;
   return hash;
 }
 
