@@ -1,6 +1,5 @@
 #include "game/Bar.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <limits>
@@ -27,8 +26,7 @@ bool IsWineType(WineType type) { return static_cast<int>(type) >= 0 && static_ca
 }  // namespace
 
 void Bar::Init(const ::game::BarManConfigs& barManConfigs, const BarData& barData) {
-  _needQueue.clear();
-  _fullQueue.clear();
+  _dispatcher.Clear();
   SetBarState(barData.BarState);
   _isUnlockWine[0] = barData.IsUnlockWine1;
   _isUnlockWine[1] = barData.IsUnlockWine2;
@@ -100,7 +98,7 @@ BarData Bar::GetData() const {
   return data;
 }
 
-void Bar::RequestDishArea(engine::Ref<IDishAreaReceiver> receiver) { _needQueue.push_back(std::move(receiver)); }
+void Bar::RequestDishArea(engine::Ref<IDishAreaReceiver> receiver) { _dispatcher.Request(std::move(receiver)); }
 
 void Bar::Awake() {
   _tapSubscription = engine::InputSystem::Of(world()).OnSimpleTap().Subscribe([this](const engine::Gesture& tap) {
@@ -111,8 +109,8 @@ void Bar::Awake() {
 void Bar::Start() { engine::StartTask(*this, StartMadeWine()); }
 
 void Bar::Update() {
-  RequeueStrandedGlasses();
-  if (_madeSpeed > 0) HandOut();
+  _dispatcher.RequeueStranded(dishAreas);
+  if (_madeSpeed > 0) _dispatcher.HandOut();
 }
 
 // Runs for the life of the bar. The timer stands still while every place is taken, and at
@@ -156,33 +154,8 @@ void Bar::MadeWine(DishArea& area) {
         if (!place || !dish) return;
         place->SetLock(false);
         place->PutDish(*dish);
-        if (bar) bar->_fullQueue.push_back(place);
+        if (bar) bar->_dispatcher.QueueFull(place);
       });
-}
-
-// A customer who gives up a place it was given unlocks it and leaves the glass there. Queue
-// such a glass again, or the place would stay full and out of the queue for good; drop
-// entries that no longer hold a glass or that someone locked.
-void Bar::RequeueStrandedGlasses() {
-  std::erase_if(_fullQueue, [](const engine::Ref<DishArea>& area) { return !area || area->Lock() || !area->ExistDish(); });
-  for (const engine::Ref<DishArea>& area : dishAreas)
-    if (area && area->ExistDish() && !area->Lock() && !IsQueued(*area)) _fullQueue.push_back(area);
-}
-
-bool Bar::IsQueued(const DishArea& area) const {
-  return std::any_of(_fullQueue.begin(), _fullQueue.end(),
-                     [&area](const engine::Ref<DishArea>& queued) { return queued.get() == &area; });
-}
-
-// A receiver that is gone or declines loses its request; the place stays first in line.
-void Bar::HandOut() {
-  while (!_needQueue.empty() && !_fullQueue.empty()) {
-    const engine::Ref<DishArea> place = _fullQueue.front();
-    const engine::Ref<IDishAreaReceiver> receiver = std::move(_needQueue.front());
-    _needQueue.pop_front();
-    if (!receiver || !receiver->AllocDishArea(*place)) continue;
-    if (!_fullQueue.empty() && _fullQueue.front() == place) _fullQueue.pop_front();
-  }
 }
 
 }  // namespace game

@@ -4,7 +4,7 @@
 // raised by his two attributes; which of the bought wines it shows is chosen at random.
 #pragma once
 
-#include <deque>
+#include <cstddef>
 #include <vector>
 
 #include "engine/async/Task.h"
@@ -15,6 +15,7 @@
 #include "engine/event/Subscription.h"
 #include "game/BarAssetConfig.h"
 #include "game/DishArea.h"
+#include "game/DishAreaDispatcher.h"
 #include "game/IDishAreaScheduler.h"
 #include "game/data/config/BarManAttribute.h"
 #include "game/data/config/BarManConfigs.h"
@@ -87,8 +88,8 @@ class Bar : public engine::Component, public IDishAreaScheduler {
   // Only a hired barman serves: customers ask for wine only then.
   bool CanSchedule() const override { return IsUnlocked(); }
 
-  std::size_t WaitingReceiverCount() const { return _needQueue.size(); }
-  std::size_t QueuedDishAreaCount() const { return _fullQueue.size(); }
+  std::size_t WaitingReceiverCount() const { return _dispatcher.WaitingReceiverCount(); }
+  std::size_t QueuedDishAreaCount() const { return _dispatcher.QueuedDishAreaCount(); }
 
   // The barman was tapped.
   engine::Event<Bar&>& OnClick() { return _onClick; }
@@ -104,9 +105,6 @@ class Bar : public engine::Component, public IDishAreaScheduler {
   int PourableWineCount() const;
   engine::Task StartMadeWine();
   void MadeWine(DishArea& area);
-  void RequeueStrandedGlasses();
-  bool IsQueued(const DishArea& area) const;
-  void HandOut();
 
   ::game::BarManConfigs _barManConfigs;
   ::game::BarState _barState = ::game::BarState::Lock;
@@ -114,8 +112,7 @@ class Bar : public engine::Component, public IDishAreaScheduler {
   int _flavorLevel = 0;
   int _tasteLevel = 0;
   float _madeSpeed = 0;
-  std::deque<engine::Ref<IDishAreaReceiver>> _needQueue;
-  std::deque<engine::Ref<DishArea>> _fullQueue;
+  DishAreaDispatcher _dispatcher;  // the customers waiting for wine and the full places
   engine::Event<Bar&> _onClick;
   engine::Subscription _tapSubscription;
 };

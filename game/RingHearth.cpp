@@ -12,16 +12,15 @@
 namespace game {
 
 void RingHearth::Init() {
-  _needQueue.clear();
-  _fullDishAreasQueue.clear();
+  _dispatcher.Clear();
   _onFullSubscriptions.clear();
   for (const engine::Ref<DishArea>& area : dishAreas) {
     if (!area) continue;
-    _onFullSubscriptions.push_back(area->OnFull().Subscribe([this, place = area] { _fullDishAreasQueue.push_back(place); }));
+    _onFullSubscriptions.push_back(area->OnFull().Subscribe([this, place = area] { _dispatcher.QueueFull(place); }));
   }
 }
 
-void RingHearth::RequestDishArea(engine::Ref<IDishAreaReceiver> receiver) { _needQueue.push_back(std::move(receiver)); }
+void RingHearth::RequestDishArea(engine::Ref<IDishAreaReceiver> receiver) { _dispatcher.Request(std::move(receiver)); }
 
 void RingHearth::InitDishAreas() {
   const bool allPresent = std::all_of(dishAreas.begin(), dishAreas.end(), [](const auto& area) { return bool(area); });
@@ -39,40 +38,11 @@ void RingHearth::Update() {
   const float deltaSeconds = world().time().deltaTime();
   Turn(deltaSeconds);
   AdvanceFx(deltaSeconds);
-  RequeueStrandedPlates();
-  if (_speed > 0) HandOut();  // last: a receiver that throws ends only this frame's hand-out
+  _dispatcher.RequeueStranded(dishAreas);
+  if (_speed > 0) _dispatcher.HandOut();  // last: a receiver that throws ends only this frame's hand-out
 }
 
 void RingHearth::Turn(float deltaSeconds) { transform().Rotate(deltaSeconds * _speed / 60.0f * 360.0f); }
-
-// The queue holds exactly the places that are full, unlocked and not given to anyone yet.
-// A receiver that gives a place up without taking its plate leaves it full and unlocked but
-// out of the queue; queue it again so the plate is not stranded there for good. Entries
-// that no longer hold a plate, or that someone locked, would only fail their receiver.
-void RingHearth::RequeueStrandedPlates() {
-  std::erase_if(_fullDishAreasQueue, [](const engine::Ref<DishArea>& area) {
-    return !area || area->Lock() || !area->ExistDish();
-  });
-  for (const engine::Ref<DishArea>& area : dishAreas)
-    if (area && area->ExistDish() && !area->Lock() && !IsQueued(*area)) _fullDishAreasQueue.push_back(area);
-}
-
-bool RingHearth::IsQueued(const DishArea& area) const {
-  return std::any_of(_fullDishAreasQueue.begin(), _fullDishAreasQueue.end(),
-                     [&area](const engine::Ref<DishArea>& queued) { return queued.get() == &area; });
-}
-
-// A receiver that is gone or declines loses its request; the place stays first in line.
-void RingHearth::HandOut() {
-  while (!_needQueue.empty() && !_fullDishAreasQueue.empty()) {
-    const engine::Ref<DishArea> place = _fullDishAreasQueue.front();
-    const engine::Ref<IDishAreaReceiver> receiver = std::move(_needQueue.front());
-    _needQueue.pop_front();
-    if (!receiver || !receiver->AllocDishArea(*place)) continue;
-    // The receiver may have asked again (or anything else) during the call: remove this place only.
-    if (!_fullDishAreasQueue.empty() && _fullDishAreasQueue.front() == place) _fullDishAreasQueue.pop_front();
-  }
-}
 
 void RingHearth::ShowFx() {
   if (!fx) return;

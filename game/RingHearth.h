@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -11,6 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/event/Subscription.h"
 #include "game/DishArea.h"
+#include "game/DishAreaDispatcher.h"
 #include "game/IDishAreaScheduler.h"
 
 namespace game {
@@ -44,22 +44,18 @@ class RingHearth : public engine::Component, public IDishAreaScheduler {
   // Throws "盘子的数量不是12个" unless there are exactly twelve places.
   void InitDishAreas();
 
-  std::size_t WaitingReceiverCount() const { return _needQueue.size(); }
-  std::size_t QueuedDishAreaCount() const { return _fullDishAreasQueue.size(); }
+  std::size_t WaitingReceiverCount() const { return _dispatcher.WaitingReceiverCount(); }
+  std::size_t QueuedDishAreaCount() const { return _dispatcher.QueuedDishAreaCount(); }
 
  protected:
   void Update() override;
 
  private:
   void Turn(float deltaSeconds);
-  void RequeueStrandedPlates();
-  bool IsQueued(const DishArea& area) const;
-  void HandOut();
   void AdvanceFx(float deltaSeconds);
 
   float _speed = 0;
-  std::deque<engine::Ref<IDishAreaReceiver>> _needQueue;
-  std::deque<engine::Ref<DishArea>> _fullDishAreasQueue;
+  DishAreaDispatcher _dispatcher;  // the customers waiting for a plate and the full places
   std::vector<engine::Subscription> _onFullSubscriptions;
   float _fxElapsed = 0;
   bool _fxRunning = false;
