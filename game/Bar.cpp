@@ -17,6 +17,7 @@
 #include "game/Dish.h"
 #include "game/Extension.h"
 #include "game/Food.h"
+#include "game/LockBlocks.h"
 
 namespace game {
 namespace {
@@ -38,8 +39,7 @@ void Bar::Init(const ::game::BarManConfigs& barManConfigs, const BarData& barDat
 
 void Bar::SetBarState(::game::BarState state) {
   _barState = state;
-  if (unlockBlock) unlockBlock->SetActive(state == ::game::BarState::Unlock);
-  if (lockBlock) lockBlock->SetActive(state == ::game::BarState::Lock);
+  ShowLockBlocks(unlockBlock, lockBlock, state);
 }
 
 void Bar::Unlock() {

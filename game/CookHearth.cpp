@@ -16,6 +16,7 @@
 #include "game/Dish.h"
 #include "game/Extension.h"
 #include "game/Food.h"
+#include "game/LockBlocks.h"
 
 namespace game {
 namespace {
@@ -47,8 +48,7 @@ void CookHearth::Init(DishAreas dishAreas, const ::game::CookHearthConfigs& cook
 
 void CookHearth::SetCookHearthState(::game::CookHearthState state) {
   _cookHearthState = state;
-  if (unlockBlock) unlockBlock->SetActive(state == ::game::CookHearthState::Unlock);
-  if (lockBlock) lockBlock->SetActive(state == ::game::CookHearthState::Lock);
+  ShowLockBlocks(unlockBlock, lockBlock, state);
 }
 
 void CookHearth::Unlock() {
