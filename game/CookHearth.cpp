@@ -131,9 +131,11 @@ CookHearth::DishAreas CookHearth::GetWithinSightDishAreas(const DishAreas& dishA
   return inSight;
 }
 
+// Tested every frame while the chef waits, so it walks the places without building lists.
 engine::Ref<DishArea> CookHearth::FirstFreePlaceInSight() const {
-  const DishAreas free = GetWithinSightDishAreas(Extension::GetEmptyAreas(_dishAreas));
-  return free.empty() ? nullptr : free.front();
+  for (const engine::Ref<DishArea>& area : _dishAreas)
+    if (area && Extension::IsEmptyArea(*area) && IsInSight(*area)) return area;
+  return nullptr;
 }
 
 void CookHearth::SetRenderActive(bool active) {

@@ -20,7 +20,7 @@ std::vector<engine::Ref<T>> Filter(const std::vector<engine::Ref<T>>& entries, K
 }  // namespace
 
 Extension::DishAreas Extension::GetEmptyAreas(const DishAreas& areas) {
-  return Filter(areas, [](const DishArea& area) { return !area.Lock() && !area.ExistDish(); });
+  return Filter(areas, IsEmptyArea);
 }
 
 Extension::DishAreas Extension::GetFullAreas(const DishAreas& areas) {

@@ -16,7 +16,9 @@ class Extension {
   using DishAreas = std::vector<engine::Ref<DishArea>>;
   using Seats = std::vector<engine::Ref<Seat>>;
 
-  // The places free for a new plate: not locked and holding no plate.
+  // A place free for a new plate: not locked and holding no plate.
+  static bool IsEmptyArea(const DishArea& area) { return !area.Lock() && !area.ExistDish(); }
+  // The places free for a new plate, in order.
   static DishAreas GetEmptyAreas(const DishAreas& areas);
   // The places whose plate waits to be handed out: not locked and holding a plate.
   static DishAreas GetFullAreas(const DishAreas& areas);
