@@ -2,25 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/localization/Localization.h"
+#include <string>
+
 #include "foundation/localization/LocalizedDict.h"
-#include "foundation/localization/LString.h"
 #include "game/assets/BarAssets.h"
 #include "support/GameErrorText.h"
+#include "support/ScopedLanguage.h"
 
 namespace game {
 namespace {
 
 class BarAssetConfigTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    foundation::Localization::Init(foundation::LanguageEnum::zh);
-    foundation::LString::Load_ScriptText();
-  }
-  void TearDown() override {
-    foundation::LocalizedDict::Ins().UnLoad();
-    foundation::Localization::SetLanguage(foundation::LanguageEnum::unkonwn);
-  }
+  test::ScopedLanguage language{foundation::LanguageEnum::zh};
 };
 
 TEST_F(BarAssetConfigTest, EachWineHasItsPictureAndLocalizedName) {

@@ -14,24 +14,13 @@
 #include "engine/time/FixedStepDriver.h"
 #include "game/Dish.h"
 #include "game/Food.h"
-#include "game/IDishAreaReceiver.h"
 #include "game/assets/BarAssets.h"
 #include "support/GameErrorText.h"
+#include "support/RecordingReceiver.h"
+#include "support/StationConfigs.h"
 
 namespace game {
 namespace {
-
-// Wines worth 30, 80 and 150; attributes worth 1.1, 1.2, ... by level.
-BarManConfigs Configs() {
-  BarManConfigs configs;
-  configs.UnlockCost = 500;
-  const double values[] = {30, 80, 150};
-  for (int w = 0; w < 3; ++w) configs.SetWine(static_cast<WineType>(w), 1000.0 * (w + 1), values[w]);
-  for (int a = 0; a < 2; ++a)
-    for (int level = 1; level <= 5; ++level)
-      configs.SetBarMan(static_cast<BarManAttribute>(a), level, 100.0 * level, 1.0f + 0.1f * static_cast<float>(level));
-  return configs;
-}
 
 BarData Hired(bool wine2 = false, bool wine3 = false) {
   BarData data;
@@ -42,16 +31,7 @@ BarData Hired(bool wine2 = false, bool wine3 = false) {
   return data;
 }
 
-// A customer stand-in: accepts a place (locking it) and remembers it.
-class Receiver : public engine::Component, public IDishAreaReceiver {
- public:
-  std::vector<DishArea*> given;
-  bool AllocDishArea(DishArea& dishArea) override {
-    dishArea.SetLock(true);
-    given.push_back(&dishArea);
-    return true;
-  }
-};
+using Receiver = test::RecordingReceiver;
 
 class BarTest : public ::testing::Test {
  protected:
@@ -72,7 +52,7 @@ class BarTest : public ::testing::Test {
     bar.unlockBlock = unlockBlock;
     bar.lockBlock = lockBlock;
     bar.scriptConfg = BarAssets::Build("italian");
-    bar.Init(Configs(), data);
+    bar.Init(test::StationConfigs::Bar(), data);
     return bar;
   }
 

@@ -25,6 +25,7 @@
 #include "game/Seat.h"
 #include "game/assets/ClientTemplates.h"
 #include "support/RecordingScheduler.h"
+#include "support/RingHearthFixture.h"
 
 namespace game {
 namespace {
@@ -109,11 +110,7 @@ TEST_F(ClientTest, ARefusedPlaceStaysUnlockedAndQueued) {
     SCOPED_TRACE(c.name);
     engine::World here;
     engine::FixedStepDriver frames{here};
-    engine::GameObject& ringObject = here.CreateObject("RingHearth");
-    RingHearth& ring = ringObject.AddComponent<RingHearth>();
-    for (std::size_t k = 0; k < RingHearth::kDishAreaCount; ++k)
-      ring.dishAreas.push_back(&ringObject.AddChild("DishArea").AddComponent<DishArea>());
-    ring.Init();
+    RingHearth& ring = test::RingHearthFixture::Build(here.CreateObject("RingHearth"), 0);
     ring.SetSpeed(30);
     Client& client = here.CreateObject("Client").AddComponent<Client>();
     const engine::Ref<Client> handle = &client;
@@ -635,13 +632,7 @@ TEST(ClientServingTest, SeatedCustomersEatWhatTheCounterBringsAndPayThroughEaten
   engine::FixedStepDriver loop{world};
   ClientTemplates::Register(world.prefabs());
   engine::GameObject& restaurant = world.CreateObject("Restaurant");
-  engine::GameObject& ringObject = restaurant.AddChild("RingHearth");
-  RingHearth& ring = ringObject.AddComponent<RingHearth>();
-  for (std::size_t k = 0; k < RingHearth::kDishAreaCount; ++k)
-    ring.dishAreas.push_back(&ringObject.AddChild("DishArea").AddComponent<DishArea>());
-  ring.dishRadius = 2;
-  ring.InitDishAreas();
-  ring.Init();
+  RingHearth& ring = test::RingHearthFixture::Build(restaurant.AddChild("RingHearth"), 2);
   ring.SetSpeed(30);
   PlateMaker& chef = restaurant.AddChild("Chef").AddComponent<PlateMaker>(ring);
   test::RecordingScheduler& bar = restaurant.AddChild("Bar").AddComponent<test::RecordingScheduler>();

@@ -5,10 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/localization/Localization.h"
-#include "foundation/localization/LocalizedDict.h"
-#include "foundation/localization/LString.h"
 #include "support/GameErrorText.h"
+#include "support/ScopedLanguage.h"
 
 namespace game {
 namespace {
@@ -78,14 +76,7 @@ TEST(CookHearthAssetConfigTest, GetPosRefusesALayoutThatDoesNotExist) {
 
 class CookHearthAssetConfigTextTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    foundation::Localization::Init(foundation::LanguageEnum::en);
-    foundation::LString::Load_ScriptText();
-  }
-  void TearDown() override {
-    foundation::LocalizedDict::Ins().UnLoad();
-    foundation::Localization::SetLanguage(foundation::LanguageEnum::unkonwn);
-  }
+  test::ScopedLanguage language{foundation::LanguageEnum::en};
 };
 
 TEST_F(CookHearthAssetConfigTextTest, NamesComeFromTheServingStylesKeysAndOtherFoodTypesReadTheFirst) {

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -15,21 +14,11 @@
 #include "game/RingHearth.h"
 #include "game/assets/ChefAssets.h"
 #include "support/GameErrorText.h"
+#include "support/RingHearthFixture.h"
+#include "support/StationConfigs.h"
 
 namespace game {
 namespace {
-
-// Dish values 10, 25, 70, 200; every dish up to level 4; attributes worth 1.2, 1.4, ... by level.
-CookHearthConfigs Configs() {
-  CookHearthConfigs configs;
-  const double values[] = {10, 25, 70, 200};
-  for (int t = 0; t < 4; ++t)
-    for (int level = 1; level <= 4; ++level) configs.SetFood(static_cast<FoodType>(t), level, 100.0 * level, values[t]);
-  for (int b = 0; b < 3; ++b)
-    for (int level = 1; level <= 5; ++level)
-      configs.SetBuff(static_cast<CookHearthBuffType>(b), level, 50.0 * level, 1.0f + 0.2f * static_cast<float>(level));
-  return configs;
-}
 
 CookHearthData Hired(int food1, int food2 = 0, int food3 = 0, int food4 = 0) {
   CookHearthData data;
@@ -41,22 +30,10 @@ CookHearthData Hired(int food1, int food2 = 0, int food3 = 0, int food4 = 0) {
   return data;
 }
 
-// The serving counter at the origin, its twelve places on a circle of radius 2, standing
-// still unless a test turns it; the chef below it, looking up at it.
-class CookHearthTest : public ::testing::Test {
+// The serving counter at the origin, standing still unless a test turns it; the chef below
+// it, looking up at it.
+class CookHearthTest : public test::RingHearthFixture {
  protected:
-  CookHearthTest() {
-    engine::GameObject& ringObject = world.CreateObject("RingHearth");
-    ring = &ringObject.AddComponent<RingHearth>();
-    for (std::size_t k = 0; k < RingHearth::kDishAreaCount; ++k) {
-      places.push_back(&ringObject.AddChild("DishArea" + std::to_string(k)).AddComponent<DishArea>());
-      ring->dishAreas.push_back(places.back());
-    }
-    ring->dishRadius = 2;
-    ring->InitDishAreas();
-    ring->Init();
-  }
-
   CookHearth& MakeChef(int chefIndex, const CookHearthData& data, engine::Vec3 position = {0, -3, 0}) {
     engine::GameObject& object = world.CreateObject("CookHearth");
     object.transform().SetPosition(position);
@@ -66,7 +43,7 @@ class CookHearthTest : public ::testing::Test {
     chef.config = ChefAssets::Build("american", chefIndex);
     chef.unlockBlock = unlockBlock;
     chef.lockBlock = lockBlock;
-    chef.Init(ring->DishAreas(), Configs(), data);
+    chef.Init(ring->DishAreas(), test::StationConfigs::Chef(), data);
     return chef;
   }
 
@@ -81,10 +58,6 @@ class CookHearthTest : public ::testing::Test {
     return object.childCount() > 0 ? object.GetChild(object.childCount() - 1)->GetComponent<Dish>() : nullptr;
   }
 
-  engine::World world;
-  engine::FixedStepDriver loop{world};
-  RingHearth* ring = nullptr;
-  std::vector<DishArea*> places;
   engine::GameObject* unlockBlock = nullptr;
   engine::GameObject* lockBlock = nullptr;
 };

@@ -2,49 +2,24 @@
 
 #include <cmath>
 #include <numbers>
-#include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
-#include "engine/time/FixedStepDriver.h"
 #include "game/Dish.h"
 #include "game/DishArea.h"
-#include "game/IDishAreaReceiver.h"
 #include "game/RingHearth.h"
 #include "support/GameErrorText.h"
+#include "support/RecordingReceiver.h"
+#include "support/RingHearthFixture.h"
 
 namespace game {
 namespace {
 
-// A customer stand-in: accepts (locking the place) or declines, and remembers what it got.
-class Receiver : public engine::Component, public IDishAreaReceiver {
- public:
-  bool accepts = true;
-  std::vector<DishArea*> given;
+using Receiver = test::RecordingReceiver;
 
-  bool AllocDishArea(DishArea& dishArea) override {
-    if (!accepts) return false;
-    dishArea.SetLock(true);
-    given.push_back(&dishArea);
-    return true;
-  }
-};
-
-class RingHearthTest : public ::testing::Test {
+class RingHearthTest : public test::RingHearthFixture {
  protected:
-  RingHearthTest() {
-    engine::GameObject& ringObject = world.CreateObject("RingHearth");
-    ring = &ringObject.AddComponent<RingHearth>();
-    for (std::size_t k = 0; k < RingHearth::kDishAreaCount; ++k) {
-      places.push_back(&ringObject.AddChild("DishArea" + std::to_string(k)).AddComponent<DishArea>());
-      ring->dishAreas.push_back(places.back());
-    }
-    ring->dishRadius = 2;
-    ring->InitDishAreas();
-    ring->Init();
-    ring->SetSpeed(30);
-  }
+  RingHearthTest() { ring->SetSpeed(30); }
 
   void PutPlate(std::size_t k) { places[k]->PutDish(places[k]->gameObject().AddChild("Dish").AddComponent<Dish>()); }
 
@@ -53,11 +28,6 @@ class RingHearthTest : public ::testing::Test {
     ring->RequestDishArea(&receiver);
     return receiver;
   }
-
-  engine::World world;
-  engine::FixedStepDriver loop{world};
-  RingHearth* ring = nullptr;
-  std::vector<DishArea*> places;
 };
 
 using Given = std::vector<DishArea*>;

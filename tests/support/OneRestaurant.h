@@ -37,6 +37,7 @@
 #include "game/data/config/CookHearthConfigs.h"
 #include "game/data/save/BarData.h"
 #include "game/data/save/CookHearthData.h"
+#include "tests/support/StationConfigs.h"  // by its full path: the benchmarks include this file too
 
 namespace test {
 
@@ -77,32 +78,9 @@ class OneRestaurant {
     client.drinkChance = 1;
   }
 
-  // Dishes worth 10, 25, 70 and 200 up to level 4; attributes worth 1.2, 1.4, ... by level.
-  static game::CookHearthConfigs ChefConfigs() {
-    game::CookHearthConfigs configs;
-    const double values[] = {10, 25, 70, 200};
-    for (int t = 0; t < 4; ++t)
-      for (int level = 1; level <= 4; ++level)
-        configs.SetFood(static_cast<game::FoodType>(t), level, 100.0 * level, values[t]);
-    for (int b = 0; b < 3; ++b)
-      for (int level = 1; level <= 5; ++level)
-        configs.SetBuff(static_cast<game::CookHearthBuffType>(b), level, 50.0 * level,
-                        1.0f + 0.2f * static_cast<float>(level));
-    return configs;
-  }
-
-  // Wines worth 30, 80 and 150; attributes worth 1.1, 1.2, ... by level.
-  static game::BarManConfigs BarConfigs() {
-    game::BarManConfigs configs;
-    configs.UnlockCost = 500;
-    const double values[] = {30, 80, 150};
-    for (int w = 0; w < 3; ++w) configs.SetWine(static_cast<game::WineType>(w), 1000.0 * (w + 1), values[w]);
-    for (int a = 0; a < 2; ++a)
-      for (int level = 1; level <= 5; ++level)
-        configs.SetBarMan(static_cast<game::BarManAttribute>(a), level, 100.0 * level,
-                          1.0f + 0.1f * static_cast<float>(level));
-    return configs;
-  }
+  // The configurations of the station tests (values in support/StationConfigs.h).
+  static game::CookHearthConfigs ChefConfigs() { return StationConfigs::Chef(); }
+  static game::BarManConfigs BarConfigs() { return StationConfigs::Bar(); }
 
   // Hires chefs 0 .. count-1 (each with dish 1 at level 1) at the given pace.
   void HireChefs(std::size_t count, float dishesPerSecond) {

@@ -1,0 +1,25 @@
+// Gives one test the interface texts of a language, loaded as the game loads them, and
+// unloads them and forgets the language afterwards.
+#pragma once
+
+#include "foundation/localization/Localization.h"
+#include "foundation/localization/LocalizedDict.h"
+#include "foundation/localization/LString.h"
+
+namespace test {
+
+class ScopedLanguage {
+ public:
+  explicit ScopedLanguage(foundation::LanguageEnum language) {
+    foundation::Localization::Init(language);
+    foundation::LString::Load_ScriptText();
+  }
+  ~ScopedLanguage() {
+    foundation::LocalizedDict::Ins().UnLoad();
+    foundation::Localization::SetLanguage(foundation::LanguageEnum::unkonwn);
+  }
+  ScopedLanguage(const ScopedLanguage&) = delete;
+  ScopedLanguage& operator=(const ScopedLanguage&) = delete;
+};
+
+}  // namespace test
