@@ -1,13 +1,9 @@
 #include "game/Bar.h"
 
-#include <cmath>
 #include <cstddef>
-#include <limits>
 #include <utility>
 
-#include "engine/async/NextFrame.h"
 #include "engine/async/TaskScheduler.h"
-#include "engine/async/WaitUntil.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
@@ -18,6 +14,7 @@
 #include "game/Extension.h"
 #include "game/Food.h"
 #include "game/LockBlocks.h"
+#include "game/MadeLoop.h"
 
 namespace game {
 namespace {
@@ -113,23 +110,17 @@ void Bar::Update() {
   if (_madeSpeed > 0) _dispatcher.HandOut();
 }
 
-// Runs for the life of the bar. The timer stands still while every place is taken, and at
-// most one glass is poured per frame; an error ends the loop (logged).
+// Runs for the life of the bar; the glass goes to a free place chosen at random.
 engine::Task Bar::StartMadeWine() {
-  float timer = 0;
-  co_await engine::WaitUntil([this] { return IsUnlocked(); });
-  while (true) {
-    timer += world().time().deltaTime();
-    // At speed 0 the interval is endless: nothing is poured.
-    const float interval = _madeSpeed > 0 ? 1.0f / _madeSpeed : std::numeric_limits<float>::infinity();
-    if (timer > interval) {
-      co_await engine::WaitUntil([this] { return !Extension::GetEmptyAreas(dishAreas).empty(); });
-      const DishAreas free = Extension::GetEmptyAreas(dishAreas);
-      MadeWine(*free[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(free.size())))]);
-      timer = std::fmod(timer, interval);
-    }
-    co_await engine::NextFrame();
-  }
+  return MadeLoop::Run(world().time(), {
+      .isUnlocked = [this] { return IsUnlocked(); },
+      .madeSpeed = [this] { return _madeSpeed; },
+      .hasFreePlace = [this] { return !Extension::GetEmptyAreas(dishAreas).empty(); },
+      .madeOne = [this] {
+        const DishAreas free = Extension::GetEmptyAreas(dishAreas);
+        MadeWine(*free[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(free.size())))]);
+      },
+  });
 }
 
 // The glass only carries the drink: its own picture is not drawn.

@@ -1,13 +1,10 @@
 #include "game/CookHearth.h"
 
 #include <cmath>
-#include <limits>
 #include <numbers>
 #include <utility>
 
-#include "engine/async/NextFrame.h"
 #include "engine/async/TaskScheduler.h"
-#include "engine/async/WaitUntil.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/SpriteRenderer.h"
@@ -17,6 +14,7 @@
 #include "game/Extension.h"
 #include "game/Food.h"
 #include "game/LockBlocks.h"
+#include "game/MadeLoop.h"
 
 namespace game {
 namespace {
@@ -152,22 +150,14 @@ void CookHearth::Awake() {
 
 void CookHearth::Start() { engine::StartTask(*this, StartMadeFood()); }
 
-// Runs for the life of the hearth. The timer stands still while the chef waits for a free
-// place in sight, and at most one plate is made per frame; an error ends the loop (logged).
+// Runs for the life of the hearth; the plate goes to the first free place in sight.
 engine::Task CookHearth::StartMadeFood() {
-  float timer = 0;
-  co_await engine::WaitUntil([this] { return IsUnlocked(); });
-  while (true) {
-    timer += world().time().deltaTime();
-    // At speed 0 the interval is endless: nothing is cooked.
-    const float interval = _madeSpeed > 0 ? 1.0f / _madeSpeed : std::numeric_limits<float>::infinity();
-    if (timer > interval) {
-      co_await engine::WaitUntil([this] { return static_cast<bool>(FirstFreePlaceInSight()); });
-      MadeFood(*FirstFreePlaceInSight());
-      timer = std::fmod(timer, interval);
-    }
-    co_await engine::NextFrame();
-  }
+  return MadeLoop::Run(world().time(), {
+      .isUnlocked = [this] { return IsUnlocked(); },
+      .madeSpeed = [this] { return _madeSpeed; },
+      .hasFreePlace = [this] { return static_cast<bool>(FirstFreePlaceInSight()); },
+      .madeOne = [this] { MadeFood(*FirstFreePlaceInSight()); },
+  });
 }
 
 // The plate is the place's child from the start and the place stays locked while the plate
