@@ -62,12 +62,11 @@ void Component::RunUpdate() { Guarded("Update", &Component::Update); }
 void Component::RunLateUpdate() { Guarded("LateUpdate", &Component::LateUpdate); }
 
 void Component::RunPause(bool paused) {
-  try {
-    OnApplicationPause(paused);
-  } catch (const std::exception& e) {
-    Log::Error("OnApplicationPause failed: ", e.what());
-  }
+  _pausedNotice = paused;
+  Guarded("OnApplicationPause", &Component::NotifyPause);
 }
+
+void Component::NotifyPause() { OnApplicationPause(_pausedNotice); }
 
 void Component::RunQuit() { Guarded("OnApplicationQuit", &Component::OnApplicationQuit); }
 

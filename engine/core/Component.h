@@ -69,6 +69,7 @@ class Component : public Object {
   void RunQuit();
   void RunDestroy();
   void Guarded(const char* hook, void (Component::*call)());
+  void NotifyPause();
 
   GameObject* _gameObject = nullptr;
   bool _enabled = true;
@@ -76,6 +77,7 @@ class Component : public Object {
   bool _started = false;
   bool _enabledNotified = false;  // whether OnEnable ran without a matching OnDisable
   bool _destroyed = false;
+  bool _pausedNotice = false;  // the argument of the pause notice being delivered
 };
 
 }  // namespace engine

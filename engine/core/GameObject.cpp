@@ -39,8 +39,10 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
     if (now && !c->_awake) {
       c->RunAwake();
     } else if (c->_awake && c->_enabled) {
-      c->RunEnableChange(now && _activeInHierarchy);
+      c->RunEnableChange(now);
     }
+    // A hook that switched the object back has already brought the rest up to date.
+    if (_activeInHierarchy != now) return;
   }
   for (std::size_t i = 0; i < _children.size(); ++i) _children[i]->UpdateActiveInHierarchy(_activeInHierarchy);
 }
@@ -55,6 +57,10 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   if (parent == _parent) return;
   if (parent == this || (parent && parent->IsChildOf(*this))) {
     Log::Error("cannot move \"", name(), "\" under itself or one of its children");
+    return;
+  }
+  if (parent && !parent->lifeToken()->alive) {
+    Log::Error("cannot move \"", name(), "\" under \"", parent->name(), "\", which is being destroyed");
     return;
   }
   const Vec3 worldPosition = _transform.position();
@@ -89,6 +95,17 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
                               divide(worldScale.z, parentScale.z)});
   }
   UpdateActiveInHierarchy(parent ? parent->_activeInHierarchy : true);
+  KeepDestroyPromise(parent);
+}
+
+// Under a parent that is being destroyed the object goes with it; and an object that was
+// going with its old parent (or was destroyed itself) still goes when it moves away.
+void GameObject::KeepDestroyPromise(GameObject* parent) {
+  if (parent && parent->IsDestroying()) {
+    if (!IsDestroying()) _world->MarkForDestroy(*this);
+  } else if (IsDestroying() && lifeToken()->alive) {
+    _world->_pendingDestroy.push_back({this, lifeToken()});
+  }
 }
 
 std::unique_ptr<GameObject> GameObject::Detach(GameObject& child) {

@@ -109,6 +109,7 @@ class GameObject final : public Object {
 
   void Attach(std::unique_ptr<Component> component);
   void UpdateActiveInHierarchy(bool parentActive);
+  void KeepDestroyPromise(GameObject* parent);
   // Takes the child out of this object's list, handing back its ownership.
   std::unique_ptr<GameObject> Detach(GameObject& child);
 

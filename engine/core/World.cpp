@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 namespace {
@@ -204,7 +205,12 @@ void World::Destroy(Component& component) {
 void World::NotifyDestroy(GameObject& object) {
   if (!object.lifeToken()->alive) return;
   for (std::size_t i = 0; i < object._components.size(); ++i) object._components[i]->RunDestroy();
-  for (std::size_t i = 0; i < object._children.size(); ++i) NotifyDestroy(*object._children[i]);
+  // A hook may move a child away (it is then destroyed on its own); walk the children as they were.
+  std::vector<Ref<GameObject>> children;
+  children.reserve(object._children.size());
+  for (const auto& child : object._children) children.emplace_back(child.get());
+  for (const Ref<GameObject>& child : children)
+    if (child && child->_parent == &object) NotifyDestroy(*child);
   object.Expire();
 }
 
@@ -254,9 +260,20 @@ void World::DestroyNow(std::vector<DestroyRequest>& batch) {
   _destroyed.clear();
 }
 
+// OnDestroy hooks may make new roots while the scene goes (a puff, a popup): they go too.
 void World::DestroySceneRoots(Scene& scene) {
-  for (auto& root : scene._roots) Destroy(*root);
-  FlushDestroys();
+  constexpr int kMaxRounds = 64;
+  for (int round = 0; round < kMaxRounds && !scene._roots.empty(); ++round) {
+    for (auto& root : scene._roots) Destroy(*root);
+    FlushDestroys();
+  }
+  if (scene._roots.empty()) return;
+  Log::Error("objects kept making new objects while \"", scene.name(), "\" was unloaded; dropping them");
+  for (auto& root : scene._roots) MarkForDestroy(*root);
+  for (auto& root : scene._roots) NotifyDestroy(*root);
+  std::erase_if(_behaviours, [](const Component* c) { return c->_destroyed; });
+  std::erase_if(_pendingStart, [](const Component* c) { return c->_destroyed; });
+  scene._roots.clear();
 }
 
 // ---------------------------------------------------------------- application

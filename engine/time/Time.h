@@ -1,6 +1,7 @@
 // The frame clock: scaled and unscaled delta and elapsed time, and the time scale.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 namespace engine {
@@ -16,7 +17,8 @@ class Time {
   // Real seconds since the world started, unaffected by the time scale.
   double unscaledTime() const { return _unscaledTime; }
   float timeScale() const { return _timeScale; }
-  void SetTimeScale(float scale) { _timeScale = scale < 0 ? 0 : scale; }
+  // A negative, infinite or NaN scale (a division by zero, say) stops the clock instead.
+  void SetTimeScale(float scale) { _timeScale = scale >= 0 && std::isfinite(scale) ? scale : 0; }
   std::uint64_t frameCount() const { return _frameCount; }
 
   // Begins a frame that lasted unscaledSeconds of real time.

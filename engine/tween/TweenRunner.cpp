@@ -62,7 +62,8 @@ std::uint32_t TweenRunner::Place(Node node) {
 detail::TweenNode* TweenRunner::Find(std::uint32_t slot, std::uint32_t generation) {
   if (slot >= _nodes.size()) return nullptr;
   Node& node = At(slot);
-  return node.live && !node.killed && node.generation == generation ? &node : nullptr;
+  const bool targetAlive = node.life && node.life->alive;
+  return node.live && !node.killed && targetAlive && node.generation == generation ? &node : nullptr;
 }
 
 // ---------------------------------------------------------------- the frame
@@ -96,6 +97,7 @@ void TweenRunner::RunFrame() {
 }
 
 void TweenRunner::Step(std::uint32_t slot, double dt) {
+  if (!(dt >= 0)) dt = 0;  // also NaN: a broken clock must not spin an endless sequence
   Node& node = At(slot);
   bool finished;
   if (node.kind == TweenKind::Sequence) {
@@ -170,7 +172,7 @@ void TweenRunner::Kill(std::uint32_t slot, bool complete) {
     Log::Warning("a tween inside a sequence ends with its sequence; kill the sequence instead");
     return;
   }
-  if (complete) {
+  if (complete && node.life->alive) {  // a tween whose target died ends without callbacks
     try {
       JumpToEnd(slot);
       if (!node.killed) {
@@ -345,7 +347,7 @@ void TweenRunner::WalkForward(Node& sequence, double from, double to) {
     if (child.kind != TweenKind::Callback) RenderItem(sequence, i, std::clamp(to - item.start, 0.0, length));
     if (to - item.start + kTimeEpsilon >= length) {
       item.done = true;
-      if (child.onComplete) child.onComplete();
+      if (child.onComplete && child.life->alive) child.onComplete();  // a dead target ends silently
     }
     if (sequence.killed) return;
   }
