@@ -7,6 +7,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/tween/Tweens.h"
 #include "foundation/GameError.h"
 
 namespace game {
@@ -37,37 +38,27 @@ void RingHearth::InitDishAreas() {
 void RingHearth::Update() {
   const float deltaSeconds = world().time().deltaTime();
   Turn(deltaSeconds);
-  AdvanceFx(deltaSeconds);
   _dispatcher.RequeueStranded(dishAreas);
   if (_speed > 0) _dispatcher.HandOut();  // last: a receiver that throws ends only this frame's hand-out
 }
 
 void RingHearth::Turn(float deltaSeconds) { transform().Rotate(deltaSeconds * _speed / 60.0f * 360.0f); }
 
+// One full turn at an even pace: a rotate tween to 360 goes all the way round, never the
+// short way back to 0. Showing it again restarts the turn.
 void RingHearth::ShowFx() {
   if (!fx) return;
+  _fxTween.Kill();
   fx->SetActive(true);
   fx->transform().SetLocalRotation(0);
-  _fxElapsed = 0;
-  _fxRunning = true;
-}
-
-// One full turn at an even pace; the rotation is set from the elapsed time, never by the
-// shortest way between two angles, so the flourish really goes all the way round.
-void RingHearth::AdvanceFx(float deltaSeconds) {
-  if (!_fxRunning) return;
-  if (!fx) {
-    _fxRunning = false;
-    return;
-  }
-  _fxElapsed += deltaSeconds;
-  if (_fxElapsed >= kFxSeconds) {
-    fx->transform().SetLocalRotation(0);
-    fx->SetActive(false);
-    _fxRunning = false;
-    return;
-  }
-  fx->transform().SetLocalRotation(360.0f * _fxElapsed / kFxSeconds);
+  engine::Ref<engine::GameObject> flourish = fx;
+  _fxTween = engine::Tweens::LocalRotateTo(fx->transform(), 360, kFxSeconds)
+                 .SetEase(engine::Ease::Linear)
+                 .OnComplete([flourish] {
+                   if (!flourish) return;
+                   flourish->transform().SetLocalRotation(0);
+                   flourish->SetActive(false);
+                 });
 }
 
 }  // namespace game

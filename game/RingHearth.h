@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/event/Subscription.h"
+#include "engine/tween/Tween.h"
 #include "game/DishArea.h"
 #include "game/DishAreaDispatcher.h"
 #include "game/IDishAreaScheduler.h"
@@ -52,13 +53,11 @@ class RingHearth : public engine::Component, public IDishAreaScheduler {
 
  private:
   void Turn(float deltaSeconds);
-  void AdvanceFx(float deltaSeconds);
 
   float _speed = 0;
   DishAreaDispatcher _dispatcher;  // the customers waiting for a plate and the full places
   std::vector<engine::Subscription> _onFullSubscriptions;
-  float _fxElapsed = 0;
-  bool _fxRunning = false;
+  engine::Tween _fxTween;
 };
 
 }  // namespace game
