@@ -28,12 +28,8 @@ double BarManConfigs::GetValueByWineType(WineType wineType) const {
 }
 
 void BarManConfigs::SetBarMan(BarManAttribute attribute, int level, double cost, float value) {
-  auto& costs = _barManCostMap[attribute];
-  auto& values = _barManAttributeMap[attribute];
-  int& maxLevel = _barManMaxLevelMap.try_emplace(attribute, 1).first->second;
-  ConfigMaps::Add(costs, level, cost, "barman attribute level");
-  ConfigMaps::Add(values, level, value, "barman attribute level");
-  if (level > maxLevel) maxLevel = level;
+  ConfigMaps::AddLevel(_barManCostMap, _barManAttributeMap, _barManMaxLevelMap, attribute, level, cost, value,
+                       "barman attribute level");
 }
 
 void BarManConfigs::SetWine(WineType wineType, double cost, double value) {

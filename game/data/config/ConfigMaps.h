@@ -27,6 +27,18 @@ class ConfigMaps {
     }
   }
 
+  // One level of an attribute: its price and value under (key, level), and the attribute's
+  // highest level so far (levels start at 1).
+  template <typename Key>
+  static void AddLevel(std::map<Key, std::map<int, double>>& costs, std::map<Key, std::map<int, float>>& values,
+                       std::map<Key, int>& maxLevels, const Key& key, int level, double cost, float value,
+                       std::string_view what) {
+    Add(costs[key], level, cost, what);
+    Add(values[key], level, value, what);
+    int& maxLevel = maxLevels.try_emplace(key, 1).first->second;
+    if (level > maxLevel) maxLevel = level;
+  }
+
  private:
   template <typename Key>
   static std::string Describe(std::string_view prefix, std::string_view what, const Key& key, std::string_view suffix) {

@@ -32,12 +32,8 @@ int CookHearthConfigs::GetMaxLevelByFoodType(FoodType foodType) const {
 }
 
 void CookHearthConfigs::SetBuff(CookHearthBuffType type, int level, double cost, float value) {
-  auto& costs = _buffLevelCostMap[type];
-  auto& values = _buffLevelValueMap[type];
-  int& maxLevel = _buffMaxLevelMap.try_emplace(type, 1).first->second;
-  ConfigMaps::Add(costs, level, cost, "attribute level");
-  ConfigMaps::Add(values, level, value, "attribute level");
-  if (level > maxLevel) maxLevel = level;
+  ConfigMaps::AddLevel(_buffLevelCostMap, _buffLevelValueMap, _buffMaxLevelMap, type, level, cost, value,
+                       "attribute level");
 }
 
 void CookHearthConfigs::SetFood(FoodType type, int level, double cost, double value) {
