@@ -41,6 +41,17 @@ constexpr std::array<std::pair<std::int32_t, const char*>, 44> kMethods = {{
 
 JavaValue Nothing() { return JavaValue(); }
 
+// getV, on the activity and on the native class: 2 names the native class, 3 the
+// interface the game's callback object implements.
+JavaValue HostValue(const JavaArgs& args) {
+  engine::JavaMethods::ExpectCount(args, 1, "getV");
+  switch (args[0].AsInt()) {
+    case 2: return JavaValue::String(DesktopHost::kNativeClass);
+    case 3: return JavaValue::String(DesktopHost::kCallbackInterface);
+    default: return JavaValue();
+  }
+}
+
 // A reported parameter as the analytics line keeps it: a string, or a boxed double's number.
 JRef<foundation::JToken> ParameterValue(const JavaValue& value) {
   if (value.kind() == JavaValue::Kind::String) return foundation::JToken::Create(value.AsString());
@@ -90,14 +101,7 @@ void DesktopHost::DefineActivity(engine::BasicJavaClass& activity) {
     ++_loadAllCalls;
     return Nothing();
   });
-  activity.statics().Define("getV", [](const JavaArgs& args) {
-    engine::JavaMethods::ExpectCount(args, 1, "getV");
-    switch (args[0].AsInt()) {
-      case 2: return JavaValue::String(kNativeClass);
-      case 3: return JavaValue::String(kCallbackInterface);
-      default: return Nothing();
-    }
-  });
+  activity.statics().Define("getV", &HostValue);
 }
 
 void DesktopHost::DefineNative(engine::BasicJavaClass& native) {
@@ -106,6 +110,7 @@ void DesktopHost::DefineNative(engine::BasicJavaClass& native) {
     const std::string name = MethodName(args[0].AsInt());
     return name.empty() ? Nothing() : JavaValue::String(name);
   });
+  native.statics().Define("getV", &HostValue);
   native.statics().Define(kInstanceMethod, [this](const JavaArgs&) { return JavaValue::Object(_instance); });
 }
 

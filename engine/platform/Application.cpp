@@ -39,6 +39,14 @@ std::string KeptRandomId() {
 
 }  // namespace
 
+static Application::Platform& StoredPlatform() {
+  static Application::Platform platform = Application::Platform::Desktop;
+  return platform;
+}
+
+Application::Platform Application::platform() { return StoredPlatform(); }
+void Application::SetPlatform(Platform platform) { StoredPlatform() = platform; }
+
 std::string Application::Identifier() { return StoredIdentifier(); }
 void Application::SetIdentifier(std::string identifier) { StoredIdentifier() = std::move(identifier); }
 

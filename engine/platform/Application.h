@@ -13,6 +13,11 @@ class Application {
  public:
   static constexpr std::string_view kDefaultIdentifier = "com.bistro.idle";
 
+  // What the game runs on; the desktop build says Desktop (tests may say Android).
+  enum class Platform { Desktop, Android };
+  static Platform platform();
+  static void SetPlatform(Platform platform);
+
   // The package name; the default unless the program set another.
   static std::string Identifier();
   static void SetIdentifier(std::string identifier);
