@@ -16,6 +16,7 @@
 #include "game/data/money/CurrencyTool.h"
 #include "game/scene/MenuScene.h"
 #include "game/scene/RestaurantLayout.h"
+#include "ui/audio/AudioManager.h"
 
 namespace app {
 namespace {
@@ -36,6 +37,7 @@ int ViewIndex(const std::string& view, std::ostream& out) {
 GameSession::GameSession(const CommandLine& options) : _options(options) {
   game::MenuScene::Register(_world);
   _world.LoadScene(std::string(game::MenuScene::kName));
+  _world.CreateObject("AudioManager").AddComponent<ui::AudioManager>();
   if (engine::GameObject* object = _world.Find("GameController"))
     _controller = object->GetComponent<game::GameController>();
   // A controller whose start failed (a broken configuration, say) has no restaurants mapped.

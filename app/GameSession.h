@@ -8,6 +8,7 @@
 
 #include "app/CommandLine.h"
 #include "engine/core/World.h"
+#include "engine/platform/PlainPreferenceStore.h"
 #include "engine/platform/PreferenceStoreLoop.h"
 
 namespace engine {
@@ -49,6 +50,7 @@ class GameSession {
   CommandLine _options;
   engine::World _world;
   engine::PreferenceStoreLoop _prefsLoop{_world};
+  engine::PreferenceStoreLoop _settingsLoop{_world, &engine::PlainPreferenceStore::Shared()};
   std::unique_ptr<engine::Graphics> _graphics;
   game::GameController* _controller = nullptr;
   long _mealsEaten = 0;
