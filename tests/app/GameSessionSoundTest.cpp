@@ -23,6 +23,7 @@ TEST(GameSessionSoundTest, TheSceneHasMusicAndAToggledVolumeSurvivesARestart) {
     settings.Store().WaitForWriteOut();
     EXPECT_FALSE(settings.Store().HasUnsavedChanges());
   }
+  EXPECT_EQ(ui::AudioManager::Ins(), nullptr) << "gone with its scene";
   settings.Reopen();
   EXPECT_EQ(settings.Store().GetString(ui::AudioManager::kMusicVolumeKey), "0");
   GameSession again(CommandLine::Parse({"--headless"}));
