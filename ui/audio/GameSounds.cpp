@@ -1,6 +1,8 @@
 #include "ui/audio/GameSounds.h"
 
 #include <array>
+#include <cstdint>
+#include <vector>
 
 #include "engine/audio/AudioLibrary.h"
 #include "engine/audio/SoundSynth.h"
