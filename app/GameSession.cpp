@@ -17,6 +17,7 @@
 #include "game/data/money/CurrencyTool.h"
 #include "game/scene/MenuScene.h"
 #include "game/scene/RestaurantLayout.h"
+#include "ui/audio/AudioManager.h"
 
 namespace app {
 namespace {
@@ -43,6 +44,7 @@ void GameSession::BuildMenu(engine::World& world) {
   _platform.BeforeMenu();
   _counters.clear();
   _controller = &game::MenuScene::Build(world);
+  world.CreateObject("AudioManager").AddComponent<ui::AudioManager>();
   PlatformHost::StartClient(world);
   // A controller whose start failed (a broken configuration, say) has no restaurants mapped.
   if (_controller->RestaurantsMap.empty()) {

@@ -9,6 +9,7 @@
 #include "app/CommandLine.h"
 #include "app/PlatformHost.h"
 #include "engine/core/World.h"
+#include "engine/platform/PlainPreferenceStore.h"
 #include "engine/platform/PreferenceStoreLoop.h"
 
 namespace engine {
@@ -52,6 +53,7 @@ class GameSession {
   CommandLine _options;
   engine::World _world;
   engine::PreferenceStoreLoop _prefsLoop{_world};
+  engine::PreferenceStoreLoop _settingsLoop{_world, &engine::PlainPreferenceStore::Shared()};
   PlatformHost _platform{_world, _options};
   std::unique_ptr<engine::Graphics> _graphics;
   game::GameController* _controller = nullptr;
