@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "client/Client.h"
+#include "client/NativeBackPress.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/Application.h"
@@ -43,6 +45,7 @@ void PlatformHost::BeforeMenu() {
 }
 
 void PlatformHost::StartClient(engine::World& world) {
+  world.CreateObject("NativeBackPress").AddComponent<GameClient::NativeBackPress>();
   try {
     GameClient::Client::Create(world).Init(nullptr);
   } catch (const std::exception& e) {

@@ -25,8 +25,8 @@ class PlatformHost {
 
   // Runs what must happen before "Menu" is built again (an imported saved game put in place).
   void BeforeMenu();
-  // Creates and initialises the platform client, as the scene's boot does; a host that
-  // fails is logged and the game plays on without it.
+  // Creates and initialises the platform client, as the scene's boot does, and the Back
+  // key's hand-over to the host; a host that fails is logged and the game plays on without it.
   static void StartClient(engine::World& world);
 
   host::DesktopHost& desktop() { return *_host; }
