@@ -1,4 +1,5 @@
 // The bistro program: the game in a window, or headless on the fixed frame clock.
+#include <csignal>
 #include <cstdlib>
 #include <iostream>
 
@@ -6,8 +7,12 @@
 #include "app/GameSession.h"
 #include "app/ServingDemo.h"
 #include "app/Startup.h"
+#include "engine/platform/PreferenceStore.h"
 
 int main(int argc, char** argv) {
+  // Past a file-size limit a write then fails like one to a full disk, which the
+  // preference store and the log survive, instead of killing the game.
+  std::signal(SIGXFSZ, SIG_IGN);
   const app::CommandLine options = app::CommandLine::Parse(argc, argv);
   if (!options.ok()) {
     std::cerr << "bistro: " << options.error() << "\nTry 'bistro --help'.\n";
@@ -24,6 +29,12 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (!app::Startup::Prepare(options, BISTRO_SOURCE_ASSETS)) return 1;
-  app::GameSession session(options);
-  return session.Run(std::cout);
+  int status = 0;
+  {
+    app::GameSession session(options);
+    status = session.Run(std::cout);
+  }
+  // The last save runs here, while everything it uses is still alive.
+  engine::PreferenceStore::ReplaceShared(nullptr);
+  return status;
 }
