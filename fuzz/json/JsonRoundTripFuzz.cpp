@@ -3,6 +3,7 @@
 // to the same text. A single-precision number printed with at most 7 significant digits
 // need not read back to the very same float (1E+28 reads as 9.999999E+27), so such
 // numbers are compared by their printed text once it is stable: print, read, print again.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -33,8 +34,17 @@ bool IsFloat(const JToken& token) {
   return value && std::holds_alternative<float>(*value);
 }
 
-// The same shape, names, kinds and values, except that floats only need the same kind.
+// A number beyond the double range reads as an infinity, which JSON has no word for:
+// it is printed as null.
+bool IsNonFinite(const JToken& token) {
+  const std::optional<double> value = token.IsNumber() ? token.GetDouble() : std::nullopt;
+  return value && !std::isfinite(*value);
+}
+
+// The same shape, names, kinds and values, except that floats only need the same kind
+// and a non-finite number has become null.
 bool SameTree(const JToken& a, const JToken& b) {
+  if (IsNonFinite(a)) return b.IsNull();
   if (a.Type() != b.Type() || IsFloat(a) != IsFloat(b)) return false;
   if (IsFloat(a)) return true;
   if (const auto array = a.GetArray()) {
