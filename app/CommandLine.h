@@ -33,6 +33,7 @@ class CommandLine {
   const std::string& view() const { return _view; }
   const std::string& lang() const { return _lang; }
   const std::string& dataDir() const { return _dataDir; }
+  const std::string& assets() const { return _assets; }
   const std::string& screenshot() const { return _screenshot; }
   // 0 when not given.
   int benchFrames() const { return _benchFrames; }
@@ -50,6 +51,7 @@ class CommandLine {
   void SetView(std::string_view value);
   void SetLang(std::string_view value);
   void SetDataDir(std::string_view value);
+  void SetAssets(std::string_view value);
   void SetScreenshot(std::string_view value);
   void SetBenchFrames(std::string_view value);
 
@@ -62,6 +64,7 @@ class CommandLine {
   std::string _view;
   std::string _lang;
   std::string _dataDir;
+  std::string _assets;
   std::string _screenshot;
   int _benchFrames = 0;
 };

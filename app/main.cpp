@@ -1,5 +1,4 @@
 // The bistro program: the game in a window, or headless on the fixed frame clock.
-#include <csignal>
 #include <cstdlib>
 #include <iostream>
 
@@ -10,9 +9,7 @@
 #include "engine/platform/PreferenceStore.h"
 
 int main(int argc, char** argv) {
-  // Past a file-size limit a write then fails like one to a full disk, which the
-  // preference store and the log survive, instead of killing the game.
-  std::signal(SIGXFSZ, SIG_IGN);
+  app::Startup::SurviveFileSizeLimit();
   const app::CommandLine options = app::CommandLine::Parse(argc, argv);
   if (!options.ok()) {
     std::cerr << "bistro: " << options.error() << "\nTry 'bistro --help'.\n";
