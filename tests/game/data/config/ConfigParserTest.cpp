@@ -73,7 +73,7 @@ TEST(ConfigParserTest, SortsRowsIntoTheirRecords) {
   EXPECT_EQ(config.CookHearthConfigs[2].GetValueByCookHearthBuffTypeAndLevel(CookHearthBuffType::Color, 1), 1.25f);
   EXPECT_EQ(config.BarManConfigs.UnlockCost, 900);
   EXPECT_EQ(config.BarManConfigs.GetBuffByManAttributeAndLevel(BarManAttribute::Taste, 1), 1.5f);
-  EXPECT_EQ(config.BarManConfigs.GetValueByWineType(WineType::Wine2), static_cast<double>(0.95f));
+  EXPECT_EQ(config.BarManConfigs.GetValueByWineType(WineType::Wine2), 0.949999988079071);
   EXPECT_THROW(config.BarManConfigs.GetValueByWineType(WineType::Wine1), std::out_of_range);
 }
 
