@@ -47,7 +47,7 @@ class ESData : public EventData<T> {
   void ReplaceDamaged(const T& fallback, std::string_view why) {
     const std::string kept = PrefsAES::KeepAside(_name, kDamagedMark);
     engine::Log::Error("the saved value \"", _name, "\" is damaged (", why, "); it is kept as \"", kept,
-                       "\" and ", fallback, " is used instead");
+                       "\" and ", Text(fallback), " is used instead");
     _wasDamaged = true;
     Value(fallback);
   }
@@ -81,6 +81,13 @@ class ESData : public EventData<T> {
   }
 
  private:
+  static std::string Text(const T& value) {
+    if constexpr (std::is_same_v<T, bool>) return NumberText::BoolToText(value);
+    else if constexpr (std::is_same_v<T, float>) return NumberText::FloatToText(value);
+    else if constexpr (std::is_same_v<T, double>) return NumberText::DoubleToText(value);
+    else return std::to_string(value);
+  }
+
   static std::optional<T> Parse(std::string_view text) {
     if constexpr (std::is_same_v<T, bool>) return NumberText::ParseBool(text);
     else if constexpr (std::is_same_v<T, std::int32_t>) return NumberText::ParseInt(text);
