@@ -92,7 +92,7 @@ PreferenceFileFormat::Entries PreferenceFile::Load() {
     Log::Info("preferences: no saved preferences in ", _main.parent_path().string(),
               ", starting empty");
   } else {
-    Log::Error("preferences: ", _main.string(), " ", mainProblem, mainKept, " and the backup ",
+    Log::Error("preferences: ", _main.string(), " ", mainProblem, mainKept, "; the backup ",
                backupProblem, backupKept, "; starting empty");
   }
   return {};
@@ -111,8 +111,8 @@ std::string PreferenceFile::KeepDamaged(const std::filesystem::path& file, const
   for (int n = 2; std::filesystem::exists(kept, ignored); ++n)
     kept = WithSuffix(file, (stem + "-" + std::to_string(n)).c_str());
   if (const std::error_code error = _ops.Rename(file, kept))
-    return " (it could not be kept aside: " + error.message() + ")";
-  return " (kept as " + kept.string() + ")";
+    return ", and could not be kept aside (" + error.message() + ")";
+  return ", kept as " + kept.string();
 }
 
 std::error_code PreferenceFile::Save(std::string_view bytes) {

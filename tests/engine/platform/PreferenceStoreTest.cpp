@@ -235,8 +235,8 @@ TEST_F(PreferenceStoreTest, DamagedGenerationsAreKeptAsideBeforeAnythingIsWritte
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(DamagedCopies(_dir.Path()), expected);
     ASSERT_EQ(log.Count(LogLevel::Error), 1u);
-    EXPECT_TRUE(log.Contains("(kept as " + (_dir / "prefs.dat.damaged.").string())) << log.Lines()[0];
-    EXPECT_TRUE(log.Contains("(kept as " + (_dir / "prefs.dat.bak.damaged.").string())) << log.Lines()[0];
+    EXPECT_TRUE(log.Contains(", kept as " + (_dir / "prefs.dat.damaged.").string())) << log.Lines()[0];
+    EXPECT_TRUE(log.Contains(", kept as " + (_dir / "prefs.dat.bak.damaged.").string())) << log.Lines()[0];
     for (const auto& entry : std::filesystem::directory_iterator(_dir.Path())) std::filesystem::remove(entry.path());
   }
 }
