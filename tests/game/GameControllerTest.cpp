@@ -277,7 +277,10 @@ TEST_F(GameControllerTest, MealsCreditTheBalanceDoubledWhileDoubleIncomeRuns) {
   loop.RunFor(1.05);
   EXPECT_EQ(At(0).SecondRate(), 0) << "measured after a second of frames";
   engine::GameObject& guest = world.CreateObject("guest");
-  At(0).clientFactory->ClientEaten().Invoke(guest.AddComponent<Client>(), food, popup);
+  engine::GameObject& later = world.CreateObject("label");  // the first popup has floated away
+  ClientMoneyPopup& laterPopup = later.AddComponent<ClientMoneyPopup>();
+  laterPopup.text = &later.AddComponent<engine::TextRenderer>("");
+  At(0).clientFactory->ClientEaten().Invoke(guest.AddComponent<Client>(), food, laterPopup);
   loop.RunFor(1.0);
   EXPECT_EQ(At(0).SecondRate(), 0.5000000074505806) << "10 x the single-precision 0.05";
   EXPECT_EQ(c.MoneyServices().Value(), start + 50) << "credited doubled, while the measure takes it undoubled";
