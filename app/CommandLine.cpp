@@ -27,6 +27,8 @@ const std::vector<CommandLine::Option>& CommandLine::Options() {
        &CommandLine::SetDataDir},
       {"--archive-dir", "DIR", "the folder where cloud-archive uploads are kept and downloads come from",
        &CommandLine::SetArchiveDir},
+      {"--assets", "DIR", "where the game's assets are read from (default $BISTRO_ASSETS, else assets beside the program)",
+       &CommandLine::SetAssets},
       {"--screenshot", "FILE", "after the run, write what the window shows as a PNG (works headless)",
        &CommandLine::SetScreenshot},
       {"--bench-frames", "N", "draw N frames of the busiest scene offscreen and print frame times",
@@ -100,6 +102,14 @@ void CommandLine::SetArchiveDir(std::string_view value) {
     return;
   }
   _archiveDir = std::string(value);
+}
+
+void CommandLine::SetAssets(std::string_view value) {
+  if (value.empty()) {
+    _error = "--assets wants a directory";
+    return;
+  }
+  _assets = std::string(value);
 }
 
 void CommandLine::SetScreenshot(std::string_view value) {

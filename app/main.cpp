@@ -6,8 +6,10 @@
 #include "app/GameSession.h"
 #include "app/ServingDemo.h"
 #include "app/Startup.h"
+#include "engine/platform/PreferenceStore.h"
 
 int main(int argc, char** argv) {
+  app::Startup::SurviveFileSizeLimit();
   const app::CommandLine options = app::CommandLine::Parse(argc, argv);
   if (!options.ok()) {
     std::cerr << "bistro: " << options.error() << "\nTry 'bistro --help'.\n";
@@ -24,6 +26,12 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (!app::Startup::Prepare(options, BISTRO_SOURCE_ASSETS)) return 1;
-  app::GameSession session(options);
-  return session.Run(std::cout);
+  int status = 0;
+  {
+    app::GameSession session(options);
+    status = session.Run(std::cout);
+  }
+  // The last save runs here, while everything it uses is still alive.
+  engine::PreferenceStore::ReplaceShared(nullptr);
+  return status;
 }
