@@ -147,6 +147,7 @@ bool InputField::SetText(std::string_view text) {
   _chars = chars;
   _caret = _anchor = static_cast<int>(_chars.size());
   Changed();
+  Refresh();
   return true;
 }
 
@@ -318,9 +319,13 @@ void InputField::Refresh() {
   const float caretX = before + UIText::EstimateWidth(std::u32string_view(_composition).substr(0, static_cast<std::size_t>(_compositionCursor)), _fontSize);
   // Scroll so that the caret stays inside the area.
   const float width = _textArea ? _textArea->rect().width : 0;
+  _laidWidth = width;
   if (width > 0) {
     if (caretX - _scroll > width - 4) _scroll = caretX - width + 4;
     if (caretX - _scroll < 0) _scroll = caretX;
+    // Never more than the text needs: a short text sits at the left edge.
+    const float whole = UIText::EstimateWidth(Shown(0, _chars.size()), _fontSize) + composed;
+    _scroll = std::clamp(_scroll, 0.0f, std::max(0.0f, whole - width + 4));
   }
   if (auto* r = view->gameObject().GetComponent<RectTransform>()) r->SetOffsets({-_scroll, 0}, {-_scroll, 0});
   Place(_caretObject.get(), caretX - _scroll, 4);
@@ -337,6 +342,7 @@ void InputField::Refresh() {
 void InputField::Update() {
   GameObject* caret = _caretObject.get();
   if (!caret) return;
+  if (_textArea && _textArea->rect().width != _laidWidth) Refresh();  // laid out anew: the scroll follows
   const bool show = _editing && _caret == _anchor &&
                     std::fmod(world().time().unscaledTime() - _blinkStart, 2 * kBlinkHalf) < kBlinkHalf;
   if (show != _caretShown) {

@@ -101,6 +101,7 @@ class InputField : public Selectable, public IPointerClickHandler {
   double _blinkStart = 0;
   bool _caretShown = false;
   float _scroll = 0;
+  float _laidWidth = -1;
   Ref<UIText> _textView;
   Ref<UIText> _placeholder;
   Ref<RectTransform> _textArea;

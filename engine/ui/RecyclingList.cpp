@@ -26,6 +26,11 @@ RectTransform* RecyclingList::Content() const {
 
 void RecyclingList::OnDestroy() { _moved = {}; }
 
+void RecyclingList::Update() {
+  // A view laid out at another size (the first layout, a turned screen) needs other rows.
+  if (ScrollRect* s = _scroll.get(); s && s->viewLength() != _viewLength) Fill(false);
+}
+
 void RecyclingList::SetCount(int count) {
   _count = std::max(0, count);
   if (RectTransform* content = Content()) {
@@ -76,7 +81,8 @@ void RecyclingList::Fill(bool rebindAll) {
   RectTransform* content = Content();
   if (!scroll || !content) return;
   const float step = _extent + _spacing;
-  const float view = std::max(scroll->viewLength(), _extent);
+  _viewLength = scroll->viewLength();
+  const float view = std::max(_viewLength, _extent);
   const int first = std::clamp(static_cast<int>(std::floor(scroll->position() / step)), 0, std::max(0, _count - 1));
   const int wanted = std::min(_count - first, static_cast<int>(std::ceil(view / step)) + 1);
   const int last = first + wanted;  // one past

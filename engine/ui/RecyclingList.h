@@ -38,6 +38,7 @@ class RecyclingList : public Component {
   GameObject* RowAt(int index) const;
 
  protected:
+  void Update() override;
   void OnDestroy() override;
 
  private:
@@ -56,6 +57,7 @@ class RecyclingList : public Component {
   BindRow _bind;
   int _count = 0;
   int _made = 0;
+  float _viewLength = -1;  // the view's length at the last fill
   std::vector<Row> _rows;
   Subscription _moved;
 };

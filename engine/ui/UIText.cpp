@@ -8,9 +8,22 @@
 namespace engine {
 namespace {
 
-constexpr float kNarrow = 0.55f, kWide = 1.0f;  // of the line height, as TextRenderer estimates
+constexpr float kNarrow = 0.55f, kWide = 1.0f;  // of the line height
 
-float Width(char32_t c) { return Utf8::IsWide(c) ? kWide : kNarrow; }
+// The advances of the interface font's printable ASCII characters (from the space), in
+// thousandths of its size, so carets and wrapping land where the glyphs are drawn.
+constexpr short kAscii[95] = {
+    260, 268, 400, 646, 572, 826, 705, 221, 296, 296, 551, 572, 268, 322, 268, 372,  // space to /
+    572, 572, 572, 572, 572, 572, 572, 572, 572, 572, 268, 268, 572, 572, 572, 429,  // 0 to ?
+    899, 639, 648, 632, 729, 556, 516, 725, 738, 279, 267, 618, 524, 907, 763, 780,  // @ to O
+    602, 780, 618, 549, 553, 729, 613, 918, 582, 576, 559, 329, 372, 329, 572, 422,  // P to _
+    572, 561, 615, 480, 615, 564, 344, 615, 618, 258, 258, 534, 258, 935, 618, 605,  // ` to o
+    615, 615, 413, 479, 361, 618, 508, 786, 529, 508, 470, 372, 551, 372, 572};      // p to ~
+
+float Width(char32_t c) {
+  if (c >= 0x20 && c < 0x7F) return static_cast<float>(kAscii[c - 0x20]) / 1000.0f;
+  return Utf8::IsWide(c) ? kWide : kNarrow;
+}
 
 }  // namespace
 

@@ -18,7 +18,7 @@ void CommonTip::Build(GameObject& root) {
   root.AddComponent<RectTransform>().SetStretch();
   auto& group = root.AddComponent<WidgetGroup>();
   group.SetBlocksRaycasts(false);  // a tip never stands in the player's way
-  GameObject& pill = UIStyle::Place(root, "Pill", {0.5f, 0.5f}, {0, -260}, {860, 150}).gameObject();
+  GameObject& pill = UIStyle::Place(root, "Pill", {0.5f, 0.5f}, {0, -560}, {860, 150}).gameObject();
   UIStyle::Sliced(pill, "UI/Panel", {0.1f, 0.08f, 0.06f, 0.82f}, 60);
   auto& text = UIStyle::Stretch(pill, "Content", {40, 16}, {-40, -16}).gameObject().AddComponent<UIText>("", 44);
   text.SetWrap(true);
