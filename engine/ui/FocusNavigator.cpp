@@ -128,6 +128,10 @@ void FocusNavigator::ShowFrame(bool visible) {
 }
 
 bool FocusNavigator::KeyDown(Key key) {
+  // Places are read from the rectangles: lay them out as they are now.
+  UICanvas::ForEachEnabled(*_world, [](UICanvas& c) {
+    if (&c.root() == &c) c.Layout();
+  });
   Selectable* current = _focused.get();
   // A dialog opened over the focused widget, or the widget went away: start afresh there.
   if (current && (!Reachable(*current) || RankOf(*current) != TopRank())) {
