@@ -111,8 +111,9 @@ void ScrollRect::OnDrag(const PointerEventData& data) {
 void ScrollRect::OnEndDrag(const PointerEventData&) {
   if (!_dragging) return;
   _dragging = false;
+  const float speed = _velocity;
   if (!_inertia) _velocity = 0;
-  _released.Invoke(_velocity);
+  _released.Invoke(speed);
 }
 
 void ScrollRect::Update() {
