@@ -59,7 +59,7 @@ TEST(CommandLineTest, RefusesBadArgumentsWithAReason) {
 TEST(CommandLineTest, UsageListsEveryOption) {
   const std::string usage = CommandLine::Usage();
   for (const char* option : {"--headless", "--seconds N", "--view ID", "--lang LANG", "--data-dir DIR",
-                             "--screenshot FILE", "--bench-frames N", "--demo", "--help"})
+                             "--screenshot FILE", "--bench-frames N", "--demo", "--gallery", "--help"})
     EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 
@@ -74,6 +74,8 @@ TEST(CommandLineTest, ReadsTheGameOptions) {
   EXPECT_EQ(line.benchFrames(), 120);
   EXPECT_FALSE(line.secondsGiven());
   EXPECT_FALSE(line.demo());
+  EXPECT_FALSE(line.gallery());
+  EXPECT_TRUE(CommandLine::Parse({"--gallery"}).gallery());
   for (const std::vector<std::string_view>& bad : std::vector<std::vector<std::string_view>>{
            {"--bench-frames", "0"}, {"--bench-frames", "many"}, {"--screenshot="}, {"--data-dir="}})
     EXPECT_FALSE(CommandLine::Parse(bad).ok()) << bad[0];
