@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "engine/time/FixedStepDriver.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Mask.h"
@@ -139,6 +141,34 @@ TEST_F(ToolkitTest, AThousandRowListMakesOnlyAScreenfulAndRebindsAsItScrolls) {
   ASSERT_NE(list.RowAt(999), nullptr);
   EXPECT_EQ(bound.back(), 999);
   EXPECT_EQ(list.RowAt(0), nullptr);
+}
+
+TEST_F(ToolkitTest, TheKeyboardWalksARecycledListAndTheViewFollowsTheFocus) {
+  auto& view = Widget(canvas.gameObject(), "view", {}, {600, 400});
+  view.gameObject().AddComponent<Mask>();
+  auto& scroll = view.gameObject().AddComponent<ScrollRect>();
+  scroll.SetContent(&view.gameObject().AddChild("content").AddComponent<RectTransform>());
+  auto& list = view.gameObject().AddComponent<RecyclingList>();
+  std::map<const GameObject*, int> shows;
+  list.Setup(
+      scroll, 100, 0,
+      [](GameObject& row) {
+        row.AddComponent<UIImage>();
+        row.AddComponent<Button>();
+      },
+      [&](GameObject& row, int index) { shows[&row] = index; });
+  list.SetCount(100);
+  canvas.Layout();
+  loop.RunFrames(1);
+  FocusNavigator& focus = UIEventSystem::Of(world).focus();
+  for (int i = 0; i < 20; ++i) {
+    Key(Key::Down);
+    canvas.Layout();
+  }
+  ASSERT_NE(focus.focused(), nullptr);
+  EXPECT_EQ(shows[&focus.focused()->gameObject()], 19);
+  EXPECT_FLOAT_EQ(scroll.position(), 20 * 100 - 400);  // row 19 sits at the bottom of the view
+  EXPECT_LE(list.rowsMade(), 6);
 }
 
 TEST_F(ToolkitTest, AScrollViewGlidesAfterAFlickAndSpringsBackFromItsEdge) {
