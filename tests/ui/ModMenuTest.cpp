@@ -133,7 +133,11 @@ TEST_F(ModMenuTest, ADialogIsDrivenByTheKeyboardAlone) {
   Key(engine::Key::Right);
   Key(engine::Key::Enter);
   EXPECT_EQ(free, 1);
+  engine::InputSystem::Of(world).InjectTapAtScreen({270, 480});  // a tap on the button below the dialog
+  engine::InputSystem::Of(world).InjectTapAtScreen({20, 900});   // and one on the dim beside the panel
+  loop.RunFrames(1);
   EXPECT_EQ(below, 0);
+  EXPECT_EQ(menu.depth(), 1u);
 
   Key(engine::Key::Back);  // Escape closes the dialog
   EXPECT_EQ(menu.depth(), 0u);
