@@ -299,7 +299,7 @@ TEST_F(ToolkitTest, TogglesInAGroupTurnEachOtherOff) {
   EXPECT_EQ(group.ActiveToggle(), toggles[2]);
 }
 
-TEST_F(ToolkitTest, AMaskClipsWhatItHoldsForTheEyeAndThePointer) {
+TEST_F(ToolkitTest, MasksAndFillsClipForTheEyeAndMasksForThePointer) {
   TextureAtlas atlas(64, 64);
   atlas.Add("Shape/White", Image(4, 4, {255, 255, 255, 255}));
   auto& view = Widget(canvas.gameObject(), "view", {}, {400, 400});
@@ -308,7 +308,14 @@ TEST_F(ToolkitTest, AMaskClipsWhatItHoldsForTheEyeAndThePointer) {
   inner.gameObject().AddComponent<UIImage>().SetColor({1, 0, 0, 1});
   int clicks = 0;
   auto click = inner.gameObject().AddComponent<Button>().OnClick().Subscribe([&] { ++clicks; });
+  auto& bar = Widget(canvas.gameObject(), "bar", {0, -600}, {400, 40});
+  auto& fill = bar.gameObject().AddComponent<UIImage>();
+  fill.SetColor({0, 0, 1, 1});
+  fill.SetFilled(UIImage::FillMethod::Horizontal);
+  fill.SetFillAmount(0.25f);
   const Image shot = Screenshot::Capture(world, &atlas, nullptr, 540, 960);
+  EXPECT_EQ(shot.at(175, 780), (Rgba{0, 0, 255, 255}));  // the filled quarter, from the left
+  EXPECT_NE(shot.at(230, 780), (Rgba{0, 0, 255, 255}));
   EXPECT_EQ(shot.at(270, 480 - 80), (Rgba{255, 0, 0, 255}));  // inside the mask
   EXPECT_NE(shot.at(270, 480 - 120), (Rgba{255, 0, 0, 255}));  // above its top edge
   Pointer(PointerEvent::Kind::Down, {0, 300});
