@@ -34,6 +34,7 @@ const std::vector<CommandLine::Option>& CommandLine::Options() {
       {"--bench-frames", "N", "draw N frames of the busiest scene offscreen and print frame times",
        &CommandLine::SetBenchFrames},
       {"--demo", "", "play the small demo of the serving counter instead of the game", &CommandLine::SetDemo},
+      {"--gallery", "", "show every interface widget in its states instead of the game", &CommandLine::SetGallery},
       {"--help", "", "show this help and exit", &CommandLine::SetHelp},
   };
   return options;
@@ -85,6 +86,7 @@ void CommandLine::ParseAll(const std::vector<std::string_view>& args) {
 
 void CommandLine::SetHelp(std::string_view) { _help = true; }
 void CommandLine::SetDemo(std::string_view) { _demo = true; }
+void CommandLine::SetGallery(std::string_view) { _gallery = true; }
 void CommandLine::SetView(std::string_view value) { _view = std::string(value); }
 void CommandLine::SetLang(std::string_view value) { _lang = std::string(value); }
 

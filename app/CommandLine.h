@@ -29,6 +29,7 @@ class CommandLine {
   double seconds() const { return _seconds; }
   bool secondsGiven() const { return _secondsGiven; }
   bool demo() const { return _demo; }
+  bool gallery() const { return _gallery; }
   // Empty when not given.
   const std::string& view() const { return _view; }
   const std::string& lang() const { return _lang; }
@@ -50,6 +51,7 @@ class CommandLine {
   void SetHeadless(std::string_view value);
   void SetSeconds(std::string_view value);
   void SetDemo(std::string_view value);
+  void SetGallery(std::string_view value);
   void SetView(std::string_view value);
   void SetLang(std::string_view value);
   void SetDataDir(std::string_view value);
@@ -64,6 +66,7 @@ class CommandLine {
   double _seconds = kDefaultSeconds;
   bool _secondsGiven = false;
   bool _demo = false;
+  bool _gallery = false;
   std::string _view;
   std::string _lang;
   std::string _dataDir;

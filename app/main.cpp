@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "app/CommandLine.h"
+#include "app/GallerySession.h"
 #include "app/GameSession.h"
 #include "app/ServingDemo.h"
 #include "app/Startup.h"
@@ -28,8 +29,12 @@ int main(int argc, char** argv) {
   if (!app::Startup::Prepare(options, BISTRO_SOURCE_ASSETS)) return 1;
   int status = 0;
   {
-    app::GameSession session(options);
-    status = session.Run(std::cout);
+    if (options.gallery()) {
+      status = app::GallerySession(options).Run(std::cout);
+    } else {
+      app::GameSession session(options);
+      status = session.Run(std::cout);
+    }
   }
   // The last save runs here, while everything it uses is still alive.
   engine::PreferenceStore::ReplaceShared(nullptr);

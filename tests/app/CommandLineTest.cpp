@@ -59,7 +59,8 @@ TEST(CommandLineTest, RefusesBadArgumentsWithAReason) {
 TEST(CommandLineTest, UsageListsEveryOption) {
   const std::string usage = CommandLine::Usage();
   for (const char* option : {"--headless", "--seconds N", "--view ID", "--lang LANG", "--data-dir DIR",
-                             "--assets DIR", "--screenshot FILE", "--bench-frames N", "--demo", "--help", "--archive-dir DIR"})
+                             "--assets DIR", "--screenshot FILE", "--bench-frames N", "--demo", "--gallery", "--help",
+                             "--archive-dir DIR"})
     EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 
@@ -78,6 +79,8 @@ TEST(CommandLineTest, ReadsTheGameOptions) {
   EXPECT_EQ(CommandLine::Parse({}).assets(), "");
   EXPECT_FALSE(line.secondsGiven());
   EXPECT_FALSE(line.demo());
+  EXPECT_FALSE(line.gallery());
+  EXPECT_TRUE(CommandLine::Parse({"--gallery"}).gallery());
   for (const std::vector<std::string_view>& bad : std::vector<std::vector<std::string_view>>{
            {"--bench-frames", "0"}, {"--bench-frames", "many"}, {"--screenshot="}, {"--data-dir="}, {"--archive-dir="},
            {"--assets="}, {"--assets"}})
