@@ -99,17 +99,20 @@ WebRequests& WebRequests::Current() {
   return Of(*world);
 }
 
+std::string WebRequests::UrlEncode(std::string_view text) {
+  InitialiseCurlOnce();
+  char* escaped = curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size()));
+  std::string out = escaped != nullptr ? escaped : "";
+  curl_free(escaped);
+  return out;
+}
+
 void WebRequests::PostForm(std::string_view url, const WebForm& fields, Callback onDone,
                            const WebRequestLimits& limits) {
   auto transfer = std::make_unique<Transfer>();
   for (const auto& [name, value] : fields) {
-    char* escapedName = curl_easy_escape(transfer->easy, name.data(), static_cast<int>(name.size()));
-    char* escapedValue = curl_easy_escape(transfer->easy, value.data(), static_cast<int>(value.size()));
     if (!transfer->body.empty()) transfer->body += '&';
-    transfer->body.append(escapedName != nullptr ? escapedName : "").append("=");
-    transfer->body.append(escapedValue != nullptr ? escapedValue : "");
-    curl_free(escapedName);
-    curl_free(escapedValue);
+    transfer->body.append(UrlEncode(name)).append("=").append(UrlEncode(value));
   }
   transfer->onDone = std::move(onDone);
   transfer->AddHeader("Content-Type: application/x-www-form-urlencoded");

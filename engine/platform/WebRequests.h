@@ -43,6 +43,9 @@ class WebRequests : public WorldService {
                const WebRequestLimits& limits = {});
   void Get(std::string_view url, Callback onDone, const WebRequestLimits& limits = {});
 
+  // Percent-encodes a text for a query string.
+  static std::string UrlEncode(std::string_view text);
+
   std::size_t InFlight() const { return _transfers.size() + _failedAtOnce.size(); }
 
   // One non-blocking step: moves waiting bytes, then completes finished requests. The frame
