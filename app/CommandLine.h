@@ -34,6 +34,8 @@ class CommandLine {
   const std::string& lang() const { return _lang; }
   const std::string& dataDir() const { return _dataDir; }
   const std::string& screenshot() const { return _screenshot; }
+  // The services' base address (--services URL); empty when not given.
+  const std::string& services() const { return _services; }
   // 0 when not given.
   int benchFrames() const { return _benchFrames; }
 
@@ -52,6 +54,7 @@ class CommandLine {
   void SetDataDir(std::string_view value);
   void SetScreenshot(std::string_view value);
   void SetBenchFrames(std::string_view value);
+  void SetServices(std::string_view value);
 
   std::string _error;
   bool _help = false;
@@ -63,6 +66,7 @@ class CommandLine {
   std::string _lang;
   std::string _dataDir;
   std::string _screenshot;
+  std::string _services;
   int _benchFrames = 0;
 };
 

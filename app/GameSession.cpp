@@ -41,6 +41,7 @@ GameSession::GameSession(const CommandLine& options) : _options(options) {
   // A controller whose start failed (a broken configuration, say) has no restaurants mapped.
   if (_controller && _controller->RestaurantsMap.empty()) _controller = nullptr;
   if (!_controller) return;
+  _platform = std::make_unique<ServicePlatform>(options, _world);
   for (const auto& restaurant : _controller->restaurants)
     _counters.push_back(restaurant->ClientEaten().Subscribe([this](game::Food& food, game::ClientMoneyPopup&) {
       ++_mealsEaten;
@@ -97,6 +98,7 @@ int GameSession::RunWindowed(std::ostream& out) {
 
 int GameSession::RunHeadless(std::ostream& out) {
   RunFixed(_options.seconds());
+  _platform->Finish(_world);
   if (!_options.screenshot().empty() && !WriteScreenshot(out)) return 1;
   WriteReport(out);
   return 0;
@@ -143,6 +145,7 @@ void GameSession::WriteReport(std::ostream& out) const {
         << " customers in, earning " << CurrencyTool::CurrencyFormat(r->SecondRate(), "F1", true)
         << "/s (estimate " << CurrencyTool::CurrencyFormat(r->OutputRate(), "F1", true) << "/s)\n";
   }
+  if (_platform) _platform->WriteReport(out);
 }
 
 }  // namespace app

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/CommandLine.h"
+#include "app/ServicePlatform.h"
 #include "engine/core/World.h"
 #include "engine/platform/PreferenceStoreLoop.h"
 
@@ -51,6 +52,7 @@ class GameSession {
   engine::PreferenceStoreLoop _prefsLoop{_world};
   std::unique_ptr<engine::Graphics> _graphics;
   game::GameController* _controller = nullptr;
+  std::unique_ptr<ServicePlatform> _platform;
   long _mealsEaten = 0;
   double _mealIncome = 0;
   std::vector<engine::Subscription> _counters;
