@@ -34,6 +34,8 @@ class CommandLine {
   const std::string& lang() const { return _lang; }
   const std::string& dataDir() const { return _dataDir; }
   const std::string& screenshot() const { return _screenshot; }
+  // Where the host's cloud archive keeps exported saved games; empty when not chosen.
+  const std::string& archiveDir() const { return _archiveDir; }
   // 0 when not given.
   int benchFrames() const { return _benchFrames; }
 
@@ -51,6 +53,7 @@ class CommandLine {
   void SetLang(std::string_view value);
   void SetDataDir(std::string_view value);
   void SetScreenshot(std::string_view value);
+  void SetArchiveDir(std::string_view value);
   void SetBenchFrames(std::string_view value);
 
   std::string _error;
@@ -63,6 +66,7 @@ class CommandLine {
   std::string _lang;
   std::string _dataDir;
   std::string _screenshot;
+  std::string _archiveDir;
   int _benchFrames = 0;
 };
 
