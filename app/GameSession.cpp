@@ -51,6 +51,7 @@ void GameSession::BuildMenu(engine::World& world) {
     _controller = nullptr;
     return;
   }
+  if (!_services) _services = std::make_unique<ServicePlatform>(_options, world);
   for (const auto& restaurant : _controller->restaurants)
     _counters.push_back(restaurant->ClientEaten().Subscribe([this](game::Food& food, game::ClientMoneyPopup&) {
       ++_mealsEaten;
@@ -107,6 +108,7 @@ int GameSession::RunWindowed(std::ostream& out) {
 
 int GameSession::RunHeadless(std::ostream& out) {
   RunFixed(_options.seconds());
+  _services->Finish(_world);
   if (!_options.screenshot().empty() && !WriteScreenshot(out)) return 1;
   WriteReport(out);
   return 0;
@@ -158,6 +160,7 @@ void GameSession::WriteReport(std::ostream& out) const {
         << " customers in, earning " << CurrencyTool::CurrencyFormat(r->SecondRate(), "F1", true)
         << "/s (estimate " << CurrencyTool::CurrencyFormat(r->OutputRate(), "F1", true) << "/s)\n";
   }
+  if (_services) _services->WriteReport(out);
 }
 
 }  // namespace app

@@ -65,7 +65,8 @@ TEST(CommandLineTest, UsageListsEveryOption) {
 
 TEST(CommandLineTest, ReadsTheGameOptions) {
   const CommandLine line = CommandLine::Parse({"--view", "thai", "--lang=zh", "--data-dir", "/tmp/b",
-                                               "--screenshot", "s.png", "--bench-frames", "120", "--archive-dir", "/tmp/a"});
+                                               "--screenshot", "s.png", "--bench-frames", "120", "--archive-dir", "/tmp/a",
+                                               "--services", "http://127.0.0.1:8765"});
   ASSERT_TRUE(line.ok()) << line.error();
   EXPECT_EQ(line.view(), "thai");
   EXPECT_EQ(line.lang(), "zh");
@@ -73,10 +74,12 @@ TEST(CommandLineTest, ReadsTheGameOptions) {
   EXPECT_EQ(line.screenshot(), "s.png");
   EXPECT_EQ(line.benchFrames(), 120);
   EXPECT_EQ(line.archiveDir(), "/tmp/a");
+  EXPECT_EQ(line.services(), "http://127.0.0.1:8765");
   EXPECT_FALSE(line.secondsGiven());
   EXPECT_FALSE(line.demo());
   for (const std::vector<std::string_view>& bad : std::vector<std::vector<std::string_view>>{
-           {"--bench-frames", "0"}, {"--bench-frames", "many"}, {"--screenshot="}, {"--data-dir="}, {"--archive-dir="}})
+           {"--bench-frames", "0"}, {"--bench-frames", "many"}, {"--screenshot="}, {"--data-dir="}, {"--archive-dir="},
+           {"--services", "127.0.0.1:8765"}, {"--services", "file:///etc/passwd"}})
     EXPECT_FALSE(CommandLine::Parse(bad).ok()) << bad[0];
 }
 
