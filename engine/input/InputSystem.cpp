@@ -26,9 +26,13 @@ void InputSystem::Awake() {
   _inputPhase = world().AddPhaseHandler(FramePhase::Input, [this] { ProcessFrame(); });
 }
 
-void InputSystem::Push(const PointerEvent& event) { _queue.push_back({Queued::Kind::Pointer, event, Key::Back, {}}); }
-void InputSystem::PushKey(Key key) { _queue.push_back({Queued::Kind::Key, {}, key, {}}); }
-void InputSystem::InjectTap(GameObject& target) { _queue.push_back({Queued::Kind::ForcedTap, {}, Key::Back, &target}); }
+void InputSystem::Push(const PointerEvent& event) { _queue.push_back({Queued::Kind::Pointer, event, Key::Back, {}, {}, 0}); }
+void InputSystem::PushKey(Key key) { _queue.push_back({Queued::Kind::Key, {}, key, {}, {}, 0}); }
+void InputSystem::InjectTap(GameObject& target) { _queue.push_back({Queued::Kind::ForcedTap, {}, Key::Back, &target, {}, 0}); }
+void InputSystem::PushText(std::string text) { _queue.push_back({Queued::Kind::Text, {}, Key::Back, {}, std::move(text), 0}); }
+void InputSystem::PushComposition(std::string text, int cursor) {
+  _queue.push_back({Queued::Kind::Composition, {}, Key::Back, {}, std::move(text), cursor});
+}
 
 void InputSystem::InjectTapAt(Vec3 worldPoint) {
   InjectTapAtScreen(Camera::MainProjection(world()).WorldToScreen(worldPoint.xy()));
@@ -64,6 +68,12 @@ void InputSystem::ProcessFrame() {
     switch (q.kind) {
       case Queued::Kind::Key: HandleKey(q.key); break;
       case Queued::Kind::ForcedTap: HandleForcedTap(q.target.get()); break;
+      case Queued::Kind::Text:
+        if (_layer) _layer->TextInput(q.text);
+        break;
+      case Queued::Kind::Composition:
+        if (_layer) _layer->TextComposition(q.text, q.cursor);
+        break;
       case Queued::Kind::Pointer:
         if (q.pointer.pointerId != 0) break;  // gestures follow the first finger only
         switch (q.pointer.kind) {
@@ -105,7 +115,7 @@ void InputSystem::HandleDown(const PointerEvent& e) {
   _touch.down = true;
   _touch.start = _touch.position = _touch.framePosition = e.position;
   _touch.startTime = world().time().unscaledTime();
-  const bool overWidget = _ui.Down(world(), e.position);
+  const bool overWidget = _layer && _layer->PointerDown(e.position);
   _touch.silent = _uiCompatibility && (overWidget || (_overInterface && _overInterface(e.position)));
   if (_touch.silent) return;
   _touch.picked = Pick(Camera::MainProjection(world()).ScreenToWorld(e.position));
@@ -120,7 +130,7 @@ void InputSystem::Classify() {
 void InputSystem::HandleMove(const PointerEvent& e) {
   if (!_touch.down) return;
   _touch.position = e.position;
-  _ui.Move(e.position);
+  if (_layer) _layer->PointerMove(e.position);
   Classify();
 }
 
@@ -128,7 +138,7 @@ void InputSystem::HandleUp(const PointerEvent& e, bool cancelled) {
   if (!_touch.down) return;
   _touch.position = e.position;
   _touch.down = false;
-  _ui.Up(e.position, cancelled);
+  if (_layer) _layer->PointerUp(e.position, cancelled);
   if (_touch.silent) return;
   Classify();
   const Vec2 frameMove = _touch.position - _touch.framePosition;
@@ -182,6 +192,7 @@ void InputSystem::HandleForcedTap(GameObject* target) {
 
 void InputSystem::HandleKey(Key key) {
   try {
+    if (_layer && _layer->KeyDown(key)) return;
     _key.Invoke(key);
     if (key == Key::Back) _back.Invoke();
   } catch (const std::exception& e) {

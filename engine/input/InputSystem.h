@@ -14,12 +14,14 @@
 //                 release frame's, reported by OnSwipe just before, or the frame before it)
 //                 and deltaTime that frame's duration, for a flick's speed.
 //   OnKey, OnBack a key was pressed; Back is Escape on a desktop.
-// A press on an interface widget (engine/ui) goes to the widget's pointer handlers first.
+// The pointer layer (the interface, see IPointerLayer) sees every press, key and typed
+// text first; a press it catches makes no world gestures while interface compatibility is on.
 // A handler that throws is logged and ends that one notice's call; the frame goes on.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -29,9 +31,9 @@
 #include "engine/event/Event.h"
 #include "engine/event/Subscription.h"
 #include "engine/input/Gesture.h"
+#include "engine/input/IPointerLayer.h"
 #include "engine/input/Key.h"
 #include "engine/input/PointerEvent.h"
-#include "engine/ui/UIPointerRouter.h"
 
 namespace engine {
 
@@ -49,6 +51,13 @@ class InputSystem : public Component {
   // --- raw input, handled at the next input phase
   void Push(const PointerEvent& event);
   void PushKey(Key key);
+  // Committed text (UTF-8) and an input method's text in composition, with its cursor.
+  void PushText(std::string text);
+  void PushComposition(std::string text, int cursor);
+
+  // The layer over the world (null: none); it must outlive its registration.
+  void SetPointerLayer(IPointerLayer* layer) { _layer = layer; }
+  IPointerLayer* pointerLayer() const { return _layer; }
 
   // --- for tests: a tap handled at the next input phase, as a player would make it
   // A tap whose picked object is target, whatever lies above it.
@@ -98,10 +107,12 @@ class InputSystem : public Component {
     std::uint64_t lastMoveFrame = 0;
   };
   struct Queued {
-    enum class Kind { Pointer, Key, ForcedTap } kind;
+    enum class Kind { Pointer, Key, ForcedTap, Text, Composition } kind;
     PointerEvent pointer;
     Key key = Key::Back;
     Ref<GameObject> target;
+    std::string text;
+    int cursor = 0;
   };
 
   void ProcessFrame();
@@ -122,7 +133,7 @@ class InputSystem : public Component {
   Subscription _inputPhase;
   bool _uiCompatibility = true;
   std::function<bool(Vec2)> _overInterface;
-  UIPointerRouter _ui;
+  IPointerLayer* _layer = nullptr;
 
   Event<const Gesture&> _touchStart, _simpleTap, _drag, _dragEnd, _swipe, _swipeEnd;
   Event<Key> _key;

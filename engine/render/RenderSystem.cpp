@@ -8,14 +8,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/QuadClip.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLayout.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/render/TextureAtlas.h"
-#include "engine/ui/UICanvas.h"
-#include "engine/ui/WidgetGroup.h"
 
 namespace engine {
 namespace {
@@ -57,29 +56,47 @@ void RenderSystem::DrawNow() {
 
 void RenderSystem::Collect(const GameObject& object, Context context) {
   if (!object.activeSelf() || object.IsDestroying()) return;
-  // One pass: drawings wait in _pending until the object's canvas and groups are known.
+  // One pass: drawings wait in _pending until the object's scopes are known.
   const std::size_t first = _pending.size();
   for (const auto& component : object.components()) {
     if (const auto* drawable = dynamic_cast<const Drawable*>(component.get())) {
       if (drawable->visible()) _pending.push_back(drawable);
-    } else if (auto* canvas = dynamic_cast<UICanvas*>(component.get()); canvas && canvas->isActiveAndEnabled()) {
-      canvas->Layout();
-      context.overlay = true;
-      context.projection = _projections.size();
-      _projections.push_back(canvas->projection());
-    } else if (auto* group = dynamic_cast<const WidgetGroup*>(component.get()); group && group->enabled()) {
-      context.alpha *= group->alpha();
+    }
+    if (auto* scope = dynamic_cast<IDrawScope*>(component.get()); scope && component->isActiveAndEnabled()) {
+      scope->EnterDrawScope(context.scope);
+      if (context.scope.projectionChanged) {
+        context.scope.projectionChanged = false;
+        context.projection = _projections.size();
+        _projections.push_back(context.scope.projection);
+      }
     }
   }
-  if (context.alpha > 0)
+  const float alpha = context.scope.alpha;
+  if (alpha > 0) {
+    const Rect clip = context.scope.clipped ? ScreenClip(context) : Rect{};
     for (std::size_t i = first; i < _pending.size(); ++i) {
       const Drawable* d = _pending[i];
-      _items.push_back({context.overlay, d->sortingLayerID(), d->sortingOrder(), _items.size(), d, context.projection,
-                        context.alpha});
+      _items.push_back({context.scope.overlay, context.scope.rank, d->sortingLayerID(), d->sortingOrder(), _items.size(), d,
+                        context.projection, alpha, context.scope.clipped, clip});
     }
+  }
   _pending.resize(first);
-  if (context.alpha <= 0) return;
+  if (alpha <= 0) return;
   for (std::size_t i = 0; i < object.childCount(); ++i) Collect(*object.GetChild(i), context);
+}
+
+Rect RenderSystem::ScreenClip(const Context& context) const {
+  const OrthoProjection& projection = _projections[context.projection];
+  const Rect& c = context.scope.clip;
+  const Vec2 a = projection.WorldToScreen(c.min()), b = projection.WorldToScreen(c.max());
+  const float height = static_cast<float>(Screen::height());
+  return Rect::FromCorners({a.x, height - a.y}, {b.x, height - b.y});
+}
+
+void RenderSystem::Emit(DrawFrame& frame, int texture, DrawVertex (&quad)[4], bool opaque, const Item& item) {
+  if (OffScreen(quad, frame.width, frame.height)) return;
+  if (item.clipped && !QuadClip::Apply(quad, item.clip)) return;
+  frame.AddQuad(texture, quad, opaque);
 }
 
 void RenderSystem::BuildFrame(DrawFrame& frame) {
@@ -99,6 +116,7 @@ void RenderSystem::BuildFrame(DrawFrame& frame) {
     for (std::size_t i = 0; i < scene->rootCount(); ++i) Collect(*scene->GetRoot(i), {});
   std::stable_sort(_items.begin(), _items.end(), [](const Item& a, const Item& b) {
     if (a.overlay != b.overlay) return !a.overlay;
+    if (a.rank != b.rank) return a.rank < b.rank;
     return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
   });
   for (const Item& item : _items) {
@@ -164,9 +182,9 @@ void RenderSystem::AddSprite(const SpriteRenderer& sprite, const Item& item, Dra
       const int y0 = cells == 1 ? 0 : j, y1 = cells == 1 ? 3 : j + 1;
       const Vec2 tl = screen(xs[x0], ys[y1]), tr = screen(xs[x1], ys[y1]);
       const Vec2 br = screen(xs[x1], ys[y0]), bl = screen(xs[x0], ys[y0]);
-      const DrawVertex quad[4] = {{tl.x, tl.y, us[x0], vs[y1], tint}, {tr.x, tr.y, us[x1], vs[y1], tint},
-                                  {br.x, br.y, us[x1], vs[y0], tint}, {bl.x, bl.y, us[x0], vs[y0], tint}};
-      if (!OffScreen(quad, frame.width, frame.height)) frame.AddQuad(DrawFrame::kArt, quad, opaque);
+      DrawVertex quad[4] = {{tl.x, tl.y, us[x0], vs[y1], tint}, {tr.x, tr.y, us[x1], vs[y1], tint},
+                            {br.x, br.y, us[x1], vs[y0], tint}, {bl.x, bl.y, us[x0], vs[y0], tint}};
+      Emit(frame, DrawFrame::kArt, quad, opaque, item);
     }
 }
 
@@ -210,9 +228,9 @@ void RenderSystem::AddText(const TextRenderer& text, const Item& item, DrawFrame
       const Rgba c = g.colored ? Rgba{255, 255, 255, tint.a} : tint;
       const Vec2 tl = place(g.x + dx, g.y + dy), tr = place(g.x + g.width + dx, g.y + dy);
       const Vec2 br = place(g.x + g.width + dx, g.y + g.height + dy), bl = place(g.x + dx, g.y + g.height + dy);
-      const DrawVertex quad[4] = {{tl.x, tl.y, u0, v0, c}, {tr.x, tr.y, u1, v0, c}, {br.x, br.y, u1, v1, c},
-                                  {bl.x, bl.y, u0, v1, c}};
-      if (!OffScreen(quad, frame.width, frame.height)) frame.AddQuad(DrawFrame::kGlyphs, quad, false);
+      DrawVertex quad[4] = {{tl.x, tl.y, u0, v0, c}, {tr.x, tr.y, u1, v0, c}, {br.x, br.y, u1, v1, c},
+                            {bl.x, bl.y, u0, v1, c}};
+      Emit(frame, DrawFrame::kGlyphs, quad, false, item);
     }
   };
   const Color outline = text.outlineColor();

@@ -1,7 +1,8 @@
 // Draws a world at FramePhase::Render of every frame: collects the visible sprites and texts,
 // orders them by sorting layer, order in layer and hierarchy order, turns them into quads
-// through the main camera (interface canvases through their own screen mapping, drawn over
-// the world, faded by their widget groups) and hands the frame to the backend.
+// through the main camera and hands the frame to the backend. Components that implement
+// IDrawScope (the interface's canvases, groups and masks) change how their subtree is
+// drawn: over the world through their own screen mapping, faded, or clipped.
 #pragma once
 
 #include <set>
@@ -10,6 +11,7 @@
 
 #include "engine/event/Subscription.h"
 #include "engine/render/DrawFrame.h"
+#include "engine/render/IDrawScope.h"
 #include "engine/render/OrthoProjection.h"
 #include "engine/render/RenderStats.h"
 
@@ -46,21 +48,25 @@ class RenderSystem {
  private:
   struct Item {
     bool overlay;  // on an interface canvas: drawn over the world
+    int rank;      // the overlay's rank
     int layer;
     int order;
     std::size_t sequence;
     const Drawable* drawable;
     std::size_t projection;  // index into _projections
     float alpha;  // the widget groups' alpha above it
+    bool clipped;
+    Rect clip;  // screen pixels, y down
   };
   struct Context {
-    bool overlay = false;
+    DrawScope scope;
     std::size_t projection = 0;
-    float alpha = 1;
   };
   void Collect(const GameObject& object, Context context);
   void AddSprite(const SpriteRenderer& sprite, const Item& item, DrawFrame& frame);
   void AddText(const TextRenderer& text, const Item& item, DrawFrame& frame);
+  static void Emit(DrawFrame& frame, int texture, DrawVertex (&quad)[4], bool opaque, const Item& item);
+  Rect ScreenClip(const Context& context) const;
   void RenderPhase();
 
   World* _world;

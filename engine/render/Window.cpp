@@ -151,20 +151,38 @@ bool Window::PollEvents(InputSystem& input) {
         }
         break;
       }
-      case SDL_KEYDOWN:
+      case SDL_KEYDOWN: {
+        const SDL_Keycode sym = e.key.keysym.sym;
+        const bool ctrl = (e.key.keysym.mod & KMOD_CTRL) != 0, shift = (e.key.keysym.mod & KMOD_SHIFT) != 0;
+        // Editing keys repeat while held, as in any text field; the others do not.
+        auto edit = [&](Key key) { input.PushKey(key); };
+        switch (sym) {
+          case SDLK_BACKSPACE: edit(Key::Backspace); break;
+          case SDLK_DELETE: edit(Key::Delete); break;
+          case SDLK_HOME: edit(Key::Home); break;
+          case SDLK_END: edit(Key::End); break;
+          case SDLK_LEFT: edit(shift ? Key::SelectLeft : Key::Left); break;
+          case SDLK_RIGHT: edit(shift ? Key::SelectRight : Key::Right); break;
+          case SDLK_a: if (ctrl && !e.key.repeat) edit(Key::SelectAll); break;
+          case SDLK_c: if (ctrl && !e.key.repeat) edit(Key::Copy); break;
+          case SDLK_x: if (ctrl && !e.key.repeat) edit(Key::Cut); break;
+          case SDLK_v: if (ctrl && !e.key.repeat) edit(Key::Paste); break;
+          default: break;
+        }
         if (e.key.repeat) break;
-        switch (e.key.keysym.sym) {
+        switch (sym) {
           case SDLK_ESCAPE:
           case SDLK_AC_BACK: input.PushKey(Key::Back); break;
           case SDLK_UP: input.PushKey(Key::Up); break;
           case SDLK_DOWN: input.PushKey(Key::Down); break;
-          case SDLK_LEFT: input.PushKey(Key::Left); break;
-          case SDLK_RIGHT: input.PushKey(Key::Right); break;
           case SDLK_RETURN:
           case SDLK_KP_ENTER: input.PushKey(Key::Enter); break;
           default: break;
         }
         break;
+      }
+      case SDL_TEXTINPUT: input.PushText(e.text.text); break;
+      case SDL_TEXTEDITING: input.PushComposition(e.edit.text, e.edit.start); break;
       default: break;
     }
   }

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/UICanvas.h"
 
 namespace engine {
 
@@ -48,6 +49,18 @@ void RectTransform::WorldCorners(Vec2 (&corners)[4]) const {
   corners[1] = t.TransformPoint({_rect.xMax(), _rect.y, 0}).xy();
   corners[2] = t.TransformPoint({_rect.xMax(), _rect.yMax(), 0}).xy();
   corners[3] = t.TransformPoint({_rect.x, _rect.yMax(), 0}).xy();
+}
+
+Rect RectTransform::WorldRect() const {
+  Vec2 c[4];
+  WorldCorners(c);
+  return Rect::FromCorners(c[0], c[2]).Union(Rect::FromCorners(c[1], c[3]));
+}
+
+Vec2 RectTransform::ScreenToLocal(Vec2 screen) const {
+  const UICanvas* canvas = UICanvas::Of(gameObject());
+  const Vec2 world = canvas ? canvas->ScreenToCanvas(screen) : screen;
+  return transform().InverseTransformPoint(Vec3(world, 0)).xy();
 }
 
 }  // namespace engine

@@ -40,9 +40,15 @@ class RectTransform : public Component {
   void Layout(const Rect& parentRect);
   // The rectangle's corners in world units (bottom-left, bottom-right, top-right, top-left).
   void WorldCorners(Vec2 (&corners)[4]) const;
+  // The axis-aligned box around them.
+  Rect WorldRect() const;
+  // A screen point in this rectangle's own space (through its canvas's mapping).
+  Vec2 ScreenToLocal(Vec2 screen) const;
+  // The middle of the rectangle in canvas units of its canvas.
+  Vec2 WorldCenter() const { return WorldRect().center(); }
 
  private:
-  friend class UICanvas;
+  friend class UILayout;
   Vec2 _anchorMin{0.5f, 0.5f};
   Vec2 _anchorMax{0.5f, 0.5f};
   Vec2 _pivot{0.5f, 0.5f};

@@ -5,41 +5,28 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Screen.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/UIGraphic.h"
+#include "engine/ui/UIEventSystem.h"
+#include "engine/ui/UILayout.h"
 
 namespace engine {
-namespace {
 
-std::vector<UICanvas*>& Registry() {
+std::vector<UICanvas*>& UICanvas::Registry() {
   static std::vector<UICanvas*> canvases;
   return canvases;
 }
 
-void LayoutChildren(GameObject& object, const Rect& rect) {
-  for (std::size_t i = 0; i < object.childCount(); ++i) {
-    GameObject& child = *object.GetChild(i);
-    if (!child.activeSelf()) continue;
-    if (auto* r = child.GetComponent<RectTransform>()) {
-      r->Layout(rect);
-      for (const auto& c : child.components())
-        if (auto* graphic = dynamic_cast<UIGraphic*>(c.get())) graphic->FitRect(r->rect());
-      LayoutChildren(child, r->rect());
-    } else {
-      LayoutChildren(child, rect);  // a plain object passes its parent's rectangle on
-    }
-  }
+void UICanvas::OnEnable() {
+  static std::uint64_t sequence = 0;
+  _enableSequence = ++sequence;
+  Registry().push_back(this);
+  UIEventSystem::Of(world());  // the interface sees the pointer from now on
 }
 
-}  // namespace
-
-void UICanvas::OnEnable() { Registry().push_back(this); }
 void UICanvas::OnDisable() { std::erase(Registry(), this); }
 
 std::vector<UICanvas*> UICanvas::Enabled(World& world) {
   std::vector<UICanvas*> found;
-  for (UICanvas* c : Registry())
-    if (&c->world() == &world && c->isActiveAndEnabled()) found.push_back(c);
+  ForEachEnabled(world, [&](UICanvas& c) { found.push_back(&c); });
   return found;
 }
 
@@ -50,15 +37,39 @@ Rect UICanvas::rect() const {
 }
 
 OrthoProjection UICanvas::projection() const {
+  const UICanvas& outer = root();
   const float sw = static_cast<float>(Screen::width()), sh = static_cast<float>(Screen::height());
-  return OrthoProjection::FitWidth(transform().position().xy(), kReferenceWidth, sw, sh);
+  return OrthoProjection::FitWidth(outer.transform().position().xy(), kReferenceWidth, sw, sh);
+}
+
+float UICanvas::unitsPerPixel() const { return kReferenceWidth / static_cast<float>(std::max(1, Screen::width())); }
+
+const UICanvas& UICanvas::root() const {
+  const UICanvas* found = this;
+  for (const GameObject* o = gameObject().parent(); o; o = o->parent())
+    if (auto* c = o->GetComponent<UICanvas>(); c && c->isActiveAndEnabled()) found = c;
+  return *found;
+}
+
+int UICanvas::rank() const {
+  int r = _sortingOrder;
+  for (const GameObject* o = gameObject().parent(); o; o = o->parent())
+    if (auto* c = o->GetComponent<UICanvas>(); c && c->isActiveAndEnabled()) r = std::max(r, c->_sortingOrder);
+  return r;
 }
 
 void UICanvas::Layout() {
-  if (auto* own = gameObject().GetComponent<RectTransform>()) {
-    own->_rect = rect();
-  }
-  LayoutChildren(gameObject(), rect());
+  if (&root() != this) return;  // laid out with the canvas it sits in
+  UILayout::Canvas(*this);
+}
+
+void UICanvas::EnterDrawScope(DrawScope& scope) {
+  scope.rank = std::max(scope.rank, _sortingOrder);
+  if (scope.overlay) return;  // inside another canvas: its mapping and layout hold
+  Layout();
+  scope.overlay = true;
+  scope.projection = projection();
+  scope.projectionChanged = true;
 }
 
 UICanvas* UICanvas::Of(const GameObject& object) {

@@ -2,13 +2,17 @@
 // reference screen 1080 wide (the canvas's width always matches the screen's, its height
 // follows the screen's shape); its middle is the middle of the screen. Its children's
 // rectangles (RectTransform) are laid out against the whole screen before each drawing
-// and each pointer event.
+// and each pointer event. A canvas inside another (a dialog on its module's canvas) keeps
+// the outer one's mapping but brings its own sorting order: canvases are drawn, and hit
+// by the pointer, in sorting order, then in the order they were enabled.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/math/Rect.h"
+#include "engine/render/IDrawScope.h"
 #include "engine/render/OrthoProjection.h"
 
 namespace engine {
@@ -16,7 +20,7 @@ namespace engine {
 class GameObject;
 class World;
 
-class UICanvas : public Component {
+class UICanvas : public Component, public IDrawScope {
  public:
   static constexpr float kReferenceWidth = 1080;
 
@@ -26,17 +30,41 @@ class UICanvas : public Component {
   OrthoProjection projection() const;
   Vec2 ScreenToCanvas(Vec2 screen) const { return projection().ScreenToWorld(screen); }
   Vec2 CanvasToScreen(Vec2 canvas) const { return projection().WorldToScreen(canvas); }
+  // Canvas units per screen pixel.
+  float unitsPerPixel() const;
+
+  int sortingOrder() const { return _sortingOrder; }
+  void SetSortingOrder(int order) { _sortingOrder = order; }
+  // The order this canvas is drawn and hit in: its own sorting order, or, for a canvas
+  // inside another, the larger of the two.
+  int rank() const;
+  std::uint64_t enableSequence() const { return _enableSequence; }
+  // The outermost canvas this one sits in (itself when it is a root canvas).
+  const UICanvas& root() const;
 
   // Lays out every rectangle under the canvas, parents before children.
   void Layout();
   // The canvas an object is drawn on (its nearest ancestor's, or its own), or null.
   static UICanvas* Of(const GameObject& object);
-  // The enabled canvases of a world, in the order they were enabled.
+  // The enabled canvases of a world, in the order they were enabled; visits them without
+  // making a list.
+  template <typename Visit>
+  static void ForEachEnabled(const World& world, Visit visit) {
+    for (UICanvas* c : Registry())
+      if (&c->world() == &world && c->isActiveAndEnabled()) visit(*c);
+  }
   static std::vector<UICanvas*> Enabled(World& world);
+
+  void EnterDrawScope(DrawScope& scope) override;
 
  protected:
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  static std::vector<UICanvas*>& Registry();
+  int _sortingOrder = 0;
+  std::uint64_t _enableSequence = 0;
 };
 
 }  // namespace engine

@@ -1,5 +1,9 @@
 #include "engine/ui/UIImage.h"
 
+#include <algorithm>
+
+#include "engine/art/ArtCatalog.h"
+#include "engine/core/Transform.h"
 #include "engine/render/SortingLayers.h"
 
 namespace engine {
@@ -8,10 +12,41 @@ UIImage::UIImage() : UIImage(Sprite("Shape/White")) {}
 
 UIImage::UIImage(Sprite sprite) : SpriteRenderer(std::move(sprite)) { SetSortingLayerID(SortingLayers::kUI); }
 
+UIImage::UIImage(std::string_view spriteName) : UIImage(ArtCatalog::Get(spriteName)) {}
+
+void UIImage::SetSliced(float border, float textureBorder) {
+  _type = Type::Sliced;
+  SetSlice(textureBorder, border);
+}
+
+void UIImage::SetFilled(FillMethod method, FillOrigin origin) {
+  _type = Type::Filled;
+  _fillMethod = method;
+  _fillOrigin = origin;
+}
+
+void UIImage::SetFillAmount(float amount) { _fillAmount = std::clamp(amount, 0.0f, 1.0f); }
+
 void UIImage::FitRect(const Rect& rect) {
+  _rect = rect;
   SetSize(rect.size());
   const Vec2 size = rect.size();
   SetPivot({size.x != 0 ? -rect.x / size.x : 0.5f, size.y != 0 ? -rect.y / size.y : 0.5f});
+}
+
+void UIImage::EnterDrawScope(DrawScope& scope) {
+  if (_type != Type::Filled) return;
+  Rect shown = _rect;
+  if (_fillMethod == FillMethod::Horizontal) {
+    shown.width = _rect.width * _fillAmount;
+    if (_fillOrigin == FillOrigin::End) shown.x = _rect.xMax() - shown.width;
+  } else {
+    shown.height = _rect.height * _fillAmount;
+    if (_fillOrigin == FillOrigin::End) shown.y = _rect.yMax() - shown.height;
+  }
+  const Vec2 a = transform().TransformPoint({shown.x, shown.y, 0}).xy();
+  const Vec2 b = transform().TransformPoint({shown.xMax(), shown.yMax(), 0}).xy();
+  scope.ClipTo(Rect::FromCorners(a, b));
 }
 
 }  // namespace engine

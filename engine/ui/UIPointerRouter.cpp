@@ -1,5 +1,6 @@
 #include "engine/ui/UIPointerRouter.h"
 
+#include <algorithm>
 #include <exception>
 #include <tuple>
 
@@ -12,6 +13,7 @@
 #include "engine/ui/IPointerClickHandler.h"
 #include "engine/ui/IPointerDownHandler.h"
 #include "engine/ui/IPointerUpHandler.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UICanvas.h"
 #include "engine/ui/UIGraphic.h"
@@ -22,25 +24,30 @@ namespace {
 
 struct Hit {
   GameObject* object = nullptr;
-  std::tuple<int, int, std::size_t> key{};
+  std::tuple<int, int, int, std::size_t> key{};
 };
 
-void Search(GameObject& object, const UICanvas& canvas, Vec2 canvasPoint, std::size_t& sequence, Hit& best) {
+void Search(GameObject& object, int rank, Vec2 screen, std::size_t& sequence, Hit& best) {
   if (!object.activeSelf() || object.IsDestroying()) return;
-  if (auto* rect = object.GetComponent<RectTransform>()) {
-    for (const auto& c : object.components()) {
-      auto* graphic = dynamic_cast<UIGraphic*>(c.get());
-      auto* drawable = dynamic_cast<Drawable*>(c.get());
-      if (!graphic || !drawable || !graphic->raycastTarget() || !drawable->isActiveAndEnabled()) continue;
-      const Vec2 local = object.transform().InverseTransformPoint(Vec3(canvasPoint, 0)).xy();
-      if (!rect->rect().Contains(local) || !WidgetGroup::BlocksRaycastsOf(object)) continue;
-      const std::tuple<int, int, std::size_t> key{drawable->sortingLayerID(), drawable->sortingOrder(), sequence};
-      if (!best.object || key > best.key) best = {&object, key};
-      break;
-    }
+  const RectTransform* rect = nullptr;
+  const Drawable* hitDrawing = nullptr;
+  for (const auto& c : object.components()) {
+    Component* component = c.get();
+    if (auto* canvas = dynamic_cast<UICanvas*>(component); canvas && canvas->isActiveAndEnabled())
+      rank = std::max(rank, canvas->sortingOrder());
+    if (auto* mask = dynamic_cast<Mask*>(component); mask && mask->isActiveAndEnabled() && !mask->ContainsScreenPoint(screen))
+      return;  // nothing under a mask is hit outside it
+    if (!rect) rect = dynamic_cast<RectTransform*>(component);
+    auto* graphic = dynamic_cast<UIGraphic*>(component);
+    auto* drawable = dynamic_cast<Drawable*>(component);
+    if (!hitDrawing && graphic && drawable && graphic->raycastTarget() && drawable->isActiveAndEnabled()) hitDrawing = drawable;
+  }
+  if (rect && hitDrawing && rect->rect().Contains(rect->ScreenToLocal(screen)) && WidgetGroup::BlocksRaycastsOf(object)) {
+    const std::tuple<int, int, int, std::size_t> key{rank, hitDrawing->sortingLayerID(), hitDrawing->sortingOrder(), sequence};
+    if (!best.object || key > best.key) best = {&object, key};
   }
   ++sequence;
-  for (std::size_t i = 0; i < object.childCount(); ++i) Search(*object.GetChild(i), canvas, canvasPoint, sequence, best);
+  for (std::size_t i = 0; i < object.childCount(); ++i) Search(*object.GetChild(i), rank, screen, sequence, best);
 }
 
 // The nearest component on the object or its ancestors that handles this kind of event.
@@ -74,15 +81,15 @@ void Guarded(const char* what, Call call) {
 GameObject* UIPointerRouter::Raycast(World& world, Vec2 screen) {
   Hit best;
   std::size_t sequence = 0;
-  for (UICanvas* canvas : UICanvas::Enabled(world)) {
-    canvas->Layout();
-    const Vec2 point = canvas->ScreenToCanvas(screen);
-    Search(canvas->gameObject(), *canvas, point, sequence, best);
-  }
+  UICanvas::ForEachEnabled(world, [&](UICanvas& canvas) {
+    if (&canvas.root() != &canvas) return;  // searched with the canvas it sits in
+    canvas.Layout();
+    Search(canvas.gameObject(), canvas.sortingOrder(), screen, sequence, best);
+  });
   return best.object;
 }
 
-bool UIPointerRouter::Down(World& world, Vec2 screen) {
+GameObject* UIPointerRouter::Down(World& world, Vec2 screen) {
   _world = &world;
   GameObject* hit = Raycast(world, screen);
   _pressing = hit != nullptr;
@@ -91,10 +98,10 @@ bool UIPointerRouter::Down(World& world, Vec2 screen) {
   _press = hit;
   _dragTarget = hit ? HandlerObject<IDragHandler>(hit) : nullptr;
   _pressPosition = _last = screen;
-  if (!hit) return false;
+  if (!hit) return nullptr;
   if (auto* h = FirstHandler<IPointerDownHandler>(hit))
     Guarded("press", [&] { h->OnPointerDown({screen, screen, {}, hit}); });
-  return true;
+  return hit;
 }
 
 void UIPointerRouter::Move(Vec2 screen) {

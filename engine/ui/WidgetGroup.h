@@ -3,13 +3,14 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/render/IDrawScope.h"
 #include "engine/tween/IFadeTarget.h"
 
 namespace engine {
 
 class GameObject;
 
-class WidgetGroup : public Component, public IFadeTarget {
+class WidgetGroup : public Component, public IFadeTarget, public IDrawScope {
  public:
   float alpha() const override { return _alpha; }
   void SetAlpha(float alpha) override { _alpha = alpha < 0 ? 0 : alpha > 1 ? 1 : alpha; }
@@ -23,6 +24,8 @@ class WidgetGroup : public Component, public IFadeTarget {
   // Whether every enabled group on the object and its ancestors lets it respond / be hit.
   static bool InteractableOf(const GameObject& object);
   static bool BlocksRaycastsOf(const GameObject& object);
+
+  void EnterDrawScope(DrawScope& scope) override { scope.alpha *= _alpha; }
 
  private:
   float _alpha = 1;

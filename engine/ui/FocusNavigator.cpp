@@ -1,0 +1,157 @@
+#include "engine/ui/FocusNavigator.h"
+#include "engine/ui/LayoutGroup.h"
+
+#include <cmath>
+#include <limits>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UICanvas.h"
+#include "engine/ui/UIImage.h"
+#include "engine/ui/WidgetGroup.h"
+
+namespace engine {
+namespace {
+
+constexpr float kFrameOutset = 14;
+const Color kFrameColor{1.0f, 0.78f, 0.15f, 1};
+
+int RankOf(const Selectable& s) {
+  const UICanvas* c = UICanvas::Of(s.gameObject());
+  return c ? c->rank() : std::numeric_limits<int>::min();
+}
+
+Vec2 CenterOf(const Selectable& s) {
+  const auto* r = s.gameObject().GetComponent<RectTransform>();
+  return r ? r->WorldCenter() : s.transform().position().xy();
+}
+
+Vec2 Direction(Key key) {
+  switch (key) {
+    case Key::Up: return {0, 1};
+    case Key::Down: return {0, -1};
+    case Key::Left: return {-1, 0};
+    case Key::Right: return {1, 0};
+    default: return {};
+  }
+}
+
+}  // namespace
+
+bool FocusNavigator::Reachable(const Selectable& s) const {
+  return s.IsInteractable() && WidgetGroup::AlphaOf(s.gameObject()) > 0 && WidgetGroup::BlocksRaycastsOf(s.gameObject()) &&
+         UICanvas::Of(s.gameObject()) != nullptr;
+}
+
+int FocusNavigator::TopRank() const {
+  int top = std::numeric_limits<int>::min();
+  Selectable::ForEachEnabled(*_world, [&](Selectable& s) {
+    if (Reachable(s)) top = std::max(top, RankOf(s));
+  });
+  return top;
+}
+
+Selectable* FocusNavigator::First() const {
+  const int top = TopRank();
+  Selectable* best = nullptr;
+  Vec2 bestAt;
+  Selectable::ForEachEnabled(*_world, [&](Selectable& s) {
+    if (!Reachable(s) || RankOf(s) != top) return;
+    const Vec2 at = CenterOf(s);
+    // The top row first, then its left end.
+    if (!best || at.y > bestAt.y + 1 || (std::abs(at.y - bestAt.y) <= 1 && at.x < bestAt.x)) {
+      best = &s;
+      bestAt = at;
+    }
+  });
+  return best;
+}
+
+Selectable* FocusNavigator::Neighbour(Key direction) const {
+  const Selectable* from = _focused.get();
+  if (!from) return First();
+  const Vec2 dir = Direction(direction);
+  const Vec2 origin = CenterOf(*from);
+  const int top = TopRank();
+  Selectable* best = nullptr;
+  float bestScore = std::numeric_limits<float>::max();
+  Selectable::ForEachEnabled(*_world, [&](Selectable& s) {
+    if (&s == from || !Reachable(s) || RankOf(s) != top) return;
+    const Vec2 d = CenterOf(s) - origin;
+    const float along = d.x * dir.x + d.y * dir.y;
+    if (along <= 1) return;
+    const float across = std::abs(d.x * dir.y - d.y * dir.x);
+    // Straight ahead wins over nearer but far to the side.
+    const float score = along + 2 * across;
+    if (score < bestScore) {
+      bestScore = score;
+      best = &s;
+    }
+  });
+  return best;
+}
+
+void FocusNavigator::Focus(Selectable* selectable, bool visible) {
+  Selectable* old = _focused.get();
+  if (old && old != selectable) old->SetFocused(false, false);
+  _focused = selectable;
+  _visible = visible && selectable;
+  if (selectable) selectable->SetFocused(true, _visible);
+  ShowFrame(_visible);
+}
+
+void FocusNavigator::ShowFrame(bool visible) {
+  Selectable* target = _focused.get();
+  GameObject* frame = _frame.get();
+  if (!visible || !target) {
+    if (frame) frame->SetActive(false);
+    return;
+  }
+  if (!frame) {
+    frame = &target->gameObject().AddChild("FocusFrame");
+    frame->AddComponent<LayoutIgnore>();
+    auto& rect = frame->AddComponent<RectTransform>();
+    rect.SetStretch();
+    rect.SetOffsets({-kFrameOutset, -kFrameOutset}, {kFrameOutset, kFrameOutset});
+    auto& image = frame->AddComponent<UIImage>("UI/Frame");
+    image.SetSliced(36);
+    image.SetColor(kFrameColor);
+    image.SetRaycastTarget(false);
+    image.SetSortingLayerID(SortingLayers::kOverlay);
+    _frame = frame;
+  } else if (frame->parent() != &target->gameObject()) {
+    frame->SetParent(&target->gameObject(), false);
+  }
+  frame->SetActive(true);
+}
+
+bool FocusNavigator::KeyDown(Key key) {
+  Selectable* current = _focused.get();
+  // A dialog opened over the focused widget, or the widget went away: start afresh there.
+  if (current && (!Reachable(*current) || RankOf(*current) != TopRank())) {
+    Focus(nullptr, false);
+    current = nullptr;
+  }
+  if (current && current->Navigate(key)) return true;
+  switch (key) {
+    case Key::Up:
+    case Key::Down:
+    case Key::Left:
+    case Key::Right: {
+      Selectable* next = current && !_visible ? current : Neighbour(key);
+      if (!next) return current != nullptr;
+      Focus(next, true);
+      return true;
+    }
+    case Key::Enter:
+      if (!current) return false;
+      if (!_visible) Focus(current, true);
+      current->Submit();
+      return true;
+    default: return false;
+  }
+}
+
+}  // namespace engine

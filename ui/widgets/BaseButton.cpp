@@ -1,0 +1,28 @@
+#include "ui/widgets/BaseButton.h"
+
+#include "engine/art/ArtCatalog.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UIImage.h"
+#include "engine/ui/UIText.h"
+
+namespace ui {
+
+using namespace engine;
+
+Button* BaseButton::button() const { return gameObject().GetComponent<Button>(); }
+
+void BaseButton::SetInteractable(bool value) {
+  if (value == _isActive) return;
+  _isActive = value;
+  if (Button* b = button()) b->SetInteractable(value);
+  auto swap = [&](UIImage* image, const std::string& active, const std::string& inactive) {
+    const std::string& name = value ? active : inactive;
+    if (image && !name.empty()) image->SetSprite(ArtCatalog::Get(name));
+  };
+  swap(buttonImage.get(), activeSprite, inactiveSprite);
+  swap(buttonImage2.get(), activeSprite2, inactiveSprite2);
+  if (UIText* text = buttonText.get()) text->SetColor(value ? Color::White() : Color{1, 0, 0, 1});
+}
+
+}  // namespace ui
