@@ -58,6 +58,7 @@ std::string AdNetwork::NextCuisine() {
 }
 
 bool AdNetwork::IsVideoReady() {
+  if (!_world) return false;  // nothing to show it on
   if (!_videoLoaded) _videoLoaded = Fills();
   return *_videoLoaded;
 }

@@ -43,7 +43,8 @@ class AdNetwork {
   // Tests replace the chance (a number in [0, 1) per ask).
   void SetRandom(std::function<double()> random) { _random = std::move(random); }
 
-  // Whether a rewarded video is loaded; decided once per video by the fill setting.
+  // Whether a rewarded video is loaded; decided once per video by the fill setting (never
+  // without a world to show it in).
   bool IsVideoReady();
   // Replies start when it shows, then finish with "Status" true only for a video watched to
   // its end; with nothing to show, finish says false at once.
