@@ -59,14 +59,19 @@ void OrvoAdDialog::Build(GameObject& root) {
   dialog.QRCode = &ui::UIStyle::Stretch(code, "QRCode", {10, 10}, {-10, -10}).gameObject().AddComponent<UIImage>();
   dialog.QRCode->SetRaycastTarget(false);
 
-  const auto hint = [&panel](const char* name, std::string_view key) -> GameObject& {
+  // The scan hint beside the code: a download arrow for an install, a star for a look.
+  const auto hint = [&panel](const char* name, const char* icon) -> GameObject& {
     GameObject& o = ui::UIStyle::Place(panel, name, {0.5f, 0.5f}, {210, -160}, {400, 380}).gameObject();
-    ui::UIStyle::Label(o, "Text", foundation::LocalizedUtil::T(key), 46, ui::UIStyle::kInk, {0, 0}, {380, 340})
-        .SetBestFit(28);
+    GameObject& mark = ui::UIStyle::Place(o, "Icon", {0.5f, 0.5f}, {0, 100}, {130, 130}).gameObject();
+    mark.AddComponent<UIImage>(icon).SetRaycastTarget(false);
+    if (std::string_view(icon) == "UI/Arrow") mark.transform().SetLocalRotation(-90);
+    ui::UIStyle::Label(o, "Text", foundation::LocalizedUtil::T(foundation::LString::QRCodeDialog_Pos_Tip), 44, ui::UIStyle::kInk,
+                       {0, -70}, {380, 200})
+        .SetBestFit(26);
     return o;
   };
-  dialog.goInstall = &hint("goInstall", "OrvoAdDialog_Install_Tip");
-  dialog.goView = &hint("goView", "OrvoAdDialog_View_Tip");
+  dialog.goInstall = &hint("goInstall", "UI/Arrow");
+  dialog.goView = &hint("goView", "UI/Star");
 
   Button& reward = ui::UIStyle::Button(panel, "BtnReward",
                                        foundation::LocalizedUtil::T(foundation::LString::OrvoAdDialog_Content_BtnReward_Text),
