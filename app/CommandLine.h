@@ -33,6 +33,8 @@ class CommandLine {
   bool tv() const { return _tv; }
   // --fast-ads: the desktop's ads end in a moment (videos, interstitials).
   bool fastAds() const { return _fastAds; }
+  // --try-ads: buttons over the game that play a rewarded video and open the house ad.
+  bool tryAds() const { return _tryAds; }
   // Empty when not given.
   const std::string& view() const { return _view; }
   const std::string& lang() const { return _lang; }
@@ -57,6 +59,7 @@ class CommandLine {
   void SetDemo(std::string_view value);
   void SetTv(std::string_view value);
   void SetFastAds(std::string_view value);
+  void SetTryAds(std::string_view value);
   void SetView(std::string_view value);
   void SetLang(std::string_view value);
   void SetDataDir(std::string_view value);
@@ -73,6 +76,7 @@ class CommandLine {
   bool _demo = false;
   bool _tv = false;
   bool _fastAds = false;
+  bool _tryAds = false;
   std::string _view;
   std::string _lang;
   std::string _dataDir;

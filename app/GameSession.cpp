@@ -5,6 +5,7 @@
 #include <iomanip>
 #include <iostream>
 
+#include "app/AdTrial.h"
 #include "client/ads/AdPictures.h"
 #include "client/ads/RewardedVideoAds.h"
 #include "engine/audio/AudioDevice.h"
@@ -51,6 +52,7 @@ void GameSession::BuildMenu(engine::World& world) {
   // Every reward of the game plays its video through the ads module.
   _controller->UpgradeServices().SetRewardedVideo(GameClient::RewardedVideoAds::Shared());
   _controller->UpgradeServices().SetStatReporter(GameClient::RewardedVideoAds::Statistics());
+  if (_options.tryAds()) AdTrial::Build(world);
   // A controller whose start failed (a broken configuration, say) has no restaurants mapped.
   if (_controller->RestaurantsMap.empty()) {
     _controller = nullptr;
