@@ -5,6 +5,8 @@
 
 #include "client/Client.h"
 #include "client/ClientConfig.h"
+#include "client/NativeBackPress.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/Application.h"
@@ -47,6 +49,7 @@ void PlatformHost::BeforeMenu() {
 }
 
 void PlatformHost::StartClient(engine::World& world, bool tv) {
+  world.CreateObject("NativeBackPress").AddComponent<GameClient::NativeBackPress>();
   try {
     GameClient::Client& client = GameClient::Client::Create(world);
     if (tv && client.Config) client.Config->TVMode = true;

@@ -15,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
+#include "foundation/async/AsyncExt.h"
 
 namespace GameClient {
 namespace {
@@ -22,38 +23,6 @@ namespace {
 Client*& Instance() {
   static Client* instance = nullptr;
   return instance;
-}
-
-// The sequential walk: block(item, next) for each item, moving on only when next is
-// called; cb after the last. A next called inside block runs the rest inside that call.
-// (The foundation's AsyncExt.ForEachAsync does the same; this is the client's own until
-// the two are one.)
-template <typename T>
-class AsyncLoop : public std::enable_shared_from_this<AsyncLoop<T>> {
- public:
-  using Block = std::function<void(const T&, std::function<void()>)>;
-  AsyncLoop(std::vector<T> list, Block block, std::function<void()> cb)
-      : _list(std::move(list)), _block(std::move(block)), _cb(std::move(cb)) {}
-
-  void Step() {
-    if (_ite >= _list.size()) {
-      if (_cb) _cb();
-      return;
-    }
-    const T& item = _list[_ite++];
-    _block(item, [self = this->shared_from_this()] { self->Step(); });
-  }
-
- private:
-  std::vector<T> _list;
-  std::size_t _ite = 0;
-  Block _block;
-  std::function<void()> _cb;
-};
-
-template <typename T>
-void ForEachAsync(std::vector<T> list, typename AsyncLoop<T>::Block block, std::function<void()> cb) {
-  std::make_shared<AsyncLoop<T>>(std::move(list), std::move(block), std::move(cb))->Step();
 }
 
 }  // namespace
@@ -98,7 +67,7 @@ void Client::AddModules() {
 void Client::Init(std::function<void()> cb) {
   engine::Log::Info("客户端开始初始化");
   AddModules();
-  ForEachAsync<BaseModule*>(
+  foundation::AsyncExt::ForEachAsync(
       modList, [](BaseModule* const& module, std::function<void()> next) { module->Init(std::move(next)); },
       [this, cb = std::move(cb)] { Finish(cb); });
 }

@@ -35,7 +35,8 @@ JRef<JObject> NativeDelegate::ParseObject(std::string_view content, std::string_
   } catch (const std::exception&) {
     // reported below like any other text that is not an object
   }
-  engine::Log::Warning("the host sent ", what, " as text that is not a JSON object: \"", content.substr(0, 80), "\"");
+  // The text itself stays out of the log: a reply may hold a login token.
+  engine::Log::Warning("the host sent ", what, " as text that is not a JSON object (", content.size(), " bytes)");
   return nullptr;
 }
 

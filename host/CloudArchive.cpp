@@ -123,17 +123,33 @@ JRef<JObject> CloudArchive::Download(std::string_view fileName, std::string& ver
   return HostReply::Success();
 }
 
+// The new bytes are written whole first; the old store gets its second name by a hard
+// link, and only then does the rename swap the store, so at every moment a whole store is
+// in place and the old one is never without a name.
 std::error_code CloudArchive::Install(const std::filesystem::path& storeFile, std::string_view bytes,
                                       std::int64_t unixSeconds, std::filesystem::path& keptAside) {
+  engine::FileOps& ops = engine::FileOps::Posix();
+  std::filesystem::path temp = storeFile;
+  temp += ".import";
   keptAside = storeFile;
   keptAside += std::string(kKeptAsideInfix) + std::to_string(unixSeconds);
-  std::error_code error;
-  if (std::filesystem::exists(storeFile, error)) {
-    if (error = engine::FileOps::Posix().Rename(storeFile, keptAside); error) return error;
-  } else {
-    keptAside.clear();
+  if (std::error_code error = ops.WriteDurably(temp, bytes)) {
+    ops.Remove(temp);
+    return error;
   }
-  return WriteAtomically(storeFile, bytes);
+  std::error_code missing;
+  if (!std::filesystem::exists(storeFile, missing)) {
+    keptAside.clear();
+  } else if (std::error_code error = ops.Link(storeFile, keptAside)) {
+    ops.Remove(temp);
+    return error;
+  }
+  if (std::error_code error = ops.Rename(temp, storeFile)) {
+    ops.Remove(temp);
+    if (!keptAside.empty()) ops.Remove(keptAside);
+    return error;
+  }
+  return ops.SyncDirectory(storeFile.parent_path());
 }
 
 }  // namespace host

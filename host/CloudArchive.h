@@ -34,8 +34,8 @@ class CloudArchive {
   // Download: the verified bytes are put in `verified`; nothing is replaced yet.
   foundation::JRef<foundation::JObject> Download(std::string_view fileName, std::string& verified) const;
 
-  // Puts verified bytes in place of the store file, atomically; the file replaced is
-  // renamed to STORE.replaced-<unixSeconds> first, and that path is returned in keptAside.
+  // Puts verified bytes in place of the store file, atomically; the file replaced stays
+  // as STORE.replaced-<unixSeconds>, returned in keptAside (empty when there was none).
   static std::error_code Install(const std::filesystem::path& storeFile, std::string_view bytes,
                                  std::int64_t unixSeconds, std::filesystem::path& keptAside);
 

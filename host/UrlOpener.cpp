@@ -46,14 +46,25 @@ bool UrlOpener::IsWebAddress(std::string_view url) {
   return clean && !hostPart.empty() && hostPart.front() != '@' && hostPart.front() != ':';
 }
 
+// Addresses can carry a login token in their query (the user centre's does): only the
+// part before the path reaches the log.
+std::string UrlOpener::Describe(std::string_view url) {
+  const std::size_t scheme = url.find("://");
+  const std::size_t hostStart = scheme == std::string_view::npos ? 0 : scheme + 3;
+  const std::size_t pathStart = url.find_first_of("/?#", hostStart);
+  std::string shown(url.substr(0, std::min<std::size_t>(pathStart, 100)));
+  if (pathStart != std::string_view::npos || url.size() > 100) shown += "/...";
+  return shown;
+}
+
 bool UrlOpener::Open(std::string_view url) {
   if (!IsWebAddress(url)) {
-    engine::Log::Warning("the host refused to open \"", url.substr(0, 200), "\": only http and https addresses open");
+    engine::Log::Warning("the host refused to open \"", Describe(url), "\": only http and https addresses open");
     return false;
   }
   const std::vector<std::string> argv = {"xdg-open", std::string(url)};
   const bool started = _launcher ? _launcher(argv) : Spawn(argv);
-  if (!started) engine::Log::Warning("the browser could not be started for ", url);
+  if (!started) engine::Log::Warning("the browser could not be started for ", Describe(url));
   return started;
 }
 

@@ -23,6 +23,8 @@ class UrlOpener {
 
   // An http or https address with a host, no blanks or control characters, at most 2048 bytes.
   static bool IsWebAddress(std::string_view url);
+  // The address as a log line may show it: scheme and host only.
+  static std::string Describe(std::string_view url);
   // Opens it; false (with a log line) when the address is refused or the browser did not start.
   bool Open(std::string_view url);
 

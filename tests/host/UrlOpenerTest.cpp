@@ -42,5 +42,11 @@ TEST(UrlOpenerTest, OnlyWebAddressesOpenAndTheAddressIsOneArgument) {
   }
 }
 
+TEST(UrlOpenerTest, TheLogShowsNoPathOrQuery) {
+  EXPECT_EQ(UrlOpener::Describe("https://accounts.example.com/user/my.html?data={\"token\":\"t0k3n\"}"),
+            "https://accounts.example.com/...");
+  EXPECT_EQ(UrlOpener::Describe("https://example.com"), "https://example.com");
+}
+
 }  // namespace
 }  // namespace host
