@@ -1,7 +1,5 @@
 #include "app/ServicePlatform.h"
 
-#include <openssl/rand.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <ostream>
@@ -27,10 +25,7 @@ std::string DesktopDeviceID() {
   engine::PreferenceStore& store = engine::PreferenceStore::Shared();
   std::string id = store.GetString(kKey);
   if (!id.empty()) return id;
-  unsigned char bytes[16];
-  if (RAND_bytes(bytes, sizeof bytes) != 1) return "desktop";
-  static constexpr char kHex[] = "0123456789abcdef";
-  for (unsigned char b : bytes) id.append({kHex[b >> 4], kHex[b & 15]});
+  id = GameClient::PexaCenter::NewGuid();
   store.SetString(kKey, id);
   return id;
 }
@@ -55,16 +50,14 @@ class DesktopDescription : public GameClient::IPexaConfig {
 
 }  // namespace
 
-std::string ServicePlatform::ChooseAddress(const std::string& option, const char* environment,
-                                           const std::string& configured) {
+std::string ServicePlatform::ChooseAddress(const std::string& option, const char* environment) {
   if (!option.empty()) return option;
-  if (environment != nullptr && *environment != '\0') return environment;
-  return configured;
+  return environment != nullptr ? environment : "";
 }
 
 ServicePlatform::ServicePlatform(const CommandLine& options, engine::World& world) {
   _config = GameClient::ClientConfig::Load();
-  GameClient::PexaCenter::SetServicesOverride(ChooseAddress(options.services(), std::getenv(kEnvironmentVariable), ""));
+  GameClient::PexaCenter::SetServicesOverride(ChooseAddress(options.services(), std::getenv(kEnvironmentVariable)));
   _configReceived = GameClient::PexaCenter::OnConfigInited().Subscribe([this](const JRef<JObject>& config) {
     if (config->Count() > 0) _remoteConfigReceived = true;
   });

@@ -32,8 +32,9 @@ class ServicePlatform {
   ServicePlatform(const ServicePlatform&) = delete;
   ServicePlatform& operator=(const ServicePlatform&) = delete;
 
-  // The address in use: the option, else the environment, else the configuration's.
-  static std::string ChooseAddress(const std::string& option, const char* environment, const std::string& configured);
+  // The override of the configuration's address: the option, else the environment; empty
+  // leaves the configuration's.
+  static std::string ChooseAddress(const std::string& option, const char* environment);
 
   // Lets the requests in flight finish (bounded), for runs on the fixed clock that end
   // faster than the network answers.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <stdexcept>
 #include <utility>
 
 #include "client/PexaFiles.h"
@@ -57,16 +58,6 @@ JRef<JObject> Entry(std::string_view type, std::int64_t time) {
   entry->Set("sid", JToken::Create(S().sessionID));
   entry->Set("time", JToken::Create(time));
   return entry;
-}
-
-std::string NewSessionID() {
-  unsigned char bytes[16];
-  if (RAND_bytes(bytes, sizeof bytes) != 1)
-    for (unsigned char& b : bytes) b = static_cast<unsigned char>(std::rand());
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::string id;
-  for (unsigned char b : bytes) id.append({kHex[b >> 4], kHex[b & 15]});
-  return id;
 }
 
 void WriteSession(std::int64_t last) {
@@ -122,7 +113,7 @@ void MergePendingLog() {
 
 void NewSession() {
   State& s = S();
-  s.sessionID = NewSessionID();
+  s.sessionID = PexaCenter::NewGuid();
   s.sessionStart = PexaCenter::NowTime();
   WriteSession(s.sessionStart);
   JRef<JObject> open = Entry("open", s.sessionStart);
@@ -388,6 +379,15 @@ std::int64_t PexaCenter::SessionStart() { return S().sessionStart; }
 int PexaCenter::HbInterval() { return S().hbInterval; }
 bool PexaCenter::IsSendingLog() { return S().isSendingLog; }
 fs::path PexaCenter::CurLogFile() { return S().curLogFile; }
+
+std::string PexaCenter::NewGuid() {
+  unsigned char bytes[16];
+  if (RAND_bytes(bytes, sizeof bytes) != 1) throw std::runtime_error("PexaCenter: OpenSSL gives no random bytes");
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string id;
+  for (unsigned char b : bytes) id.append({kHex[b >> 4], kHex[b & 15]});
+  return id;
+}
 
 std::int64_t PexaCenter::NowTime() {
   if (S().clock) return S().clock();

@@ -68,6 +68,8 @@ class PexaCenter : public engine::Component {
   static int HbInterval();
   static bool IsSendingLog();
   static std::filesystem::path CurLogFile();
+  // A new random GUID as 32 lower-case hexadecimal digits.
+  static std::string NewGuid();
   // Unix time in whole seconds; tests replace the clock (an empty function restores it).
   static std::int64_t NowTime();
   static void SetClock(std::function<std::int64_t()> clock);

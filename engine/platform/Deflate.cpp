@@ -13,14 +13,24 @@ struct CompressorDeleter {
   void operator()(libdeflate_compressor* compressor) const { libdeflate_free_compressor(compressor); }
 };
 
+// Making a compressor costs more than packing a small batch, so each thread keeps the last one.
+libdeflate_compressor* CompressorFor(int level) {
+  thread_local std::unique_ptr<libdeflate_compressor, CompressorDeleter> compressor;
+  thread_local int compressorLevel = -1;
+  if (!compressor || compressorLevel != level) {
+    compressor.reset(libdeflate_alloc_compressor(level));
+    compressorLevel = compressor ? level : -1;
+  }
+  if (!compressor) throw std::runtime_error("deflate: cannot make a compressor of level " + std::to_string(level));
+  return compressor.get();
+}
+
 }  // namespace
 
 std::string Deflate::Compress(std::string_view bytes, int level) {
-  std::unique_ptr<libdeflate_compressor, CompressorDeleter> compressor(libdeflate_alloc_compressor(level));
-  if (!compressor) throw std::runtime_error("deflate: cannot make a compressor of level " + std::to_string(level));
-  std::string out(libdeflate_deflate_compress_bound(compressor.get(), bytes.size()), '\0');
-  const std::size_t size =
-      libdeflate_deflate_compress(compressor.get(), bytes.data(), bytes.size(), out.data(), out.size());
+  libdeflate_compressor* compressor = CompressorFor(level);
+  std::string out(libdeflate_deflate_compress_bound(compressor, bytes.size()), '\0');
+  const std::size_t size = libdeflate_deflate_compress(compressor, bytes.data(), bytes.size(), out.data(), out.size());
   if (size == 0) throw std::runtime_error("deflate: the output did not fit its bound");
   out.resize(size);
   return out;

@@ -10,8 +10,9 @@ namespace engine {
 
 class Deflate {
  public:
-  // libdeflate's level 6 packs smaller and faster than zlib's default level on log text.
-  static constexpr int kLevel = 6;
+  // On a 50-entry log batch libdeflate's level 5 packs a little smaller than zlib's default
+  // level in less time (BM_Deflate); levels 7 and up cost much more for a few bytes.
+  static constexpr int kLevel = 5;
 
   static std::string Compress(std::string_view bytes, int level = kLevel);
   // The unpacked bytes, or nothing when the input is not one complete raw DEFLATE stream or

@@ -1,9 +1,13 @@
 #include "engine/platform/WebRequests.h"
 
+#include <openssl/ssl.h>
+#include <openssl/x509.h>
+
 #include <algorithm>
 #include <exception>
 #include <mutex>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -15,6 +19,25 @@ namespace {
 void InitialiseCurlOnce() {
   static std::once_flag once;
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+// The trusted certificates, read once before the first frame that needs them: libcurl would
+// otherwise parse the system's whole CA bundle on the frame loop for every new connection.
+X509_STORE* TrustedCertificates() {
+  static X509_STORE* const store = [] {
+    X509_STORE* loaded = X509_STORE_new();
+    if (loaded != nullptr && X509_STORE_set_default_paths(loaded) != 1)
+      Log::Warning("[WebRequests] the system's trusted certificates cannot be read; https requests will fail");
+    return loaded;
+  }();
+  return store;
+}
+
+CURLcode UseTrustedCertificates(CURL*, void* sslContext, void*) {
+  X509_STORE* store = TrustedCertificates();
+  if (store == nullptr || X509_STORE_up_ref(store) != 1) return CURLE_SSL_CACERT_BADFILE;
+  SSL_CTX_set_cert_store(static_cast<SSL_CTX*>(sslContext), store);
+  return CURLE_OK;
 }
 
 bool IsNetworkFailure(CURLcode result) {
@@ -46,6 +69,8 @@ struct WebRequests::Transfer {
   WebResponse response;
   std::size_t maxAnswerBytes = 0;
   bool tooLarge = false;
+  std::size_t receivedThisPoll = 0;
+  bool paused = false;
   Callback onDone;
   char errorText[CURL_ERROR_SIZE] = {};
 
@@ -62,6 +87,12 @@ struct WebRequests::Transfer {
   static std::size_t Receive(char* data, std::size_t size, std::size_t count, void* self) {
     auto& transfer = *static_cast<Transfer*>(self);
     const std::size_t bytes = size * count;
+    // A fast, large answer is taken in over several frames; libcurl keeps the held bytes.
+    if (transfer.receivedThisPoll >= kBytesPerPoll) {
+      transfer.paused = true;
+      return CURL_WRITEFUNC_PAUSE;
+    }
+    transfer.receivedThisPoll += bytes;
     if (transfer.response.body.size() + bytes > transfer.maxAnswerBytes) {
       transfer.tooLarge = true;
       return 0;  // libcurl ends the transfer with a write error
@@ -79,6 +110,7 @@ struct WebRequests::Transfer {
 
 WebRequests::WebRequests(World& world) {
   InitialiseCurlOnce();
+  TrustedCertificates();
   _multi = curl_multi_init();
   if (_multi == nullptr) throw std::runtime_error("web requests: libcurl cannot make a multi handle");
   _poll = world.AddPhaseHandler(FramePhase::Coroutines, [this] { Poll(); });
@@ -162,6 +194,9 @@ void WebRequests::Start(std::unique_ptr<Transfer> transfer, std::string_view url
   curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+  curl_easy_setopt(easy, CURLOPT_CAINFO, nullptr);
+  curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
+  curl_easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, &UseTrustedCertificates);
   curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
@@ -178,6 +213,10 @@ void WebRequests::Poll() {
   std::vector<std::pair<Callback, WebResponse>> done;
   done.swap(_failedAtOnce);
   if (!_transfers.empty()) {
+    for (auto& transfer : _transfers) {
+      transfer->receivedThisPoll = 0;
+      if (std::exchange(transfer->paused, false)) curl_easy_pause(transfer->easy, CURLPAUSE_CONT);
+    }
     int running = 0;
     curl_multi_perform(_multi, &running);
     int queued = 0;

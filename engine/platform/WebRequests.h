@@ -4,7 +4,8 @@
 // A poll only moves bytes that are already there (curl_multi_perform never blocks), then
 // calls the completions of finished requests, in the order they finished. Every request has
 // a connect and a total time-out, a low-speed limit, a cap on the answer's size and a bound
-// on redirects; only http and https are followed, and TLS peer and host are verified.
+// on redirects; only http and https are followed, and TLS peer and host are verified
+// against the system's trusted certificates, read once when the first WebRequests is made.
 // A request without an address (the service is offline) fails on the next poll.
 #pragma once
 
@@ -28,6 +29,8 @@ class World;
 class WebRequests : public WorldService {
  public:
   using Callback = std::function<void(const WebResponse&)>;
+  // What one request takes in per poll at the most, so a fast answer costs a frame little.
+  static constexpr std::size_t kBytesPerPoll = 256 * 1024;
 
   explicit WebRequests(World& world);
   ~WebRequests() override;

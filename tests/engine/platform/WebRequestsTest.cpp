@@ -87,6 +87,21 @@ TEST(WebRequestsTest, FormFieldsAreEncodedAndAnswersArriveOnTheFrameLoop) {
   EXPECT_NE(std::find(order.begin(), order.end(), "get 200"), order.end());
 }
 
+TEST(WebRequestsTest, ALargeAnswerArrivesWholeOverSeveralFrames) {
+  World world;
+  WebRequests& requests = WebRequests::Of(world);
+  const std::string image(1024 * 1024, 'p');
+  FaultServer page(FaultServer::Mode::Answer, image);
+  std::optional<WebResponse> response;
+  requests.Get(page.Url(), [&](const WebResponse& r) { response = r; });
+  int frames = 0;
+  ASSERT_TRUE(testsupport::RunFramesUntil(world, [&] { return ++frames, response.has_value(); }));
+  EXPECT_TRUE(response->Ok()) << response->error;
+  EXPECT_EQ(response->body, image);
+  EXPECT_GT(frames, static_cast<int>(image.size() / (WebRequests::kBytesPerPoll + CURL_MAX_WRITE_SIZE)))
+      << "no poll takes in much more than its share";
+}
+
 TEST(WebRequestsTest, WithoutAnAddressARequestFailsOnTheNextFrameNotInsideTheCall) {
   World world;
   WebRequests& requests = WebRequests::Of(world);
