@@ -41,6 +41,7 @@ const std::vector<CommandLine::Option>& CommandLine::Options() {
       {"--try-ads", "", "show two buttons that play a rewarded video and open the house ad, to try the ads by hand",
        &CommandLine::SetTryAds},
       {"--demo", "", "play the small demo of the serving counter instead of the game", &CommandLine::SetDemo},
+      {"--gallery", "", "show every interface widget in its states instead of the game", &CommandLine::SetGallery},
       {"--help", "", "show this help and exit", &CommandLine::SetHelp},
   };
   return options;
@@ -95,6 +96,7 @@ void CommandLine::SetDemo(std::string_view) { _demo = true; }
 void CommandLine::SetTv(std::string_view) { _tv = true; }
 void CommandLine::SetFastAds(std::string_view) { _fastAds = true; }
 void CommandLine::SetTryAds(std::string_view) { _tryAds = true; }
+void CommandLine::SetGallery(std::string_view) { _gallery = true; }
 void CommandLine::SetView(std::string_view value) { _view = std::string(value); }
 void CommandLine::SetLang(std::string_view value) { _lang = std::string(value); }
 

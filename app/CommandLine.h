@@ -35,6 +35,7 @@ class CommandLine {
   bool fastAds() const { return _fastAds; }
   // --try-ads: buttons over the game that play a rewarded video and open the house ad.
   bool tryAds() const { return _tryAds; }
+  bool gallery() const { return _gallery; }
   // Empty when not given.
   const std::string& view() const { return _view; }
   const std::string& lang() const { return _lang; }
@@ -60,6 +61,7 @@ class CommandLine {
   void SetTv(std::string_view value);
   void SetFastAds(std::string_view value);
   void SetTryAds(std::string_view value);
+  void SetGallery(std::string_view value);
   void SetView(std::string_view value);
   void SetLang(std::string_view value);
   void SetDataDir(std::string_view value);
@@ -77,6 +79,7 @@ class CommandLine {
   bool _tv = false;
   bool _fastAds = false;
   bool _tryAds = false;
+  bool _gallery = false;
   std::string _view;
   std::string _lang;
   std::string _dataDir;

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "app/CommandLine.h"
+#include "app/GallerySession.h"
 #include "app/GameSession.h"
 #include "app/ServingDemo.h"
 #include "app/Startup.h"
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (!app::Startup::Prepare(options, BISTRO_SOURCE_ASSETS)) return 1;
+  if (options.gallery()) return app::GallerySession(options).Run(std::cout);
   app::GameSession session(options);
   return session.Run(std::cout);
 }

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UICanvas.h"
 #include "engine/ui/UIImage.h"
@@ -99,6 +100,9 @@ void FocusNavigator::Focus(Selectable* selectable, bool visible) {
   _focused = selectable;
   _visible = visible && selectable;
   if (selectable) selectable->SetFocused(true, _visible);
+  if (_visible)  // a focus moved by keys brings its widget into sight
+    if (auto* scroll = selectable->gameObject().GetComponentInParent<ScrollRect>())
+      if (auto* rect = selectable->gameObject().GetComponent<RectTransform>()) scroll->ScrollIntoView(*rect);
   ShowFrame(_visible);
 }
 
@@ -128,6 +132,10 @@ void FocusNavigator::ShowFrame(bool visible) {
 }
 
 bool FocusNavigator::KeyDown(Key key) {
+  // Places are read from the rectangles: lay them out as they are now.
+  UICanvas::ForEachEnabled(*_world, [](UICanvas& c) {
+    if (&c.root() == &c) c.Layout();
+  });
   Selectable* current = _focused.get();
   // A dialog opened over the focused widget, or the widget went away: start afresh there.
   if (current && (!Reachable(*current) || RankOf(*current) != TopRank())) {

@@ -77,6 +77,21 @@ void ScrollRect::SetPosition(float position) {
   Move(std::clamp(position, 0.0f, maxPosition()));
 }
 
+void ScrollRect::ScrollIntoView(const RectTransform& widget) {
+  const RectTransform* view = viewport();
+  if (!view || !_content) return;
+  const Rect w = widget.WorldRect(), v = view->WorldRect();
+  float shift = 0;  // along the scroll position
+  if (_axis == Axis::Vertical) {
+    if (w.y < v.y) shift = v.y - w.y;                     // below the view: scroll on
+    else if (w.yMax() > v.yMax()) shift = v.yMax() - w.yMax();  // above it: scroll back
+  } else {
+    if (w.xMax() > v.xMax()) shift = w.xMax() - v.xMax();
+    else if (w.x < v.x) shift = w.x - v.x;
+  }
+  if (shift != 0) SetPosition(_position + shift);
+}
+
 void ScrollRect::OnPointerDown(const PointerEventData&) { _velocity = 0; }
 
 void ScrollRect::OnBeginDrag(const PointerEventData&) {
@@ -111,8 +126,9 @@ void ScrollRect::OnDrag(const PointerEventData& data) {
 void ScrollRect::OnEndDrag(const PointerEventData&) {
   if (!_dragging) return;
   _dragging = false;
+  const float speed = _velocity;
   if (!_inertia) _velocity = 0;
-  _released.Invoke(_velocity);
+  _released.Invoke(speed);
 }
 
 void ScrollRect::Update() {

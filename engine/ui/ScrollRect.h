@@ -42,6 +42,9 @@ class ScrollRect : public Component, public IBeginDragHandler, public IDragHandl
   float viewLength() const;
   float velocity() const { return _velocity; }
   void StopMovement() { _velocity = 0; }
+  // Scrolls the least that brings a widget of the content wholly into the view (the focus
+  // moving to a row out of sight).
+  void ScrollIntoView(const RectTransform& widget);
   bool dragging() const { return _dragging; }
 
   // Raised whenever the position changes.

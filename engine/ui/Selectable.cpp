@@ -19,7 +19,7 @@ void Selectable::OnEnable() { Registry().push_back(this); }
 void Selectable::OnDisable() {
   std::erase(Registry(), this);
   Release();
-  _focused = false;
+  SetFocused(false, false);  // a hidden text field stops editing
   ApplyLook(State::Normal);
 }
 

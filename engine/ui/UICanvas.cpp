@@ -16,19 +16,11 @@ std::vector<UICanvas*>& UICanvas::Registry() {
 }
 
 void UICanvas::OnEnable() {
-  static std::uint64_t sequence = 0;
-  _enableSequence = ++sequence;
   Registry().push_back(this);
   UIEventSystem::Of(world());  // the interface sees the pointer from now on
 }
 
 void UICanvas::OnDisable() { std::erase(Registry(), this); }
-
-std::vector<UICanvas*> UICanvas::Enabled(World& world) {
-  std::vector<UICanvas*> found;
-  ForEachEnabled(world, [&](UICanvas& c) { found.push_back(&c); });
-  return found;
-}
 
 Rect UICanvas::rect() const {
   const float w = kReferenceWidth;

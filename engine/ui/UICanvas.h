@@ -7,7 +7,6 @@
 // by the pointer, in sorting order, then in the order they were enabled.
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -38,7 +37,6 @@ class UICanvas : public Component, public IDrawScope {
   // The order this canvas is drawn and hit in: its own sorting order, or, for a canvas
   // inside another, the larger of the two.
   int rank() const;
-  std::uint64_t enableSequence() const { return _enableSequence; }
   // The outermost canvas this one sits in (itself when it is a root canvas).
   const UICanvas& root() const;
 
@@ -53,7 +51,6 @@ class UICanvas : public Component, public IDrawScope {
     for (UICanvas* c : Registry())
       if (&c->world() == &world && c->isActiveAndEnabled()) visit(*c);
   }
-  static std::vector<UICanvas*> Enabled(World& world);
 
   void EnterDrawScope(DrawScope& scope) override;
 
@@ -64,7 +61,6 @@ class UICanvas : public Component, public IDrawScope {
  private:
   static std::vector<UICanvas*>& Registry();
   int _sortingOrder = 0;
-  std::uint64_t _enableSequence = 0;
 };
 
 }  // namespace engine

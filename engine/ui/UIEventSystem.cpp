@@ -1,5 +1,9 @@
 #include "engine/ui/UIEventSystem.h"
 
+#include <exception>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/InputField.h"
@@ -36,12 +40,23 @@ void UIEventSystem::PointerUp(Vec2 screen, bool cancelled) { _router.Up(screen, 
 
 bool UIEventSystem::KeyDown(Key key) { return _focus.KeyDown(key); }
 
+template <typename Edit>
+void UIEventSystem::ToField(const char* what, Edit edit) {
+  auto* field = dynamic_cast<InputField*>(_focus.focused());
+  if (!field) return;
+  try {
+    edit(*field);
+  } catch (const std::exception& e) {
+    Log::Error("the text field \"", field->gameObject().name(), "\" could not take ", what, ": ", e.what());
+  }
+}
+
 void UIEventSystem::TextInput(std::string_view text) {
-  if (auto* field = dynamic_cast<InputField*>(_focus.focused())) field->Type(text);
+  ToField("typed text", [&](InputField& f) { f.Type(text); });
 }
 
 void UIEventSystem::TextComposition(std::string_view text, int cursor) {
-  if (auto* field = dynamic_cast<InputField*>(_focus.focused())) field->Compose(text, cursor);
+  ToField("composed text", [&](InputField& f) { f.Compose(text, cursor); });
 }
 
 }  // namespace engine

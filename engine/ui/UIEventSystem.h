@@ -34,6 +34,9 @@ class UIEventSystem : public WorldService, public IPointerLayer {
   void TextComposition(std::string_view text, int cursor) override;
 
  private:
+  // Hands the focused text field an edit; a field that fails is logged, the frame goes on.
+  template <typename Edit>
+  void ToField(const char* what, Edit edit);
   World* _world;
   UIPointerRouter _router;
   FocusNavigator _focus;

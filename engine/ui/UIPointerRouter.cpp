@@ -114,6 +114,10 @@ void UIPointerRouter::Move(Vec2 screen) {
   if (!_dragging && (screen - _pressPosition).Length() > kDragThresholdPixels) {
     _dragging = true;
     _eligibleForClick = false;
+    // The widget pressed under a drag (a row's button) lets go of its press at once.
+    if (GameObject* press = _press.get(); press && press != target)
+      if (auto* h = FirstHandler<IPointerUpHandler>(press); h && h != FirstHandler<IPointerUpHandler>(target))
+        Guarded("release", [&] { h->OnPointerUp(data); });
     if (auto* h = FirstHandler<IBeginDragHandler>(target)) Guarded("drag start", [&] { h->OnBeginDrag(data); });
   }
   if (_dragging)

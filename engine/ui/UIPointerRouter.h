@@ -5,7 +5,8 @@
 // Topmost is by canvas rank, then sorting layer and order, then hierarchy order. Masks cut
 // hits off outside their rectangles, and groups that do not block raycasts let them through.
 // A click is a press and a release on the same widget with no drag in between: once a
-// pointer moves beyond the tap distance over a widget with a drag handler, it drags.
+// pointer moves beyond the tap distance over a widget with a drag handler, it drags, and
+// the widget it was pressed on (a row's button in a scroll view) is told of the release.
 #pragma once
 
 #include "engine/core/GameObject.h"

@@ -86,24 +86,23 @@ std::string UIText::Wrapped(float size, float width, int& lines) const {
   float line = 0;
   std::size_t lineStart = 0, breakAt = std::string::npos;  // byte offsets in out
   float widthAtBreak = 0;
+  auto newLine = [&] {
+    out += '\n';
+    ++lines;
+    line = 0;
+    lineStart = out.size();
+    breakAt = std::string::npos;
+  };
   for (std::size_t pos = 0; pos < _content.size();) {
     const char32_t c = Utf8::Next(_content, pos);
     if (c == U'\n') {
-      out += '\n';
-      ++lines;
-      line = 0;
-      lineStart = out.size();
-      breakAt = std::string::npos;
+      newLine();
       continue;
     }
     const float w = Width(c) * size;
     if (_wrap && width > 0 && line + w > width && out.size() > lineStart) {
       if (c == U' ') {  // a space at the edge becomes the break
-        out += '\n';
-        ++lines;
-        line = 0;
-        lineStart = out.size();
-        breakAt = std::string::npos;
+        newLine();
         continue;
       }
       if (breakAt != std::string::npos && !Utf8::IsWide(c)) {
@@ -113,13 +112,11 @@ std::string UIText::Wrapped(float size, float width, int& lines) const {
         if (space) out.erase(breakAt + 1, 1);
         line -= widthAtBreak;
         lineStart = breakAt + 1;
+        ++lines;
+        breakAt = std::string::npos;
       } else {
-        out += '\n';
-        line = 0;
-        lineStart = out.size();
+        newLine();
       }
-      ++lines;
-      breakAt = std::string::npos;
     }
     if (c == U' ') {
       breakAt = out.size();

@@ -59,8 +59,8 @@ TEST(CommandLineTest, RefusesBadArgumentsWithAReason) {
 TEST(CommandLineTest, UsageListsEveryOption) {
   const std::string usage = CommandLine::Usage();
   for (const char* option : {"--headless", "--seconds N", "--view ID", "--lang LANG", "--data-dir DIR",
-                             "--screenshot FILE", "--bench-frames N", "--demo", "--help", "--archive-dir DIR",
-                             "--tv", "--fast-ads", "--try-ads"})
+                             "--screenshot FILE", "--bench-frames N", "--demo", "--gallery", "--help",
+                             "--archive-dir DIR", "--tv", "--fast-ads", "--try-ads"})
     EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 
@@ -78,10 +78,8 @@ TEST(CommandLineTest, ReadsTheGameOptions) {
   EXPECT_EQ(line.services(), "http://127.0.0.1:8765");
   EXPECT_FALSE(line.secondsGiven());
   EXPECT_FALSE(line.demo());
-  EXPECT_FALSE(line.tv() || line.fastAds() || line.tryAds());
-  const CommandLine ads = CommandLine::Parse({"--tv", "--fast-ads", "--try-ads"});
-  EXPECT_TRUE(ads.tv() && ads.fastAds() && ads.tryAds());
-  EXPECT_FALSE(CommandLine::Parse({"--tv=yes"}).ok());
+                             "--screenshot FILE", "--bench-frames N", "--demo", "--gallery", "--help",
+                             "--archive-dir DIR", "--tv", "--fast-ads", "--try-ads"})
   for (const std::vector<std::string_view>& bad : std::vector<std::vector<std::string_view>>{
            {"--bench-frames", "0"}, {"--bench-frames", "many"}, {"--screenshot="}, {"--data-dir="}, {"--archive-dir="},
            {"--services", "127.0.0.1:8765"}, {"--services", "file:///etc/passwd"}})

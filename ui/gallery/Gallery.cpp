@@ -146,10 +146,11 @@ void Fields(GameObject& canvas) {
   Field(s, "Your name", {-245, 45});
   Caption(s, "placeholder", {-245, -8});
   InputField& editing = Field(s, "Restaurant", {245, 45});
-  editing.SetText("Bistro de Luna");
+  editing.SetText("Bistro");
   editing.SetCharacterLimit(16);
   editing.Submit();  // starts editing: the caret shows
-  Caption(s, "editing, caret", {245, -8});
+  editing.Compose("月亮", 2);  // an input method's text, not yet committed
+  Caption(s, "editing, composing", {245, -8});
   InputField& selected = Field(s, "Select", {-245, -70});
   selected.SetText("copy this");
   selected.Submit();  // starts editing
