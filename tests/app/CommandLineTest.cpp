@@ -78,8 +78,12 @@ TEST(CommandLineTest, ReadsTheGameOptions) {
   EXPECT_EQ(line.services(), "http://127.0.0.1:8765");
   EXPECT_FALSE(line.secondsGiven());
   EXPECT_FALSE(line.demo());
-                             "--screenshot FILE", "--bench-frames N", "--demo", "--gallery", "--help",
-                             "--archive-dir DIR", "--tv", "--fast-ads", "--try-ads"})
+  EXPECT_FALSE(line.tv() || line.fastAds() || line.tryAds());
+  const CommandLine ads = CommandLine::Parse({"--tv", "--fast-ads", "--try-ads"});
+  EXPECT_TRUE(ads.tv() && ads.fastAds() && ads.tryAds());
+  EXPECT_FALSE(CommandLine::Parse({"--tv=yes"}).ok());
+  EXPECT_FALSE(line.gallery());
+  EXPECT_TRUE(CommandLine::Parse({"--gallery"}).gallery());
   for (const std::vector<std::string_view>& bad : std::vector<std::vector<std::string_view>>{
            {"--bench-frames", "0"}, {"--bench-frames", "many"}, {"--screenshot="}, {"--data-dir="}, {"--archive-dir="},
            {"--services", "127.0.0.1:8765"}, {"--services", "file:///etc/passwd"}})
