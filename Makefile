@@ -5,7 +5,9 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 ARGS ?=
 
-.PHONY: setup play test bench sanitize fuzz clean
+SERVICES_PORT ?= 8765
+
+.PHONY: setup play test bench sanitize fuzz services clean
 
 setup:
 	@bash scripts/setup.sh
@@ -32,6 +34,14 @@ bench: setup
 	cmake --build build/benchmarks --target bistro_bench -j $(JOBS)
 	mkdir -p build/bench
 	./build/benchmarks/bench/bistro_bench --benchmark_out=build/bench/results.json --benchmark_out_format=json $(ARGS)
+
+# The stand-in services on 127.0.0.1 (play against them with ARGS="--services http://127.0.0.1:8765").
+services: setup
+	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DBISTRO_TESTS=OFF $(CMAKE_FLAGS)
+	cmake --build build/release --target bistro-services -j $(JOBS)
+	mkdir -p build/services
+	./build/release/services/bistro-services --host 127.0.0.1 --port $(SERVICES_PORT) \
+	  --db build/services/bistro-services.db --settings services/settings.json
 
 fuzz: setup
 	CXX=clang++ cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBISTRO_TESTS=OFF -DBISTRO_FUZZ=ON $(CMAKE_FLAGS)

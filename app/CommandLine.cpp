@@ -33,6 +33,9 @@ const std::vector<CommandLine::Option>& CommandLine::Options() {
        &CommandLine::SetScreenshot},
       {"--bench-frames", "N", "draw N frames of the busiest scene offscreen and print frame times",
        &CommandLine::SetBenchFrames},
+      {"--services", "URL",
+       "the services' base address, e.g. http://127.0.0.1:8765 (else BISTRO_SERVICES; none: offline)",
+       &CommandLine::SetServices},
       {"--demo", "", "play the small demo of the serving counter instead of the game", &CommandLine::SetDemo},
       {"--gallery", "", "show every interface widget in its states instead of the game", &CommandLine::SetGallery},
       {"--help", "", "show this help and exit", &CommandLine::SetHelp},
@@ -120,6 +123,14 @@ void CommandLine::SetScreenshot(std::string_view value) {
     return;
   }
   _screenshot = std::string(value);
+}
+
+void CommandLine::SetServices(std::string_view value) {
+  if (!value.starts_with("http://") && !value.starts_with("https://")) {
+    _error = "--services wants an http:// or https:// address, not '" + std::string(value) + "'";
+    return;
+  }
+  _services = std::string(value);
 }
 
 void CommandLine::SetBenchFrames(std::string_view value) {

@@ -38,6 +38,8 @@ class CommandLine {
   const std::string& screenshot() const { return _screenshot; }
   // Where the host's cloud archive keeps exported saved games; empty when not chosen.
   const std::string& archiveDir() const { return _archiveDir; }
+  // The services' base address (--services URL); empty when not given.
+  const std::string& services() const { return _services; }
   // 0 when not given.
   int benchFrames() const { return _benchFrames; }
 
@@ -59,6 +61,7 @@ class CommandLine {
   void SetScreenshot(std::string_view value);
   void SetArchiveDir(std::string_view value);
   void SetBenchFrames(std::string_view value);
+  void SetServices(std::string_view value);
 
   std::string _error;
   bool _help = false;
@@ -73,6 +76,7 @@ class CommandLine {
   std::string _assets;
   std::string _screenshot;
   std::string _archiveDir;
+  std::string _services;
   int _benchFrames = 0;
 };
 

@@ -36,6 +36,8 @@ int ViewIndex(const std::string& view, std::ostream& out) {
 }  // namespace
 
 GameSession::GameSession(const CommandLine& options) : _options(options) {
+  // Before the first "Menu": the platform client's modules reach the services from their start.
+  _services = std::make_unique<ServicePlatform>(options, _world);
   _world.RegisterScene(std::string(game::MenuScene::kName), [this](engine::World& world) { BuildMenu(world); });
   _world.LoadScene(std::string(game::MenuScene::kName));
 }
@@ -107,6 +109,7 @@ int GameSession::RunWindowed(std::ostream& out) {
 
 int GameSession::RunHeadless(std::ostream& out) {
   RunFixed(_options.seconds());
+  _services->Finish(_world);
   if (!_options.screenshot().empty() && !WriteScreenshot(out)) return 1;
   WriteReport(out);
   return 0;
@@ -158,6 +161,7 @@ void GameSession::WriteReport(std::ostream& out) const {
         << " customers in, earning " << CurrencyTool::CurrencyFormat(r->SecondRate(), "F1", true)
         << "/s (estimate " << CurrencyTool::CurrencyFormat(r->OutputRate(), "F1", true) << "/s)\n";
   }
+  _services->WriteReport(out);
 }
 
 }  // namespace app

@@ -8,6 +8,7 @@
 
 #include "app/CommandLine.h"
 #include "app/PlatformHost.h"
+#include "app/ServicePlatform.h"
 #include "engine/core/World.h"
 #include "engine/platform/PlainPreferenceStore.h"
 #include "engine/platform/PreferenceStoreLoop.h"
@@ -57,6 +58,7 @@ class GameSession {
   PlatformHost _platform{_world, _options};
   std::unique_ptr<engine::Graphics> _graphics;
   game::GameController* _controller = nullptr;
+  std::unique_ptr<ServicePlatform> _services;
   long _mealsEaten = 0;
   double _mealIncome = 0;
   std::vector<engine::Subscription> _counters;

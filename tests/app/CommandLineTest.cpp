@@ -67,7 +67,7 @@ TEST(CommandLineTest, UsageListsEveryOption) {
 TEST(CommandLineTest, ReadsTheGameOptions) {
   const CommandLine line = CommandLine::Parse({"--view", "thai", "--lang=zh", "--data-dir", "/tmp/b",
                                                "--screenshot", "s.png", "--bench-frames", "120", "--archive-dir", "/tmp/a",
-                                               "--assets=/opt/a"});
+                                               "--assets=/opt/a", "--services", "http://127.0.0.1:8765"});
   ASSERT_TRUE(line.ok()) << line.error();
   EXPECT_EQ(line.view(), "thai");
   EXPECT_EQ(line.lang(), "zh");
@@ -77,13 +77,14 @@ TEST(CommandLineTest, ReadsTheGameOptions) {
   EXPECT_EQ(line.archiveDir(), "/tmp/a");
   EXPECT_EQ(line.assets(), "/opt/a");
   EXPECT_EQ(CommandLine::Parse({}).assets(), "");
+  EXPECT_EQ(line.services(), "http://127.0.0.1:8765");
   EXPECT_FALSE(line.secondsGiven());
   EXPECT_FALSE(line.demo());
   EXPECT_FALSE(line.gallery());
   EXPECT_TRUE(CommandLine::Parse({"--gallery"}).gallery());
   for (const std::vector<std::string_view>& bad : std::vector<std::vector<std::string_view>>{
            {"--bench-frames", "0"}, {"--bench-frames", "many"}, {"--screenshot="}, {"--data-dir="}, {"--archive-dir="},
-           {"--assets="}, {"--assets"}})
+           {"--assets="}, {"--assets"}, {"--services", "127.0.0.1:8765"}, {"--services", "file:///etc/passwd"}})
     EXPECT_FALSE(CommandLine::Parse(bad).ok()) << bad[0];
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "engine/platform/Base64.h"
@@ -26,6 +28,24 @@ TEST(DesCbcTest, BadInputGivesNothingAndBadMaterialThrows) {
   EXPECT_THROW(DesCbc::Encrypt("x", "1234567", "abcdefgh"), std::invalid_argument);
   EXPECT_THROW(DesCbc::Decrypt(cipher, "12345678", "abcdefghi"), std::invalid_argument);
   EXPECT_TRUE(DesCbc::Available());
+}
+
+// A fresh process that finds no legacy provider (its module folder is empty) says so.
+TEST(DesCbcDeathTest, WithoutTheLegacyProviderEveryCallSaysWhy) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        setenv("OPENSSL_MODULES", "/nonexistent-ossl-modules", 1);
+        const bool available = DesCbc::Available();
+        try {
+          DesCbc::Encrypt("x", "12345678", "abcdefgh");
+        } catch (const std::runtime_error& error) {
+          std::fprintf(stderr, "%s\n", error.what());
+          std::_Exit(available ? 1 : 3);
+        }
+        std::_Exit(0);
+      },
+      testing::ExitedWithCode(3), "legacy provider");
 }
 
 }  // namespace
