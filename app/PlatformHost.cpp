@@ -20,6 +20,7 @@ PlatformHost::PlatformHost(engine::World& world, const CommandLine& options)
   host::HostHooks hooks;
   hooks.quit = [this] { _world.Quit(); };
   hooks.restartWith = [this](std::function<void()> install) { RestartWith(std::move(install)); };
+  hooks.inBackground = [this] { return _world.applicationPaused(); };
   host::HostFolders folders;
   folders.data = engine::DataDirectory::Path();
   folders.archive = options.archiveDir();
@@ -28,6 +29,7 @@ PlatformHost::PlatformHost(engine::World& world, const CommandLine& options)
   _host = std::make_unique<host::DesktopHost>(host::HostSettings::Load(), std::move(hooks), std::move(folders));
   _host->RegisterIn(*_runtime, engine::Application::Identifier());
   _previous = engine::Java::Install(_runtime);
+  _notifications = _world.AddPhaseHandler(engine::FramePhase::Late, [this] { _host->PollNotifications(); });
 }
 
 PlatformHost::~PlatformHost() { engine::Java::Install(std::move(_previous)); }

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/CommandLine.h"
+#include "engine/event/Subscription.h"
 #include "engine/platform/java/InProcessJava.h"
 #include "host/DesktopHost.h"
 
@@ -39,6 +40,7 @@ class PlatformHost {
   std::shared_ptr<engine::JavaRuntime> _previous;
   std::unique_ptr<host::DesktopHost> _host;
   std::function<void()> _beforeMenu;
+  engine::Subscription _notifications;
 };
 
 }  // namespace app

@@ -1,7 +1,8 @@
 // bistro-services: the stand-in for the maker's HTTP services, so the game can be tried
-// against a real server. Now the service platform: /api/report/upload (the usage log, raw
+// against a real server. The service platform: /api/report/upload (the usage log, raw
 // DEFLATE JSON), /api/report/alive (heartbeats), /api/update/check and the feedback page;
-// answers are {"E": error text, "P": payload}. The remote configuration, "hbTime" and the
+// answers are {"E": error text, "P": payload}. The account service: form posts under
+// /ucenter/user/ (see AccountService) and its pages; answers are {"code", "msg", "data"}. The remote configuration, "hbTime" and the
 // test switches come from a settings file read anew for every request.
 #pragma once
 
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <string>
 
+#include "services/AccountService.h"
 #include "services/ReportStore.h"
 
 namespace services {
@@ -40,15 +42,20 @@ class ServicesServer {
   nlohmann::json UpdateCheck(const std::string& body, bool deflated);
 
   ReportStore& Store() { return _store; }
+  AccountService& Accounts() { return _accounts; }
 
  private:
   nlohmann::json Settings() const;
   // The request's "P" object, or a text saying why there is none.
   static nlohmann::json Params(const std::string& body, bool deflated, std::string& problem);
   void Route(const char* path, nlohmann::json (ServicesServer::*answer)(const std::string&, bool));
+  void RouteAccount(const char* operation,
+                    nlohmann::json (AccountService::*answer)(const AccountService::Form&, const std::string&));
+  void RoutePages();
 
   ServicesOptions _options;
   ReportStore _store;
+  AccountService _accounts;
   httplib::Server _http;
 };
 
