@@ -5,6 +5,8 @@
 #include <iomanip>
 #include <iostream>
 
+#include "client/ModMenuBoot.h"
+#include "client/NativeBackPress.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -47,7 +49,9 @@ void GameSession::BuildMenu(engine::World& world) {
   _counters.clear();
   _controller = &game::MenuScene::Build(world);
   world.CreateObject("AudioManager").AddComponent<ui::AudioManager>();
-  PlatformHost::StartClient(world);
+  // The boot of the scene's interface module: language, texts, the platform client.
+  world.CreateObject("NativeBackPress").AddComponent<GameClient::NativeBackPress>();
+  GameClient::ModMenuBoot::Create(world);
   // A controller whose start failed (a broken configuration, say) has no restaurants mapped.
   if (_controller->RestaurantsMap.empty()) {
     _controller = nullptr;

@@ -1,10 +1,8 @@
 #include "app/PlatformHost.h"
 
-#include <exception>
 #include <utility>
 
 #include "client/Client.h"
-#include "client/NativeBackPress.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -44,15 +42,6 @@ void PlatformHost::RestartWith(std::function<void()> install) {
 
 void PlatformHost::BeforeMenu() {
   if (auto install = std::exchange(_beforeMenu, nullptr)) install();
-}
-
-void PlatformHost::StartClient(engine::World& world) {
-  world.CreateObject("NativeBackPress").AddComponent<GameClient::NativeBackPress>();
-  try {
-    GameClient::Client::Create(world).Init(nullptr);
-  } catch (const std::exception& e) {
-    engine::Log::Error("the platform client could not start (", e.what(), "); the game plays without the host");
-  }
 }
 
 }  // namespace app

@@ -1,6 +1,6 @@
 // The desktop host behind the engine's Java interface for as long as the session runs
-// (so it keeps its state across restarts of the game), and the start of the platform
-// client in every load of "Menu".
+// (so it keeps its state across restarts of the game), and its notifications polled on
+// every frame.
 #pragma once
 
 #include <functional>
@@ -26,9 +26,6 @@ class PlatformHost {
 
   // Runs what must happen before "Menu" is built again (an imported saved game put in place).
   void BeforeMenu();
-  // Creates and initialises the platform client, as the scene's boot does, and the Back
-  // key's hand-over to the host; a host that fails is logged and the game plays on without it.
-  static void StartClient(engine::World& world);
 
   host::DesktopHost& desktop() { return *_host; }
 

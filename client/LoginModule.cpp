@@ -19,6 +19,9 @@ void LoginModule::Init(std::function<void()> cb) {
   ClientConfig& config = *_client.Config;
   if (!config.UseOrvo) config.UseOrvo = !OVPassLogin::Username().empty();
   if (!UsesAccountService()) {
+    std::string why;
+    if (config.UseOrvo && OVPassLogin::BaseAddress(&why).empty())
+      engine::Log::Info("[OVPass] the account service is not used: ", why);
     if (cb) cb();
     return;
   }
@@ -33,13 +36,7 @@ void LoginModule::Init(std::function<void()> cb) {
 
 // Without an address the account service cannot be reached at all: the host's login stands.
 bool LoginModule::UsesAccountService() const {
-  if (!_client.Config->UseOrvo) return false;
-  std::string why;
-  if (OVPassLogin::BaseAddress(&why).empty()) {
-    engine::Log::Info("[OVPass] the account service is not used: ", why);
-    return false;
-  }
-  return true;
+  return _client.Config->UseOrvo && !OVPassLogin::BaseAddress().empty();
 }
 
 void LoginModule::Destroy() {

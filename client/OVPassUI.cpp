@@ -64,9 +64,10 @@ bool OVPassUI::MatchesPassword(const std::string& password) {
   return std::regex_match(password, kPattern);
 }
 
+// The old 15-digit form ends in a three-digit sequence number (area, YYMMDD, sequence).
 bool OVPassUI::MatchesCard(const std::string& id) {
   static const std::regex kPattern(
-      R"(^[1-9]\d{5}(18|19|([23]\d))\d{2}((0[1-9])|(10|11|12))(([0-2][1-9])|10|20|30|31)\d{3}[0-9Xx]$|^[1-9]\d{5}\d{2}((0[1-9])|(10|11|12))(([0-2][1-9])|10|20|30|31)\d{2}$)");
+      R"(^[1-9]\d{5}(18|19|([23]\d))\d{2}((0[1-9])|(10|11|12))(([0-2][1-9])|10|20|30|31)\d{3}[0-9Xx]$|^[1-9]\d{5}\d{2}((0[1-9])|(10|11|12))(([0-2][1-9])|10|20|30|31)\d{3}$)");
   return std::regex_match(id, kPattern);
 }
 

@@ -29,7 +29,10 @@ WordTrie Build(const std::vector<std::string>& words, std::string_view mask) {
 }  // namespace
 
 void WordFilterModule::Ready() {
-  engine::Resources::LoadAsync(txtName, engine::Resources::Type::Text, [this](engine::Resources::Content text) {
+  // The list arrives on a later frame; a module destroyed meanwhile (a restart) takes nothing.
+  std::weak_ptr<WordFilterModule*> alive = _alive;
+  engine::Resources::LoadAsync(txtName, engine::Resources::Type::Text, [this, alive](engine::Resources::Content text) {
+    if (alive.expired()) return;
     if (!text) {
       engine::Log::Warning("the word list \"", txtName, "\" was not found; the word filter lets everything through");
       return;

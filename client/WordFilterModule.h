@@ -4,6 +4,7 @@
 // its letters. The words live in a trie, so a text is read once however long the list is.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,6 +38,7 @@ class WordFilterModule : public ReadyAtOnceModule {
 
  private:
   std::optional<std::vector<std::string>> _words;
+  std::shared_ptr<WordFilterModule*> _alive = std::make_shared<WordFilterModule*>(this);
   static constexpr std::string_view kDefaultMask = "*";
   WordTrie _trie;  // the words without "*" in them
 };
