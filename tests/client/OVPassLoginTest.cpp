@@ -7,6 +7,10 @@
 #include "client/ClientConfig.h"
 #include "client/HttpManager.h"
 #include "client/LoginModule.h"
+#include "client/OVPassUI.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Toggle.h"
+#include "ui/ModMenu.h"
 #include "client/PexaCenter.h"
 #include "engine/platform/Reachability.h"
 #include "foundation/prefs/PrefsAES.h"
@@ -182,6 +186,48 @@ TEST_F(OVPassLoginTest, AnswersThatAreNoLoginGiveNoLoginData) {
   EXPECT_FALSE(OVPassLogin::isBindCard()) << "a flag that is no bool is false";
   EXPECT_EQ(OVPassLogin::Redacted(R"({"code":0,"data":{"token":"t","password":"p"}})"),
             R"({"code":0,"data":{"token":"***","password":"***"}})");
+}
+
+TEST_F(OVPassLoginTest, TheDialogRegistersThenAsksForTheIdentityAndHandsTheLoginToItsCaller) {
+  testsupport::ServicesProcess server(scratch.Path() / "services", "{}");
+  PexaCenter::SetServicesOverride(server.Url());
+  Start();
+  int calls = 0;
+  JRef<JObject> result = JObject::New();
+  const auto login = [&](JRef<JObject> data) {
+    ++calls;
+    result = data;
+  };
+  Client::Ins()->Login->Login(false, login);
+  OVPassUI* dialog = OVPassUI::Of(world);
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->uiType(), OVPassUIType::Login);
+  ui::ModMenu::Of(world).Back(true);  // closed before logging in
+  EXPECT_EQ(calls, 1);
+  EXPECT_FALSE(result);
+
+  Client::Ins()->Login->Login(false, login);
+  dialog = OVPassUI::Of(world);
+  dialog->ShowUI(OVPassUIType::Register);
+  dialog->inpRegisterUserName->SetText("player_5");
+  dialog->inpRegisterPassword->SetText(kPassword);
+  dialog->inpRegisterCheck->SetText(kPassword);
+  dialog->DoRegister();
+  EXPECT_EQ(HttpManager::Of(world).pendingCount(), 0u) << "the agreement box is not ticked";
+  dialog->togRegiserCheck->SetIsOn(true);
+  dialog->DoRegister();
+  ASSERT_TRUE(testsupport::RunFramesUntil(world, [&] { return dialog->uiType() == OVPassUIType::BindCard; }));
+  EXPECT_EQ(calls, 1) << "not bound yet: the dialog stays on the binding panel";
+  EXPECT_TRUE(OVPassLogin::UserAgree());
+  dialog->inpCardName->SetText("张三");
+  dialog->inpCardID->SetText("11010519491231002X");
+  dialog->DoBindCard();
+  ASSERT_TRUE(testsupport::RunFramesUntil(world, [&] { return calls == 2; }));
+  ASSERT_TRUE(result);
+  EXPECT_EQ(result->Get("type")->OptString(), "orvo");
+  Frames(1);
+  EXPECT_EQ(OVPassUI::Of(world), nullptr) << "closed and destroyed";
+  ExpectNoSecretLogged();
 }
 
 }  // namespace
