@@ -118,6 +118,7 @@ void IAPModule::OnPrices(const JRef<JObject>& prices) {
   JRef<JObject> layer = JObject::New();
   layer->Add("IAPPrice", merged);
   _client.Config->UpdateNativeConfig(layer);
+  engine::Log::Info("[IAP] store prices for ", known->Count(), " of ", Products.size(), " products");
 }
 
 }  // namespace GameClient

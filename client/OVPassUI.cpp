@@ -10,6 +10,7 @@
 #include "client/OVPassLogin.h"
 #include "client/OvPassPopup.h"
 #include "client/WordTrie.h"
+#include "client/ads/QRCode.h"
 #include "engine/art/ArtCatalog.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -184,8 +185,44 @@ void OVPassUI::ShowUI(OVPassUIType type) {
   const ClientConfig* config = Config();
   if (type == OVPassUIType::Register)
     if (GameObject* tip = goArgeementTip.get()) tip->SetActive(config == nullptr || PlainPackage(*config));
-  if (type == OVPassUIType::FindPassword)
-    if (UIText* address = txtResetAddress.get()) address->SetText(OVPassLogin::FindPassword());
+  if (type == OVPassUIType::FindPassword) {
+    const std::string reset = OVPassLogin::FindPassword();
+    if (UIText* address = txtResetAddress.get()) address->SetText(reset);
+    DrawQRCode(reset);
+  }
+}
+
+// Black modules on white, each row's runs of dark modules drawn as one bar.
+void OVPassUI::DrawQRCode(const std::string& url) {
+  UIImage* image = imgQRCode.get();
+  if (image == nullptr || url == _qrText) return;
+  _qrText = url;
+  GameObject& frame = image->gameObject();
+  for (std::size_t i = 0; i < frame.childCount(); ++i) world().Destroy(*frame.GetChild(i));
+  image->SetSprite(ArtCatalog::Get("Shape/White"));
+  image->SetColor(Color::White());
+  const auto modules = QRCode::Modules(url);
+  if (!modules) return;
+  const auto* rect = frame.GetComponent<RectTransform>();
+  const float side = rect != nullptr ? rect->sizeDelta().x : 440.0f;
+  const float cell = side / static_cast<float>(modules->size());
+  for (std::size_t y = 0; y < modules->size(); ++y) {
+    const std::vector<bool>& row = (*modules)[y];
+    for (std::size_t x = 0; x < row.size();) {
+      if (!row[x]) {
+        ++x;
+        continue;
+      }
+      const std::size_t from = x;
+      while (x < row.size() && row[x]) ++x;
+      const float width = cell * static_cast<float>(x - from);
+      GameObject& bar = UIStyle::Place(frame, "M", {0, 1}, {cell * static_cast<float>(from) + width / 2, -cell * (static_cast<float>(y) + 0.5f)},
+                                       {width, cell})
+                            .gameObject();
+      bar.AddComponent<UIImage>("Shape/White").SetColor(Color::Black());
+      bar.GetComponent<UIImage>()->SetRaycastTarget(false);
+    }
+  }
 }
 
 // --- the buttons

@@ -86,12 +86,14 @@ class OVPassUI : public engine::Component, public engine::IUINotices {
 
  private:
   void Fill();
+  void DrawQRCode(const std::string& url);
   void Tip(std::string_view keyOrText, bool localized);
   void Close(bool callWithData);
 
   LoginCallback OnLogin;
   foundation::JRef<foundation::JObject> _loginData;
   OVPassUIType _uiType = OVPassUIType::Login;
+  std::string _qrText;  // the text the QR code shows
   std::vector<engine::Subscription> _clicks;
   friend class OVPassUIBuilder;
 };

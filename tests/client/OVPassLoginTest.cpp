@@ -10,6 +10,9 @@
 #include "client/OVPassUI.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UIImage.h"
+#include "engine/ui/UIText.h"
+#include "engine/core/GameObject.h"
 #include "ui/ModMenu.h"
 #include "client/PexaCenter.h"
 #include "engine/platform/Reachability.h"
@@ -228,6 +231,21 @@ TEST_F(OVPassLoginTest, TheDialogRegistersThenAsksForTheIdentityAndHandsTheLogin
   Frames(1);
   EXPECT_EQ(OVPassUI::Of(world), nullptr) << "closed and destroyed";
   ExpectNoSecretLogged();
+}
+
+TEST_F(OVPassLoginTest, InTelevisionModeTheResetPageIsShownAsAQRCode) {
+  PexaCenter::SetServicesOverride("https://accounts.example.com");
+  Client& client = Start();
+  client.Config->TVMode = true;
+  OVPassUI::Show(world, "bistro", nullptr, OVPassUIType::Login);
+  OVPassUI* dialog = OVPassUI::Of(world);
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_TRUE(dialog->txtTip->gameObject().activeSelf()) << "the age notice in television mode";
+  dialog->DoFindPassword();
+  EXPECT_EQ(dialog->uiType(), OVPassUIType::FindPassword);
+  EXPECT_GT(dialog->imgQRCode->gameObject().childCount(), 20u) << "the code's dark modules";
+  EXPECT_EQ(dialog->txtResetAddress->text(), "https://accounts.example.com/ucenter/user/reset_password.html");
+  EXPECT_TRUE(host.CallsOf("do_openWebView").empty()) << "no browser on a television";
 }
 
 }  // namespace
