@@ -16,6 +16,8 @@ using foundation::JRef;
 void LoginModule::Init(std::function<void()> cb) {
   _onLogout = NativeDelegate::Events::MakeHandler([](JRef<JObject>) {});
   _client.Native->RegisterEvent(Defines::LogoutEvent, _onLogout);
+  if (OVPassLogin::DropStoredPassword())
+    engine::Log::Info("[OVPass] a password kept by an earlier version was removed; the login token is kept instead");
   ClientConfig& config = *_client.Config;
   if (!config.UseOrvo) config.UseOrvo = !OVPassLogin::Username().empty();
   if (!UsesAccountService()) {

@@ -78,6 +78,12 @@ void OVPassLogin::ForgetLogin() {
   S().token.clear();
 }
 
+bool OVPassLogin::DropStoredPassword() {
+  if (Stored(OVPASS_PASSWORD).empty()) return false;
+  PrefsAES::SetString(OVPASS_PASSWORD, "");
+  return true;
+}
+
 bool OVPassLogin::IsLoopback(std::string_view url) {
   const std::size_t scheme = url.find("://");
   if (scheme == std::string_view::npos) return false;

@@ -51,6 +51,8 @@ class OVPassLogin {
   static void SetUserAgree(bool agree);
   // Forgets the stored login (a logout, or a token the service refused).
   static void ForgetLogin();
+  // Blanks a password an earlier build kept in the store; true when there was one.
+  static bool DropStoredPassword();
 
   static void QuickLogin(LoginCallback cb);
   static void Login(const std::string& username, const std::string& password, LoginCallback cb);

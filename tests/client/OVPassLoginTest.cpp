@@ -80,6 +80,7 @@ class OVPassLoginTest : public test::ClientFixture {
 
 TEST_F(OVPassLoginTest, WithoutAStoredLoginOrTheAccountServiceTheStartMakesNoRequest) {
   host.initReply = R"({"Config": {}, "LoginData": {"openid": "host"}})";
+  foundation::PrefsAES::SetString(OVPassLogin::OVPASS_PASSWORD, "old-clear-password");
   PexaCenter::SetServicesOverride("http://127.0.0.1:9");
   StartClient();
   Frames(1);
@@ -87,6 +88,7 @@ TEST_F(OVPassLoginTest, WithoutAStoredLoginOrTheAccountServiceTheStartMakesNoReq
   EXPECT_EQ(engine::WebRequests::Of(world).InFlight(), 0u);
   EXPECT_EQ(HttpManager::Of(world).pendingCount(), 0u);
   EXPECT_EQ(Client::Ins()->Login->LoginData->Get("openid")->OptString(), "host") << "the host's login stands";
+  EXPECT_EQ(foundation::PrefsAES::GetString(OVPassLogin::OVPASS_PASSWORD, ""), "") << "an old kept password is blanked";
 }
 
 TEST_F(OVPassLoginTest, AnAccountIsRegisteredBoundAndLoggedInAgainAutomaticallyAndByPassword) {
