@@ -148,8 +148,11 @@ void OVPassUI::Fill() {
   const ClientConfig* config = Config();
   for (GameObject* panel : {goLogin.get(), goRegister.get(), goFindPassword.get(), goAbout.get()})
     if (panel != nullptr) panel->SetActive(false);
-  if (GameObject* button = goFindPasswordButton.get())
-    button->SetActive(config != nullptr && config->SupportQRCode && PlainPackage(*config));
+  const bool findPassword = config != nullptr && config->SupportQRCode && PlainPackage(*config);
+  if (GameObject* button = goFindPasswordButton.get()) button->SetActive(findPassword);
+  // Alone on its row, the about button sits in the middle.
+  if (GameObject* about = goLogin ? goLogin->Find("AboutButton") : nullptr)
+    if (auto* rect = about->GetComponent<RectTransform>()) rect->SetAnchoredPosition({findPassword ? 185.0f : 0.0f, -280});
   const bool tv = config != nullptr && config->TVMode;
   if (UIText* tip = txtTip.get()) {
     tip->gameObject().SetActive(tv);
