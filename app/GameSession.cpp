@@ -6,6 +6,8 @@
 #include <iostream>
 
 #include "app/AdTrial.h"
+#include "client/ModMenuBoot.h"
+#include "client/NativeBackPress.h"
 #include "client/ads/AdPictures.h"
 #include "client/ads/RewardedVideoAds.h"
 #include "engine/audio/AudioDevice.h"
@@ -39,6 +41,8 @@ int ViewIndex(const std::string& view, std::ostream& out) {
 }  // namespace
 
 GameSession::GameSession(const CommandLine& options) : _options(options) {
+  // Before the first "Menu": the platform client's modules reach the services from their start.
+  _services = std::make_unique<ServicePlatform>(options, _world);
   _world.RegisterScene(std::string(game::MenuScene::kName), [this](engine::World& world) { BuildMenu(world); });
   _world.LoadScene(std::string(game::MenuScene::kName));
 }
@@ -48,7 +52,10 @@ void GameSession::BuildMenu(engine::World& world) {
   _counters.clear();
   _controller = &game::MenuScene::Build(world);
   world.CreateObject("AudioManager").AddComponent<ui::AudioManager>();
-  PlatformHost::StartClient(world, _options.tv());
+  // The boot of the scene's interface module: language, texts, the platform client.
+  world.CreateObject("NativeBackPress").AddComponent<GameClient::NativeBackPress>();
+  GameClient::ModMenuBoot::forceTVMode = _options.tv();
+  GameClient::ModMenuBoot::Create(world);
   // Every reward of the game plays its video through the ads module.
   _controller->UpgradeServices().SetRewardedVideo(GameClient::RewardedVideoAds::Shared());
   _controller->UpgradeServices().SetStatReporter(GameClient::RewardedVideoAds::Statistics());
@@ -58,7 +65,6 @@ void GameSession::BuildMenu(engine::World& world) {
     _controller = nullptr;
     return;
   }
-  if (!_services) _services = std::make_unique<ServicePlatform>(_options, world);
   for (const auto& restaurant : _controller->restaurants)
     _counters.push_back(restaurant->ClientEaten().Subscribe([this](game::Food& food, game::ClientMoneyPopup&) {
       ++_mealsEaten;

@@ -1,11 +1,8 @@
 #include "app/PlatformHost.h"
 
-#include <exception>
 #include <utility>
 
 #include "client/Client.h"
-#include "client/ClientConfig.h"
-#include "client/NativeBackPress.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -21,6 +18,7 @@ PlatformHost::PlatformHost(engine::World& world, const CommandLine& options)
   host::HostHooks hooks;
   hooks.quit = [this] { _world.Quit(); };
   hooks.restartWith = [this](std::function<void()> install) { RestartWith(std::move(install)); };
+  hooks.inBackground = [this] { return _world.applicationPaused(); };
   host::HostFolders folders;
   folders.data = engine::DataDirectory::Path();
   folders.archive = options.archiveDir();
@@ -32,6 +30,7 @@ PlatformHost::PlatformHost(engine::World& world, const CommandLine& options)
   _host->ads().Attach(&world);
   _host->RegisterIn(*_runtime, engine::Application::Identifier());
   _previous = engine::Java::Install(_runtime);
+  _notifications = _world.AddPhaseHandler(engine::FramePhase::Late, [this] { _host->PollNotifications(); });
 }
 
 PlatformHost::~PlatformHost() { engine::Java::Install(std::move(_previous)); }
@@ -46,17 +45,6 @@ void PlatformHost::RestartWith(std::function<void()> install) {
 
 void PlatformHost::BeforeMenu() {
   if (auto install = std::exchange(_beforeMenu, nullptr)) install();
-}
-
-void PlatformHost::StartClient(engine::World& world, bool tv) {
-  world.CreateObject("NativeBackPress").AddComponent<GameClient::NativeBackPress>();
-  try {
-    GameClient::Client& client = GameClient::Client::Create(world);
-    if (tv && client.Config) client.Config->TVMode = true;
-    client.Init(nullptr);
-  } catch (const std::exception& e) {
-    engine::Log::Error("the platform client could not start (", e.what(), "); the game plays without the host");
-  }
 }
 
 }  // namespace app

@@ -1,12 +1,13 @@
 // The desktop host behind the engine's Java interface for as long as the session runs
-// (so it keeps its state across restarts of the game), and the start of the platform
-// client in every load of "Menu".
+// (so it keeps its state across restarts of the game), and its notifications polled on
+// every frame.
 #pragma once
 
 #include <functional>
 #include <memory>
 
 #include "app/CommandLine.h"
+#include "engine/event/Subscription.h"
 #include "engine/platform/java/InProcessJava.h"
 #include "host/DesktopHost.h"
 
@@ -25,10 +26,6 @@ class PlatformHost {
 
   // Runs what must happen before "Menu" is built again (an imported saved game put in place).
   void BeforeMenu();
-  // Creates and initialises the platform client, as the scene's boot does (television
-  // mode forced on with tv), and the Back key's hand-over to the host; a host that fails
-  // is logged and the game plays on without it.
-  static void StartClient(engine::World& world, bool tv = false);
 
   host::DesktopHost& desktop() { return *_host; }
 
@@ -40,6 +37,7 @@ class PlatformHost {
   std::shared_ptr<engine::JavaRuntime> _previous;
   std::unique_ptr<host::DesktopHost> _host;
   std::function<void()> _beforeMenu;
+  engine::Subscription _notifications;
 };
 
 }  // namespace app

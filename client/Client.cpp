@@ -58,9 +58,9 @@ void Client::AddModules() {
   Event = AddModule<EventModule>();
   Ads = AddModule<AdsModule>(*this);
   Analytcs = AddModule<AnalytcsModule>();
-  Login = AddModule<LoginModule>();
-  IAP = AddModule<IAPModule>();
-  Notification = AddModule<NotificationModule>();
+  Login = AddModule<LoginModule>(*this);
+  IAP = AddModule<IAPModule>(*this);
+  Notification = AddModule<NotificationModule>(*this);
   WordFilter = AddModule<WordFilterModule>();
 }
 

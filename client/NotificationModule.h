@@ -1,19 +1,40 @@
-// The client's module for local notifications; for now ready at once, and scheduling
-// (going to the background) and clearing (coming back) do nothing.
+// The client's local notifications: the daily reminders kept in memory and handed to the
+// host only while the game is in the background (Register); every pending notification is
+// cleared when the client starts and whenever the game comes back (Clean).
 #pragma once
 
-#include "client/ReadyAtOnceModule.h"
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "client/BaseModule.h"
+#include "client/NotificationTime.h"
 
 namespace GameClient {
 
-class NotificationModule : public ReadyAtOnceModule {
- public:
-  void Register() { ++registered; }
-  void Clean() { ++cleaned; }
+class Client;
 
-  // How often each was asked for (what the client's pause handling has done).
-  int registered = 0;
-  int cleaned = 0;
+class NotificationModule : public BaseModule {
+ public:
+  explicit NotificationModule(Client& client) : _client(client) {}
+
+  void Init(std::function<void()> cb) override;
+  void Ready() override {}
+  void Destroy() override {}
+
+  // Adds the reminder unless that same one is in the list already.
+  void AddRepeat(const std::shared_ptr<NotificationInfo>& info);
+  // Hands every reminder to the host, repeated daily.
+  void Register();
+  // A one-time notification.
+  void Send(NotificationInfo& info);
+  void Schedule(std::string_view title, std::string_view message, NotificationTime& time, bool isRepeatDay);
+  void Clean();
+
+  std::vector<std::shared_ptr<NotificationInfo>> RepeatDayMessage;
+
+ private:
+  Client& _client;
 };
 
 }  // namespace GameClient

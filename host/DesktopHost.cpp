@@ -73,6 +73,10 @@ DesktopHost::DesktopHost(HostSettings settings, HostHooks hooks, HostFolders fol
       _instance(std::make_shared<engine::BasicJavaObject>(kNativeClass)) {
   if (!_hooks.minimise) _hooks.minimise = [] { return engine::DesktopShell::MinimizeWindow(); };
   if (!_hooks.setClipboard) _hooks.setClipboard = [](std::string_view text) { return engine::DesktopShell::SetClipboardText(text); };
+  if (!_hooks.confirm)
+    _hooks.confirm = [](std::string_view title, std::string_view question) {
+      return engine::DesktopShell::AskYesNo(title, question, "Buy", "Cancel");
+    };
   DefineCalls();
   DefinePlatform();
   DefinePages();
@@ -211,22 +215,60 @@ void DesktopHost::DefinePlatform() {
     Share(args[0].StringOrEmpty(), args[1].StringOrEmpty(), args[2].StringOrEmpty());
     return Nothing();
   });
-  Define("localNotification", 4, [](const JavaArgs& args) {
-    (void)args[2].AsLong();
-    (void)args[3].AsBoolean();
-    engine::Log::Info("the desktop shows no notifications; \"", args[0].StringOrEmpty(), "\" was not scheduled");
+  Define("localNotification", 4, [this](const JavaArgs& args) {
+    _notifier.Schedule(args[0].StringOrEmpty(), args[1].StringOrEmpty(), args[2].AsLong(), args[3].AsBoolean(),
+                       NowMillis());
     return Nothing();
   });
-  Define("cleanNotification", 0, [](const JavaArgs&) { return Nothing(); });
+  Define("cleanNotification", 0, [this](const JavaArgs&) {
+    _notifier.Clean();
+    return Nothing();
+  });
   Define("updatePrice", 1, [this](const JavaArgs& args) {
-    (void)args[0].StringOrEmpty();
-    RaiseEvent("IAP.Update", *JObject::New());  // no store here: no prices to report
+    AnswerPrices(args[0].StringOrEmpty());
     return Nothing();
   });
   Define("order", 2, [this](const JavaArgs& args) {
-    Reply(args[1].AsInt(), *HostReply::Unavailable("purchasing"));
+    Order(args[0].StringOrEmpty(), args[1].AsInt());
     return Nothing();
   });
+}
+
+void DesktopHost::PollNotifications() { _notifier.Poll(NowMillis(), _hooks.inBackground && _hooks.inBackground()); }
+
+// The prices of the asked-for store products that the desktop's catalogue holds.
+void DesktopHost::AnswerPrices(const std::string& products) {
+  const JRef<JObject> asked = JObject::OptParse(products, JRef<JObject>());
+  if (!asked) engine::Log::Warning("updatePrice wants a JSON object of store products; no prices are sent");
+  auto prices = JObject::New();
+  if (asked)
+    for (const std::string& storeID : asked->Keys())
+      if (const auto price = (*_settings.Prices)[storeID]; price->IsString()) prices->Add(storeID, price->Copy());
+  RaiseEvent("IAP.Update", *prices);
+}
+
+// A purchase is confirmed in a dialog of the desktop's own; nothing is charged here.
+void DesktopHost::Order(const std::string& info, std::int32_t id) {
+  const JRef<JObject> order = JObject::OptParse(info, JRef<JObject>());
+  if (!order) {
+    Reply(id, *HostReply::Failure("the order is not a JSON object"));
+    return;
+  }
+  std::string product = order->Get("name")->OptString();
+  if (product.empty()) product = order->Get("googlePlayID")->OptString();
+  std::string question = "Buy " + (product.empty() ? std::string("this product") : product);
+  if (const auto price = (*_settings.Prices)[order->Get("googlePlayID")->OptString()]; price->IsString())
+    question += " for " + price->AsString();
+  question += "? (The desktop charges nothing.)";
+  const std::optional<bool> confirmed = _hooks.confirm("Confirm purchase", question);
+  if (!confirmed) {
+    Reply(id, *HostReply::Failure("there is no window to confirm the purchase in"));
+    return;
+  }
+  auto reply = *confirmed ? HostReply::Success() : HostReply::Failure("cancelled");
+  if (*confirmed) reply->Add("Order", order->Copy());
+  engine::Log::Info("the desktop purchase of ", engine::Log::Quote(product), *confirmed ? " was confirmed" : " was cancelled");
+  Reply(id, *reply);
 }
 
 void DesktopHost::Share(const std::string& text, const std::string& imagePath, const std::string& url) {

@@ -18,6 +18,7 @@
 #include "foundation/json/Json.h"
 #include "host/AnalyticsLog.h"
 #include "host/CloudArchive.h"
+#include "host/DesktopNotifier.h"
 #include "host/HostHooks.h"
 #include "host/HostSettings.h"
 #include "host/PhotoSaver.h"
@@ -50,6 +51,9 @@ class DesktopHost {
   const HostSettings& settings() const { return _settings; }
   const AnalyticsLog& analytics() const { return _analytics; }
   int loadAllCalls() const { return _loadAllCalls; }
+  DesktopNotifier& notifier() { return _notifier; }
+  // Once a frame: shows the notifications that are due while the game is in the background.
+  void PollNotifications();
   int initCalls() const { return _initCalls; }
   // The ad networks; they draw in the world they are attached to (none: nothing to show on).
   AdNetwork& ads() { return _ads; }
@@ -73,6 +77,8 @@ class DesktopHost {
   void OpenPage(std::string_view what, const std::string& url);
   void Share(const std::string& text, const std::string& imagePath, const std::string& url);
   void DownloadArchive(const std::string& fileName, std::int32_t id);
+  void AnswerPrices(const std::string& products);
+  void Order(const std::string& info, std::int32_t id);
   foundation::JRef<foundation::JObject> InitReply() const;
   std::string DeviceID() const;
   std::int64_t NowMillis() const;
@@ -85,6 +91,7 @@ class DesktopHost {
   PhotoSaver _photos;
   UrlOpener _browser;
   AdNetwork _ads;
+  DesktopNotifier _notifier;
   std::shared_ptr<engine::BasicJavaObject> _instance;
   engine::JavaObjectRef _callback;
   std::string _applicationId;

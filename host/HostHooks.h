@@ -1,10 +1,12 @@
 // What the desktop host needs from the program around it: the game's quit path, the
-// window, the clipboard, a restart that installs an imported saved game, and the clock.
+// window, the clipboard, a restart that installs an imported saved game, the clock, whether
+// the game is in the background and a confirmation dialog of the desktop's own.
 // Anything left empty has a plain default (see DesktopHost).
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string_view>
 
 namespace host {
@@ -20,6 +22,10 @@ struct HostHooks {
   std::function<void(std::function<void()> install)> restartWith;
   // Unix milliseconds.
   std::function<std::int64_t()> nowMillis;
+  // Whether the game is minimised or otherwise in the background.
+  std::function<bool()> inBackground;
+  // Asks the player to confirm (true) or refuse; nothing when no dialog can be shown.
+  std::function<std::optional<bool>(std::string_view title, std::string_view question)> confirm;
 };
 
 }  // namespace host

@@ -29,6 +29,7 @@ HostSettings HostSettings::FromText(std::string_view text) {
   }
   if (JRef<JObject> config = data->Get("Config")->GetObject()) settings.Config = config;
   if (JRef<JObject> login = data->Get("LoginData")->GetObject()) settings.LoginData = login;
+  if (JRef<JObject> prices = data->Get("Prices")->GetObject()) settings.Prices = prices;
   ReadText(*data, "ChannelName", settings.ChannelName);
   ReadText(*data, "PkgType", settings.PkgType);
   ReadText(*data, "ReviewURL", settings.ReviewURL);

@@ -1,7 +1,8 @@
 // The desktop host's own settings, read from the asset "host/settings" (a JSON object):
 // the "Config" and "LoginData" its initialisation answers with, the channel and package
-// names, the pages behind review, more games and the user centre, and the analytics
-// file's size limit, and how the stand-in ad networks behave. Anything missing or unreadable takes the default, with a log line.
+// names, the pages behind review, more games and the user centre, the store catalogue's
+// prices, the analytics file's size limit, and how the stand-in ad networks behave.
+// Anything missing or unreadable takes the default, with a log line.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +25,8 @@ struct HostSettings {
   std::string MoreGameURL;
   std::string UserCenterURL;
   std::string MarketURL;
+  // The desktop's store catalogue: store product ID → its price text.
+  foundation::JRef<foundation::JObject> Prices = foundation::JObject::New();
   // The analytics file is rotated once it reaches this size.
   std::int64_t AnalyticsMaxBytes = 1 << 20;
   // The stand-in ad networks: fill, video length, interstitial close delay.

@@ -38,7 +38,9 @@ std::int64_t Now() {
 
 }  // namespace
 
-ServicesServer::ServicesServer(ServicesOptions options) : _options(std::move(options)), _store(_options.database), _ads(_options.database) {
+ServicesServer::ServicesServer(ServicesOptions options)
+    : _options(std::move(options)), _store(_options.database), _ads(_options.database),
+      _accounts(_options.database, &Now) {
   _http.set_payload_max_length(kMaxBodyBytes);
   _http.set_read_timeout(10, 0);
   _http.set_write_timeout(10, 0);
@@ -76,6 +78,12 @@ ServicesServer::ServicesServer(ServicesOptions options) : _options(std::move(opt
     }
     response.set_content(png, "image/png");
   });
+  RouteAccount("register_with_username", &AccountService::Register);
+  RouteAccount("login_with_username", &AccountService::Login);
+  RouteAccount("login_with_visitor", &AccountService::VisitorLogin);
+  RouteAccount("login_with_token", &AccountService::TokenLogin);
+  RouteAccount("bind_card", &AccountService::BindCard);
+  RoutePages();
   _http.Get("/feedback", [](const httplib::Request&, httplib::Response& response) {
     response.set_content("<!doctype html><title>Feedback</title><p>Thank you for playing Bistro.</p>", "text/html");
   });
@@ -93,6 +101,37 @@ void ServicesServer::Route(const char* path, json (ServicesServer::*answer)(cons
     }
     response.set_content(body.dump(), "application/json");
   });
+}
+
+// Errors are logged by the operation's name only: a request's fields may hold a password.
+void ServicesServer::RouteAccount(const char* operation,
+                                  json (AccountService::*answer)(const AccountService::Form&, const std::string&)) {
+  _http.Post(std::string("/ucenter/user/") + operation,
+             [this, operation, answer](const httplib::Request& request, httplib::Response& response) {
+               json body;
+               try {
+                 body = (_accounts.*answer)(request.params, request.remote_addr);
+               } catch (const std::exception& error) {
+                 std::cerr << "bistro-services: account " << operation << ": " << error.what() << "\n";
+                 body = json{{"code", -1}, {"msg", "server error"}, {"data", json::object()}};
+               }
+               response.set_content(body.dump(), "application/json");
+             });
+}
+
+void ServicesServer::RoutePages() {
+  const auto page = [this](const char* path, const char* title, const char* text) {
+    _http.Get(path, [title, text](const httplib::Request&, httplib::Response& response) {
+      response.set_content(std::string("<!doctype html><meta charset=utf-8><title>") + title + "</title><h1>" + title +
+                               "</h1><p>" + text + "</p>",
+                           "text/html");
+    });
+  };
+  page("/ucenter/user/license.html", "Terms of use", "Bistro is a game for players aged 6 and over.");
+  page("/ucenter/user/privacy.html", "Privacy", "The account service keeps your user name, a hash of your password and "
+                                                 "whether your identity is verified; nothing is shared.");
+  page("/ucenter/user/reset_password.html", "Reset your password", "Ask the game's support to reset your password.");
+  page("/user/my.html", "Your account", "Your Bistro account.");
 }
 
 int ServicesServer::Bind() {

@@ -1,9 +1,10 @@
 // bistro-services: the stand-in for the maker's HTTP services, so the game can be tried
-// against a real server. Now the service platform: /api/report/upload (the usage log, raw
+// against a real server. The service platform: /api/report/upload (the usage log, raw
 // DEFLATE JSON), /api/report/alive (heartbeats), /api/update/check and the feedback page;
-// answers are {"E": error text, "P": payload}. And the house ads: /api/Adv/get_adv and
+// answers are {"E": error text, "P": payload}. The house ads: /api/Adv/get_adv and
 // /api/Adv/get_adv_reward (form posts, answers {"code", "data", "msg"}) with the ads' pictures
-// at /api/Adv/image/<id>.png. The remote configuration, "hbTime" and the
+// at /api/Adv/image/<id>.png. The account service: form posts under /ucenter/user/ (see
+// AccountService) and its pages; answers are {"code", "msg", "data"}. The remote configuration, "hbTime" and the
 // test switches come from a settings file read anew for every request.
 #pragma once
 
@@ -14,6 +15,7 @@
 #include <string>
 
 #include "services/AdStore.h"
+#include "services/AccountService.h"
 #include "services/ReportStore.h"
 
 namespace services {
@@ -48,16 +50,21 @@ class ServicesServer {
 
   ReportStore& Store() { return _store; }
   AdStore& Ads() { return _ads; }
+  AccountService& Accounts() { return _accounts; }
 
  private:
   nlohmann::json Settings() const;
   // The request's "P" object, or a text saying why there is none.
   static nlohmann::json Params(const std::string& body, bool deflated, std::string& problem);
   void Route(const char* path, nlohmann::json (ServicesServer::*answer)(const std::string&, bool));
+  void RouteAccount(const char* operation,
+                    nlohmann::json (AccountService::*answer)(const AccountService::Form&, const std::string&));
+  void RoutePages();
 
   ServicesOptions _options;
   ReportStore _store;
   AdStore _ads;
+  AccountService _accounts;
   httplib::Server _http;
 };
 

@@ -1,8 +1,12 @@
 #include "services/Sqlite.h"
 
+#include <filesystem>
+
 namespace services::sqlite {
 
 sqlite3* Open(const std::string& file) {
+  const std::filesystem::path path(file);
+  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
   sqlite3* db = nullptr;
   if (sqlite3_open(file.c_str(), &db) != SQLITE_OK) {
     const std::string reason = db != nullptr ? sqlite3_errmsg(db) : "out of memory";

@@ -36,7 +36,8 @@ inline void Finish(sqlite3* db, sqlite3_stmt* statement) {
     throw std::runtime_error(std::string("services database: ") + sqlite3_errmsg(db));
 }
 
-// Opens (making when missing) the database file; throws std::runtime_error when it cannot.
+// Opens the database file, making it and its folder when missing (write-ahead logged);
+// throws std::runtime_error when it cannot.
 sqlite3* Open(const std::string& file);
 void Execute(sqlite3* db, const char* sql);
 

@@ -210,6 +210,14 @@ class LString {
   static constexpr std::string_view OVPass_About_FeedBackButton_Text = "OVPass_About_FeedBackButton_Text";
   static constexpr std::string_view OVPass_About_TermsButton_Text = "OVPass_About_TermsButton_Text";
   static constexpr std::string_view OVPass_About_PrivacyButton_Text = "OVPass_About_PrivacyButton_Text";
+  static constexpr std::string_view OVPass_BindCard_Title = "OVPass_BindCard_Title";
+  static constexpr std::string_view OVPass_BindCard_Name = "OVPass_BindCard_Name";
+  static constexpr std::string_view OVPass_BindCard_ID = "OVPass_BindCard_ID";
+  static constexpr std::string_view OVPass_BindCard_Button = "OVPass_BindCard_Button";
+  static constexpr std::string_view OVPass_Back = "OVPass_Back";
+  static constexpr std::string_view OVPass_Register_Button = "OVPass_Register_Button";
+  static constexpr std::string_view OVPass_Login_AboutButton = "OVPass_Login_AboutButton";
+  static constexpr std::string_view OVPass_Legal = "OVPass_Legal";
   static constexpr std::string_view GAMECLIENT_OVPASSLOGIN_REQUESTCALLBACK = "GAMECLIENT_OVPASSLOGIN_REQUESTCALLBACK";
   static constexpr std::string_view GAMECLIENT_OVPASSLOGIN_REQUESTCALLBACK_1 = "GAMECLIENT_OVPASSLOGIN_REQUESTCALLBACK_1";
   static constexpr std::string_view UI_OVPASSUI_DOLOGIN = "UI_OVPASSUI_DOLOGIN";

@@ -155,4 +155,6 @@ bool Localization::SetLanguageOption(std::string_view text) {
 
 void Localization::ClearLanguageOption() { State().languageOption.reset(); }
 
+std::optional<LanguageEnum> Localization::LanguageOption() { return State().languageOption; }
+
 }  // namespace foundation

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -50,6 +51,8 @@ class Localization {
   // name. False, with a log line, when it names no language; the option then has no effect.
   static bool SetLanguageOption(std::string_view text);
   static void ClearLanguageOption();
+  // The language the --lang option named, if it named one.
+  static std::optional<LanguageEnum> LanguageOption();
 };
 
 }  // namespace foundation

@@ -64,16 +64,19 @@ TEST_F(ClientTest, AnInitReplyThatIsNotAnObjectStillEndsTheSequenceWithEmptyLaye
 TEST_F(ClientTest, PauseSchedulesAndResumeClearsOnlyOnceInitialised) {
   host.initReply.clear();  // the sequence waits for the host
   Client& client = StartClient();
+  client.Notification->AddRepeat(std::make_shared<NotificationInfo>(NotificationInfo{"t", "m", {20, 0, 0, 0}}));
   world.SetApplicationPaused(true);
   world.SetApplicationPaused(false);
-  EXPECT_EQ(client.Notification->registered + client.Notification->cleaned, 0);
+  EXPECT_TRUE(host.CallsOf("do_localNotification").empty());
+  EXPECT_TRUE(host.CallsOf("do_cleanNotification").empty());
   host.Reply(host.CallsOf("do_init").at(0).at(0).AsInt(), "{}");
   Frames(1);
   ASSERT_TRUE(Client::IsInited());
+  ASSERT_EQ(host.CallsOf("do_cleanNotification").size(), 1u) << "the module's start clears";
   world.SetApplicationPaused(true);
-  EXPECT_EQ(client.Notification->registered, 1);
+  EXPECT_EQ(host.CallsOf("do_localNotification").size(), 1u);
   world.SetApplicationPaused(false);
-  EXPECT_EQ(client.Notification->cleaned, 1);
+  EXPECT_EQ(host.CallsOf("do_cleanNotification").size(), 2u);
 }
 
 TEST_F(ClientTest, RestartDestroysEveryRootAndLoadsMenuWithANewClientWhileTheHostKeepsItsState) {

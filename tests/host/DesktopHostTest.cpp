@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,9 +24,13 @@ struct RecordingCallback : engine::JavaProxy {
   RecordingCallback() : JavaProxy(DesktopHost::kCallbackInterface) {}
   std::vector<std::pair<std::int32_t, std::string>> replies;
   std::vector<std::string> events;
+  std::vector<std::string> eventContents;
   JavaValue Invoke(std::string_view method, const engine::JavaArgs& args) override {
     if (method == "onCallback") replies.emplace_back(args[0].AsInt(), args[1].AsString());
-    if (method == "onEvent") events.push_back(args[0].AsString());
+    if (method == "onEvent") {
+      events.push_back(args[0].AsString());
+      eventContents.push_back(args[1].AsString());
+    }
     return {};
   }
 };
@@ -36,6 +41,9 @@ struct DesktopHostTest : ::testing::Test {
   int quits = 0;
   std::string clipboard;
   std::vector<std::vector<std::string>> browsed;
+  std::vector<std::string> asked;
+  std::optional<bool> confirmAnswer = true;
+  bool background = false;
   engine::InProcessJava runtime;
   std::unique_ptr<DesktopHost> host;
   engine::JavaObjectRef instance;
@@ -49,7 +57,13 @@ struct DesktopHostTest : ::testing::Test {
       return true;
     };
     hooks.nowMillis = [] { return std::int64_t{1700000000000}; };
-    HostSettings settings = HostSettings::FromText(R"({"Config": {"SupportQuit": true}, "MarketURL": "https://example.com/m"})");
+    hooks.confirm = [this](std::string_view, std::string_view question) {
+      asked.emplace_back(question);
+      return confirmAnswer;
+    };
+    hooks.inBackground = [this] { return background; };
+    HostSettings settings = HostSettings::FromText(
+        R"({"Config": {"SupportQuit": true}, "MarketURL": "https://example.com/m", "Prices": {"gems": "US$0.99"}})");
     host = std::make_unique<DesktopHost>(settings, hooks, HostFolders{dir / "data", dir / "archive", dir / "pictures", dir / "prefs.dat"},
                                          [this](const std::vector<std::string>& argv) {
                                            browsed.push_back(argv);
@@ -131,6 +145,53 @@ TEST_F(DesktopHostTest, PhotosLandInThePicturesFolderUnderAPlainName) {
   EXPECT_TRUE(std::filesystem::exists(dir / "pictures" / "shot (2).png")) << "never over an existing picture";
   EXPECT_FALSE(LastReply()->Get("Status")->OptBool(true));
   EXPECT_FALSE(std::filesystem::exists(dir / "escape.png"));
+}
+
+TEST_F(DesktopHostTest, PricesComeFromTheCatalogueAndAnOrderIsConfirmedInADialogOfItsOwn) {
+  Call("updatePrice", {JavaValue::String(R"({"gems": 0, "unknown": 1})")});
+  ASSERT_EQ(callback->events.back(), "IAP.Update");
+  EXPECT_EQ(callback->eventContents.back(), R"({"gems":"US$0.99"})");
+  Call("updatePrice", {JavaValue::String("not json")});
+  EXPECT_EQ(callback->eventContents.back(), "{}");
+  Call("order", {JavaValue::String(R"({"name": "Gems", "googlePlayID": "gems"})"), JavaValue::Int(4)});
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_NE(asked[0].find("Gems for US$0.99"), std::string::npos) << asked[0];
+  EXPECT_TRUE(LastReply()->Get("Status")->OptBool(false));
+  confirmAnswer = false;
+  Call("order", {JavaValue::String(R"({"name": "Gems"})"), JavaValue::Int(5)});
+  EXPECT_EQ(LastReply()->Get("Error")->OptString(), "cancelled");
+  confirmAnswer.reset();
+  Call("order", {JavaValue::String(R"({"name": "Gems"})"), JavaValue::Int(6)});
+  EXPECT_FALSE(LastReply()->Get("Status")->OptBool(true)) << "no window to ask in: no purchase";
+  Call("order", {JavaValue::String("[]"), JavaValue::Int(7)});
+  EXPECT_EQ(asked.size(), 3u) << "a broken order is refused without asking";
+}
+
+TEST_F(DesktopHostTest, ADueReminderIsShownOnlyWhileTheGameIsInTheBackground) {
+  std::vector<std::string> shown;
+  DesktopNotifier notifier([&](const std::string& title, const std::string&) {
+    shown.push_back(title);
+    return true;
+  });
+  const std::int64_t now = 1'700'000'000'000;
+  notifier.Schedule("daily", "m", now - 3600'000, true, now);
+  EXPECT_EQ(notifier.nextFiring(), now - 3600'000 + DesktopNotifier::kDayMillis) << "a past daily time fires tomorrow";
+  notifier.Schedule("once", "m", now - 1, false, now);
+  notifier.Poll(now, false);
+  EXPECT_TRUE(shown.empty()) << "the game is in front";
+  notifier.Poll(now, true);
+  EXPECT_EQ(shown, (std::vector<std::string>{"once"}));
+  notifier.Poll(now + DesktopNotifier::kDayMillis, true);
+  EXPECT_EQ(shown.back(), "daily");
+  EXPECT_EQ(notifier.pendingCount(), 1u) << "the daily one stays for the next day";
+  notifier.Clean();
+  EXPECT_EQ(notifier.pendingCount(), 0u);
+
+  Call("localNotification", {JavaValue::String("t"), JavaValue::String("m"), JavaValue::Long(1700000000000 + 1000),
+                             JavaValue::Boolean(false)});
+  EXPECT_EQ(host->notifier().pendingCount(), 1u);
+  Call("cleanNotification", {});
+  EXPECT_EQ(host->notifier().pendingCount(), 0u);
 }
 
 }  // namespace
