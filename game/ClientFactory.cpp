@@ -104,7 +104,7 @@ Client* ClientFactory::CreateClient(Seat& seat) {
       })
       .Release();
   client->Eaten().AddListener([factory = engine::Ref<ClientFactory>(this), client](Food& food, ClientMoneyPopup& popup) {
-    if (factory) factory->_clientEaten.Invoke(*client, food, popup);
+    if (factory) factory->ClientHasEaten(*client, food, popup);
   });
   seat.SetOwnClient(client);
   return client;

@@ -28,7 +28,7 @@
 #include "engine/core/PrefabRegistry.h"
 #include "engine/core/Scene.h"
 #include "engine/core/WorldService.h"
-#include "engine/event/Event.h"
+#include "engine/event/EventSink.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -89,8 +89,8 @@ class World {
   // Tells every component and handler the application is quitting; the driver stops.
   void Quit();
   bool quitRequested() const { return _quitRequested; }
-  Event<bool>& OnApplicationPause() { return _onPause; }
-  Event<>& OnApplicationQuit() { return _onQuit; }
+  EventSink<bool> OnApplicationPause() { return SinkOf(_onPause); }
+  EventSink<> OnApplicationQuit() { return SinkOf(_onQuit); }
 
   std::size_t liveComponentCount() const { return _behaviours.size(); }
 

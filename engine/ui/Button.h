@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/event/Event.h"
+#include "engine/event/EventSink.h"
 #include "engine/math/Color.h"
 #include "engine/ui/IPointerClickHandler.h"
 #include "engine/ui/IPointerDownHandler.h"
@@ -13,7 +13,7 @@ namespace engine {
 
 class Button : public Component, public IPointerClickHandler, public IPointerDownHandler, public IPointerUpHandler {
  public:
-  Event<>& OnClick() { return _onClick; }
+  EventSink<> OnClick() { return SinkOf(_onClick); }
   bool interactable() const { return _interactable; }
   void SetInteractable(bool value) { _interactable = value; }
   // Its own flag, its groups', and enabled on an active object.
