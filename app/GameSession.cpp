@@ -6,13 +6,14 @@
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/GameObject.h"
+#include "engine/display/Graphics.h"
+#include "engine/display/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FrameTimer.h"
-#include "engine/render/Graphics.h"
-#include "engine/render/Window.h"
 #include "engine/time/FixedStepDriver.h"
 #include "engine/time/RealTimeDriver.h"
 #include "game/GameController.h"
+#include "game/art/ArtCatalog.h"
 #include "game/data/money/CurrencyTool.h"
 #include "game/scene/MenuScene.h"
 #include "game/scene/RestaurantLayout.h"
@@ -70,6 +71,7 @@ int GameSession::Run(std::ostream& out) {
   }
   engine::GraphicsOptions graphics;
   graphics.headless = _options.headless() || _options.benchFrames() > 0;
+  graphics.art = &game::ArtCatalog::Book();
   _graphics = std::make_unique<engine::Graphics>(_world, graphics);
   PlaceCamera();
   if (_options.benchFrames() > 0) return RunBench(out);

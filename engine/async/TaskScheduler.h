@@ -20,10 +20,10 @@
 #include "engine/async/TaskHandle.h"
 #include "engine/core/Owner.h"
 #include "engine/core/SlotPool.h"
+#include "engine/core/TimeMode.h"
 #include "engine/core/World.h"
 #include "engine/core/WorldService.h"
 #include "engine/event/Subscription.h"
-#include "engine/time/TimeMode.h"
 
 namespace engine {
 

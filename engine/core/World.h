@@ -27,9 +27,9 @@
 #include "engine/core/Object.h"
 #include "engine/core/PrefabRegistry.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/core/WorldService.h"
 #include "engine/event/EventSink.h"
-#include "engine/time/Time.h"
 
 namespace engine {
 

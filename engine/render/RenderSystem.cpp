@@ -83,6 +83,7 @@ void RenderSystem::Collect(const GameObject& object, Context context) {
 }
 
 void RenderSystem::BuildFrame(DrawFrame& frame) {
+  if (!_art && _artSource) _art = _artSource();
   frame.Clear();
   frame.width = Screen::width();
   frame.height = Screen::height();

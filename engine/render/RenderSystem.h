@@ -4,6 +4,7 @@
 // the world, faded by their widget groups) and hands the frame to the backend.
 #pragma once
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -33,6 +34,9 @@ class RenderSystem {
 
   // Sprites are looked up by name in this atlas; texts are laid out by this font system.
   void SetArt(const TextureAtlas* atlas) { _art = atlas; }
+  // Or the atlas is asked for when the first frame is built, so that a world whose frames
+  // are never drawn paints no art.
+  void SetArtSource(std::function<const TextureAtlas*()> source) { _artSource = std::move(source); }
   void SetTextLayout(TextLayout* text) { _text = text; }
   void SetRenderer(Renderer& renderer) { _renderer = &renderer; }
 
@@ -66,6 +70,7 @@ class RenderSystem {
   World* _world;
   Renderer* _renderer;
   const TextureAtlas* _art = nullptr;
+  std::function<const TextureAtlas*()> _artSource;
   TextLayout* _text = nullptr;
   Subscription _phase;
   DrawFrame _frame;

@@ -8,10 +8,10 @@
 #include <type_traits>
 
 #include "engine/core/Object.h"
+#include "engine/core/TimeMode.h"
 #include "engine/event/EventSink.h"
 #include "engine/rx/Stream.h"
 #include "engine/rx/Unit.h"
-#include "engine/time/TimeMode.h"
 
 namespace engine {
 

@@ -19,10 +19,10 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/SlotPool.h"
+#include "engine/core/TimeMode.h"
 #include "engine/core/World.h"
 #include "engine/core/WorldService.h"
 #include "engine/event/Subscription.h"
-#include "engine/time/TimeMode.h"
 
 namespace engine {
 

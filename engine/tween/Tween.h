@@ -14,7 +14,7 @@
 
 #include "engine/core/SlotPool.h"
 
-#include "engine/time/TimeMode.h"
+#include "engine/core/TimeMode.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenNode.h"
 

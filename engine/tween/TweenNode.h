@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
-#include "engine/time/TimeMode.h"
+#include "engine/core/TimeMode.h"
 #include "engine/tween/Ease.h"
 
 namespace engine {

@@ -1,4 +1,4 @@
-#include "engine/render/Window.h"
+#include "engine/display/Window.h"
 
 #include <SDL.h>
 
