@@ -8,6 +8,11 @@
 
 namespace engine {
 
+std::uint32_t detail::NextComponentClassNumber() {
+  static std::uint32_t next = 0;
+  return next++;
+}
+
 void Component::Guarded(const char* hook, void (Component::*call)()) {
   try {
     (this->*call)();

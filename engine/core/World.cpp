@@ -193,13 +193,13 @@ void World::MarkForDestroy(GameObject& object) {
 void World::Destroy(GameObject& object) {
   if (object.IsDestroying()) return;
   MarkForDestroy(object);
-  _pendingDestroy.push_back({&object, object.lifeToken()});
+  _pendingDestroy.push_back({&object, object.lifeToken(), &object});
 }
 
 void World::Destroy(Component& component) {
   if (component.IsDestroying()) return;
   component.MarkDestroying();
-  _pendingDestroy.push_back({&component, component.lifeToken()});
+  _pendingDestroy.push_back({&component, component.lifeToken(), nullptr});
 }
 
 void World::NotifyDestroy(GameObject& object) {
@@ -229,9 +229,9 @@ void World::DestroyNow(std::vector<DestroyRequest>& batch) {
   _destroyed.clear();
   for (auto& request : batch) {
     if (!request.life->alive) continue;
-    _destroyed.push_back(request.object);
-    if (auto* object = dynamic_cast<GameObject*>(request.object)) {
-      NotifyDestroy(*object);
+    _destroyed.push_back(&request);
+    if (request.gameObject) {
+      NotifyDestroy(*request.gameObject);
     } else {
       static_cast<Component*>(request.object)->RunDestroy();
     }
@@ -240,20 +240,20 @@ void World::DestroyNow(std::vector<DestroyRequest>& batch) {
   std::erase_if(_behaviours, [](const Component* c) { return c->_destroyed; });
   std::erase_if(_pendingStart, [](const Component* c) { return c->_destroyed; });
   // 3. Free the topmost dead things; a dead thing inside a dead object goes with it.
-  auto ownerAlive = [](Object* object) {
-    if (auto* go = dynamic_cast<GameObject*>(object)) return !go->_parent || go->_parent->lifeToken()->alive;
-    return static_cast<Component*>(object)->_gameObject->lifeToken()->alive;
+  auto ownerAlive = [](const DestroyRequest* r) {
+    if (GameObject* go = r->gameObject) return !go->_parent || go->_parent->lifeToken()->alive;
+    return static_cast<Component*>(r->object)->_gameObject->lifeToken()->alive;
   };
-  std::erase_if(_destroyed, [&](Object* object) { return !ownerAlive(object); });
-  for (Object* object : _destroyed) {
-    if (auto* go = dynamic_cast<GameObject*>(object)) {
+  std::erase_if(_destroyed, [&](const DestroyRequest* r) { return !ownerAlive(r); });
+  for (const DestroyRequest* r : _destroyed) {
+    if (GameObject* go = r->gameObject) {
       if (go->_parent) {
         go->_parent->Detach(*go);
       } else {
-        std::erase_if(go->_scene->_roots, [go](const auto& r) { return r.get() == go; });
+        std::erase_if(go->_scene->_roots, [go](const auto& root) { return root.get() == go; });
       }
     } else {
-      auto* c = static_cast<Component*>(object);
+      auto* c = static_cast<Component*>(r->object);
       std::erase_if(c->_gameObject->_components, [c](const auto& owned) { return owned.get() == c; });
     }
   }

@@ -116,6 +116,7 @@ class World {
   struct DestroyRequest {
     Object* object;
     std::shared_ptr<detail::LifeToken> life;
+    GameObject* gameObject;  // the object again when it is a scene object, else null (a component)
   };
 
   void RegisterComponent(Component& component);
@@ -142,7 +143,7 @@ class World {
   std::vector<Component*> _stillWaiting;
   std::vector<DestroyRequest> _pendingDestroy;
   std::vector<DestroyRequest> _destroyBatch;
-  std::vector<Object*> _destroyed;
+  std::vector<DestroyRequest*> _destroyed;
 
   std::array<Event<>, kFramePhaseCount> _phases;
   std::vector<std::function<void()>> _posted;

@@ -60,14 +60,14 @@ void RenderSystem::Collect(const GameObject& object, Context context) {
   // One pass: drawings wait in _pending until the object's canvas and groups are known.
   const std::size_t first = _pending.size();
   for (const auto& component : object.components()) {
-    if (const auto* drawable = dynamic_cast<const Drawable*>(component.get())) {
+    if (const auto* drawable = component->As<Drawable>()) {
       if (drawable->visible()) _pending.push_back(drawable);
-    } else if (auto* canvas = dynamic_cast<UICanvas*>(component.get()); canvas && canvas->isActiveAndEnabled()) {
+    } else if (auto* canvas = component->As<UICanvas>(); canvas && canvas->isActiveAndEnabled()) {
       canvas->Layout();
       context.overlay = true;
       context.projection = _projections.size();
       _projections.push_back(canvas->projection());
-    } else if (auto* group = dynamic_cast<const WidgetGroup*>(component.get()); group && group->enabled()) {
+    } else if (auto* group = component->As<WidgetGroup>(); group && group->enabled()) {
       context.alpha *= group->alpha();
     }
   }
@@ -103,9 +103,9 @@ void RenderSystem::BuildFrame(DrawFrame& frame) {
     return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
   });
   for (const Item& item : _items) {
-    if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(item.drawable)) {
+    if (const auto* sprite = item.drawable->As<SpriteRenderer>()) {
       AddSprite(*sprite, item, frame);
-    } else if (const auto* text = dynamic_cast<const TextRenderer*>(item.drawable)) {
+    } else if (const auto* text = item.drawable->As<TextRenderer>()) {
       AddText(*text, item, frame);
     }
   }

@@ -636,7 +636,7 @@ engine::PictureBook MakeBook() {
     c.Circle({c.width() / 2, c.height() / 2}, 0.34f * u, Solid(Hex(0xFFFFFF, 0.55f)));
     c.CircleOutline({c.width() / 2, c.height() / 2}, 0.34f * u, 0.03f * u, Solid(Hex(0xB8A98F)));
   });
-  book.Add("Bar/Counter", {1.4f, 4.2f}, PaintBarCounter);
+  book.Add("Bar/Counter", RestaurantLayout::kBarCounterSize, PaintBarCounter);
   book.Add("Bar/Shelf", {0.6f, 4.2f}, PaintBarShelf);
   book.Add("Bar/Place", {0.55f, 0.55f}, PaintCoaster);
   book.Add("Furniture/Table", RestaurantLayout::kTableSize, PaintTable);

@@ -145,7 +145,7 @@ void BuildFloor(GameObject& root) {
   map.SetAgentRadius(Layout::kAgentRadius);
   const Vec2 counterSize{Layout::kCounterHalfExtent * 2, Layout::kCounterHalfExtent * 2};
   map.AddObstacle(engine::Rect::FromCenter(Layout::kCounter, counterSize));
-  map.AddObstacle(engine::Rect::FromCenter(Layout::kBarCounter, {1.4f, 4.2f}));
+  map.AddObstacle(engine::Rect::FromCenter(Layout::kBarCounter, Layout::kBarCounterSize));
   for (const Vec2 table : Layout::kTables) map.AddObstacle(engine::Rect::FromCenter(table, Layout::kTableSize));
 }
 

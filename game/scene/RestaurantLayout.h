@@ -42,6 +42,7 @@ struct RestaurantLayout {
 
   // The bar: its counter, the shelf behind, the barman and three places for glasses.
   static constexpr engine::Vec2 kBarCounter{3.7f, 1.6f};
+  static constexpr engine::Vec2 kBarCounterSize{1.4f, 4.2f};
   static constexpr engine::Vec2 kBarShelf{4.95f, 1.6f};
   static constexpr engine::Vec2 kBarman{4.4f, 2.2f};
   static constexpr std::array<engine::Vec2, 3> kBarPlaces{{{3.7f, 0.4f}, {3.7f, 1.4f}, {3.7f, 2.4f}}};
