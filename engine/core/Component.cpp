@@ -13,6 +13,25 @@ std::uint32_t detail::NextComponentClassNumber() {
   return next++;
 }
 
+namespace {
+std::vector<std::uint8_t>& EmptyHooks() {
+  static std::vector<std::uint8_t> hooks;  // per class number: the Hook bits found empty
+  return hooks;
+}
+}  // namespace
+
+void detail::MarkHookEmpty(std::uint32_t classNumber, Hook hook) {
+  if (classNumber == kUnnumbered) return;
+  auto& hooks = EmptyHooks();
+  if (classNumber >= hooks.size()) hooks.resize(classNumber + 1, 0);
+  hooks[classNumber] |= static_cast<std::uint8_t>(hook);
+}
+
+bool detail::HookIsEmpty(std::uint32_t classNumber, Hook hook) {
+  const auto& hooks = EmptyHooks();
+  return classNumber < hooks.size() && (hooks[classNumber] & static_cast<std::uint8_t>(hook)) != 0;
+}
+
 void Component::Guarded(const char* hook, void (Component::*call)()) {
   try {
     (this->*call)();
@@ -50,6 +69,7 @@ void Component::RunAwake() {
 void Component::RunEnableChange(bool nowActive) {
   if (nowActive && !_enabledNotified) {
     _enabledNotified = true;
+    if (!_started) world().QueueStart(*this);
     Guarded("OnEnable", &Component::OnEnable);
   } else if (!nowActive && _enabledNotified) {
     _enabledNotified = false;

@@ -40,6 +40,11 @@ std::uint32_t ComponentClassNumber() {
   static const std::uint32_t number = NextComponentClassNumber();
   return number;
 }
+// Which component classes leave Update or LateUpdate as the engine's empty default: the
+// frame loop stops calling those hooks for the whole class once it has seen one.
+enum class Hook : std::uint8_t { Update = 1, LateUpdate = 2 };
+void MarkHookEmpty(std::uint32_t classNumber, Hook hook);
+bool HookIsEmpty(std::uint32_t classNumber, Hook hook);
 // Per wanted type T: for each component class number, where the T inside such a component
 // lies (a pointer offset), that there is none, or that it is not known yet.
 template <typename T>
@@ -92,8 +97,9 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  // The defaults only tell the frame loop that this class has no such hook.
+  virtual void Update() { detail::MarkHookEmpty(_classNumber, detail::Hook::Update); }
+  virtual void LateUpdate() { detail::MarkHookEmpty(_classNumber, detail::Hook::LateUpdate); }
   virtual void OnDisable() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
   virtual void OnApplicationQuit() {}
@@ -123,6 +129,7 @@ class Component : public Object {
   bool _started = false;
   bool _enabledNotified = false;  // whether OnEnable ran without a matching OnDisable
   bool _destroyed = false;
+  bool _startQueued = false;  // waiting in the world's list of components to start
   bool _pausedNotice = false;  // the argument of the pause notice being delivered
 };
 

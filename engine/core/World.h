@@ -15,6 +15,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -36,6 +37,9 @@ namespace engine {
 class Component;
 class GameObject;
 class Object;
+namespace detail {
+enum class Hook : std::uint8_t;
+}
 
 enum class FramePhase { Input, Coroutines, Tweens, Timers, Late, Render };
 inline constexpr std::size_t kFramePhaseCount = 6;
@@ -120,9 +124,11 @@ class World {
   };
 
   void RegisterComponent(Component& component);
+  void QueueStart(Component& component);
   void RunStarts();
-  void RunUpdates();
-  void RunLateUpdates();
+  // Calls the hook of every started, enabled and active component of a class that has it.
+  void RunHook(std::vector<Component*>& list, detail::Hook hook);
+  void ForgetDestroyedComponents();
   void FlushDestroys();
   void DestroyNow(std::vector<DestroyRequest>& batch);
   void MarkForDestroy(GameObject& object);
@@ -139,8 +145,9 @@ class World {
   PrefabRegistry _prefabs;
 
   std::vector<Component*> _behaviours;
-  std::vector<Component*> _pendingStart;
-  std::vector<Component*> _stillWaiting;
+  std::vector<Component*> _updaters;      // those whose class may have Update, in creation order
+  std::vector<Component*> _lateUpdaters;  // those whose class may have LateUpdate
+  std::vector<Component*> _pendingStart;  // enabled on an active object, not started yet
   std::vector<DestroyRequest> _pendingDestroy;
   std::vector<DestroyRequest> _destroyBatch;
   std::vector<DestroyRequest*> _destroyed;
