@@ -1,10 +1,13 @@
 // One run of the game: the world with its "Menu" scene, the store's write-outs, and the
-// ways to run it — in a window, or headless on the fixed frame clock with a report.
+// ways to run it — in a window, or headless on the fixed frame clock with a status line
+// per game minute and a report.
 #pragma once
 
+#include <cstdint>
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/CommandLine.h"
 #include "engine/core/World.h"
@@ -22,6 +25,8 @@ namespace app {
 
 class GameSession {
  public:
+  // Prepares the save as the options ask (--max-out, --skip-tutorial, --seed) and builds
+  // the scene.
   explicit GameSession(const CommandLine& options);
   ~GameSession();
   GameSession(const GameSession&) = delete;
@@ -37,11 +42,18 @@ class GameSession {
   void RunFixed(double seconds);
   // What the run did: balance, meals eaten, and each open restaurant's figures.
   void WriteReport(std::ostream& out) const;
+  // One line of where the game stands: game minute, balance, and per open restaurant its
+  // speed level, seats open and held, customers present and income per second.
+  void WriteStatus(std::ostream& out) const;
 
  private:
+  // How long a headless run lasts.
+  enum class Length { Given, UntilInterrupted, NoDisplayDefault };
+
+  void PrepareSave();
   void PlaceCamera();
   int RunWindowed(std::ostream& out);
-  int RunHeadless(std::ostream& out);
+  int RunHeadless(std::ostream& out, Length length);
   int RunBench(std::ostream& out);
   bool WriteScreenshot(std::ostream& out);
   void Stop();
