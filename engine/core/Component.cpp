@@ -13,23 +13,10 @@ std::uint32_t detail::NextComponentClassNumber() {
   return next++;
 }
 
-namespace {
-std::vector<std::uint8_t>& EmptyHooks() {
-  static std::vector<std::uint8_t> hooks;  // per class number: the Hook bits found empty
-  return hooks;
-}
-}  // namespace
-
 void detail::MarkHookEmpty(std::uint32_t classNumber, Hook hook) {
   if (classNumber == kUnnumbered) return;
-  auto& hooks = EmptyHooks();
-  if (classNumber >= hooks.size()) hooks.resize(classNumber + 1, 0);
-  hooks[classNumber] |= static_cast<std::uint8_t>(hook);
-}
-
-bool detail::HookIsEmpty(std::uint32_t classNumber, Hook hook) {
-  const auto& hooks = EmptyHooks();
-  return classNumber < hooks.size() && (hooks[classNumber] & static_cast<std::uint8_t>(hook)) != 0;
+  if (classNumber >= emptyHooks.size()) emptyHooks.resize(classNumber + 1, 0);
+  emptyHooks[classNumber] |= static_cast<std::uint8_t>(hook);
 }
 
 void Component::Guarded(const char* hook, void (Component::*call)()) {

@@ -43,8 +43,11 @@ std::uint32_t ComponentClassNumber() {
 // Which component classes leave Update or LateUpdate as the engine's empty default: the
 // frame loop stops calling those hooks for the whole class once it has seen one.
 enum class Hook : std::uint8_t { Update = 1, LateUpdate = 2 };
+inline std::vector<std::uint8_t> emptyHooks;  // per class number: the Hook bits found empty
 void MarkHookEmpty(std::uint32_t classNumber, Hook hook);
-bool HookIsEmpty(std::uint32_t classNumber, Hook hook);
+inline bool HookIsEmpty(std::uint32_t classNumber, Hook hook) {
+  return classNumber < emptyHooks.size() && (emptyHooks[classNumber] & static_cast<std::uint8_t>(hook)) != 0;
+}
 // Per wanted type T: for each component class number, where the T inside such a component
 // lies (a pointer offset), that there is none, or that it is not known yet.
 template <typename T>
