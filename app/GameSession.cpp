@@ -86,11 +86,14 @@ void GameSession::PlaceCamera() {
     _controller->restaurants[i]->SetRenderActive(static_cast<int>(i) == index);
 }
 
-int GameSession::Run(std::ostream& out) {
+int GameSession::Run(std::ostream& out) { return Open(out) ? RunOpened(out) : 1; }
+
+bool GameSession::Open(std::ostream& out) {
   if (!_controller) {
     out << "bistro: the game scene could not be built (see the log)\n";
-    return 1;
+    return false;
   }
+  if (_graphics) return true;
   engine::GraphicsOptions graphics;
   graphics.headless = _options.headless() || _options.benchFrames() > 0;
   graphics.art = &game::ArtCatalog::Book();
@@ -98,11 +101,14 @@ int GameSession::Run(std::ostream& out) {
   const bool noDisplay = !graphics.headless && !_options.window() && !engine::Window::DisplayAvailable();
   if (noDisplay) {
     graphics.headless = true;
-    if (!_options.quiet())
-      out << "bistro: no display found; running headless (--window opens one anyway)\n";
+    if (!_options.quiet()) out << "bistro: no display found; running headless (--window opens one anyway)\n";
   }
   _graphics = std::make_unique<engine::Graphics>(_world, graphics);
   PlaceCamera();
+  return true;
+}
+
+int GameSession::RunOpened(std::ostream& out) {
   if (_options.benchFrames() > 0) return RunBench(out);
   if (_graphics->windowed()) return RunWindowed(out);
   if (_options.secondsGiven()) return RunHeadless(out, Length::Given);

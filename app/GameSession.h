@@ -34,6 +34,9 @@ class GameSession {
 
   // Runs as the options say and returns the program's exit code.
   int Run(std::ostream& out);
+  // The first half of Run: the graphics (headless when asked or when there is no display)
+  // and the camera. False, with a message, when the scene could not be built.
+  bool Open(std::ostream& out);
 
   engine::World& world() { return _world; }
   game::GameController& controller() { return *_controller; }
@@ -51,6 +54,7 @@ class GameSession {
   enum class Length { Given, UntilInterrupted, NoDisplayDefault };
 
   void PrepareSave();
+  int RunOpened(std::ostream& out);
   void PlaceCamera();
   int RunWindowed(std::ostream& out);
   int RunHeadless(std::ostream& out, Length length);

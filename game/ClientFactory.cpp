@@ -77,8 +77,10 @@ engine::Task ClientFactory::MakeClient() {
 }
 
 Seat* ClientFactory::FirstFreeSeat() const {
-  const SeatList free = Extension::GetEmptySeats(_seats);
-  return free.empty() ? nullptr : free.front().get();
+  // Asked every frame while every seat is held: a walk, not a filtered copy.
+  for (const engine::Ref<Seat>& seat : _seats)
+    if (seat && seat->IsFree()) return seat.get();
+  return nullptr;
 }
 
 Client* ClientFactory::CreateClient(Seat& seat) {

@@ -78,6 +78,7 @@ void World::Post(std::function<void()> callback) { _posted.push_back(std::move(c
 void World::RegisterComponent(Component& component) {
   if (component._gameObject->IsDestroying()) component.MarkDestroying();
   _behaviours.push_back(&component);
+  ++_componentsMade;
   if (!detail::HookIsEmpty(component._classNumber, detail::Hook::Update)) _updaters.push_back(&component);
   if (!detail::HookIsEmpty(component._classNumber, detail::Hook::LateUpdate)) _lateUpdaters.push_back(&component);
 }

@@ -97,6 +97,8 @@ class World {
   EventSink<> OnApplicationQuit() { return SinkOf(_onQuit); }
 
   std::size_t liveComponentCount() const { return _behaviours.size(); }
+  // Components ever added to this world (a frame that adds none and destroys none made nothing).
+  std::uint64_t componentsMade() const { return _componentsMade; }
 
   // --- per-world engine state
   // The world's one T (a WorldService made from World&), made on first use. Services die
@@ -158,6 +160,7 @@ class World {
 
   Event<bool> _onPause;
   Event<> _onQuit;
+  std::uint64_t _componentsMade = 0;
   bool _inFrame = false;
   bool _paused = false;
   bool _quitRequested = false;
