@@ -44,6 +44,12 @@ const std::vector<CommandLine::Option>& CommandLine::Options() {
       {"--services", "URL",
        "the services' base address, e.g. http://127.0.0.1:8765 (else BISTRO_SERVICES; none: offline)",
        &CommandLine::SetServices},
+      {"--tv", "", "television mode: house ads from the services instead of network ads (also \"TVMode\" in ClientConfig)",
+       &CommandLine::SetTv},
+      {"--fast-ads", "", "the desktop's ads end quickly (a 1.5 s video, an interstitial closable after 0.5 s)",
+       &CommandLine::SetFastAds},
+      {"--try-ads", "", "show two buttons that play a rewarded video and open the house ad, to try the ads by hand",
+       &CommandLine::SetTryAds},
       {"--gallery", "", "show every interface widget in its states instead of the game", &CommandLine::SetGallery},
       {"--help", "", "show this help and exit", &CommandLine::SetHelp},
   };
@@ -95,6 +101,9 @@ void CommandLine::ParseAll(const std::vector<std::string_view>& args) {
 }
 
 void CommandLine::SetHelp(std::string_view) { _help = true; }
+void CommandLine::SetTv(std::string_view) { _tv = true; }
+void CommandLine::SetFastAds(std::string_view) { _fastAds = true; }
+void CommandLine::SetTryAds(std::string_view) { _tryAds = true; }
 void CommandLine::SetGallery(std::string_view) { _gallery = true; }
 void CommandLine::SetWindow(std::string_view) { _window = true; }
 void CommandLine::SetSkipTutorial(std::string_view) { _skipTutorial = true; }

@@ -31,6 +31,12 @@ class CommandLine {
   // Game seconds to run; secondsGiven() tells whether the command line set them.
   double seconds() const { return _seconds; }
   bool secondsGiven() const { return _secondsGiven; }
+  // --tv: television mode (house ads) whatever the configuration resource says.
+  bool tv() const { return _tv; }
+  // --fast-ads: the desktop's ads end in a moment (videos, interstitials).
+  bool fastAds() const { return _fastAds; }
+  // --try-ads: buttons over the game that play a rewarded video and open the house ad.
+  bool tryAds() const { return _tryAds; }
   bool gallery() const { return _gallery; }
   bool skipTutorial() const { return _skipTutorial; }
   bool quiet() const { return _quiet; }
@@ -60,6 +66,9 @@ class CommandLine {
   void SetHelp(std::string_view value);
   void SetHeadless(std::string_view value);
   void SetSeconds(std::string_view value);
+  void SetTv(std::string_view value);
+  void SetFastAds(std::string_view value);
+  void SetTryAds(std::string_view value);
   void SetGallery(std::string_view value);
   void SetWindow(std::string_view value);
   void SetSkipTutorial(std::string_view value);
@@ -81,6 +90,9 @@ class CommandLine {
   bool _window = false;
   double _seconds = kDefaultSeconds;
   bool _secondsGiven = false;
+  bool _tv = false;
+  bool _fastAds = false;
+  bool _tryAds = false;
   bool _gallery = false;
   bool _skipTutorial = false;
   bool _quiet = false;

@@ -7,6 +7,9 @@
 #include <iostream>
 
 #include "app/Interrupts.h"
+#include "app/AdTrial.h"
+#include "client/ads/AdPictures.h"
+#include "client/ads/RewardedVideoAds.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -54,13 +57,17 @@ void GameSession::BuildMenu(engine::World& world) {
   _counters.clear();
   _controller = &game::MenuScene::Build(world);
   world.CreateObject("AudioManager").AddComponent<ui::AudioManager>();
-  PlatformHost::StartClient(world);
+  PlatformHost::StartClient(world, _options.tv());
+  // Every reward of the game plays its video through the ads module.
+  _controller->UpgradeServices().SetRewardedVideo(GameClient::RewardedVideoAds::Shared());
+  _controller->UpgradeServices().SetStatReporter(GameClient::RewardedVideoAds::Statistics());
+  if (_options.tryAds()) AdTrial::Build(world);
   // A controller whose start failed (a broken configuration, say) has no restaurants mapped.
   if (_controller->RestaurantsMap.empty()) {
     _controller = nullptr;
     return;
   }
-  if (!_services) _services = std::make_unique<ServicePlatform>(_options, _world);
+  if (!_services) _services = std::make_unique<ServicePlatform>(_options, world);
   for (const auto& restaurant : _controller->restaurants)
     _counters.push_back(restaurant->ClientEaten().Subscribe([this](game::Food& food, game::ClientMoneyPopup&) {
       ++_mealsEaten;
@@ -68,7 +75,10 @@ void GameSession::BuildMenu(engine::World& world) {
     }));
 }
 
-GameSession::~GameSession() { Stop(); }
+GameSession::~GameSession() {
+  Stop();
+  GameClient::AdPictures::UseAtlas(nullptr);  // the atlas goes with the graphics
+}
 
 void GameSession::PrepareSave() {
   if (_options.seedGiven()) engine::Random::Seed(_options.seed());
@@ -114,6 +124,7 @@ bool GameSession::Open(std::ostream& out) {
     if (!_options.quiet()) out << "bistro: no display found; running headless (--window opens one anyway)\n";
   }
   _graphics = std::make_unique<engine::Graphics>(_world, graphics);
+  GameClient::AdPictures::UseAtlas(&_graphics->art());
   PlaceCamera();
   return true;
 }

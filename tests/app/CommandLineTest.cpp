@@ -64,7 +64,8 @@ TEST(CommandLineTest, UsageListsEveryOption) {
   const std::string usage = CommandLine::Usage();
   for (const char* option : {"--headless", "--seconds N", "--view ID", "--lang LANG", "--data-dir DIR",
                              "--assets DIR", "--screenshot FILE", "--bench-frames N", "--gallery", "--help",
-                             "--archive-dir DIR", "--window", "--quiet", "--skip-tutorial", "--max-out", "--seed N"})
+                             "--archive-dir DIR", "--window", "--quiet", "--skip-tutorial", "--max-out", "--seed N",
+                             "--tv", "--fast-ads", "--try-ads"})
     EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 
@@ -83,6 +84,10 @@ TEST(CommandLineTest, ReadsTheGameOptions) {
   EXPECT_EQ(CommandLine::Parse({}).assets(), "");
   EXPECT_EQ(line.services(), "http://127.0.0.1:8765");
   EXPECT_FALSE(line.secondsGiven());
+  EXPECT_FALSE(line.tv() || line.fastAds() || line.tryAds());
+  const CommandLine ads = CommandLine::Parse({"--tv", "--fast-ads", "--try-ads"});
+  EXPECT_TRUE(ads.tv() && ads.fastAds() && ads.tryAds());
+  EXPECT_FALSE(CommandLine::Parse({"--tv=yes"}).ok());
   EXPECT_FALSE(line.gallery());
   EXPECT_TRUE(CommandLine::Parse({"--gallery"}).gallery());
   EXPECT_FALSE(line.skipTutorial());
