@@ -144,6 +144,7 @@ GameObject& World::CreateObject(std::string name, GameObject* parent) {
   GameObject& ref = *object;
   if (parent) {
     ref._parent = parent;
+    ref._transform._parent = &parent->_transform;
     ref._activeInHierarchy = parent->_activeInHierarchy;
     if (parent->IsDestroying()) ref.MarkDestroying();
     parent->_children.push_back(std::move(object));
