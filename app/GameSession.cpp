@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <iomanip>
 #include <iostream>
 
+#include "app/Interrupts.h"
 #include "app/AdTrial.h"
 #include "client/ModMenuBoot.h"
 #include "client/NativeBackPress.h"
@@ -12,14 +14,19 @@
 #include "client/ads/RewardedVideoAds.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/display/Graphics.h"
+#include "engine/display/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FrameTimer.h"
-#include "engine/render/Graphics.h"
-#include "engine/render/Window.h"
 #include "engine/time/FixedStepDriver.h"
 #include "engine/time/RealTimeDriver.h"
 #include "game/GameController.h"
+#include "game/art/ArtCatalog.h"
 #include "game/data/money/CurrencyTool.h"
+#include "foundation/prefs/PrefsAES.h"
+#include "game/scene/MaxedSave.h"
 #include "game/scene/MenuScene.h"
 #include "game/scene/RestaurantLayout.h"
 #include "ui/audio/AudioManager.h"
@@ -28,6 +35,7 @@ namespace app {
 namespace {
 
 constexpr float kFrameSeconds = 1.0f / 60.0f;
+constexpr double kStatusSeconds = 60;  // one status line per game minute
 
 int ViewIndex(const std::string& view, std::ostream& out) {
   if (view.empty()) return 0;
@@ -41,6 +49,7 @@ int ViewIndex(const std::string& view, std::ostream& out) {
 }  // namespace
 
 GameSession::GameSession(const CommandLine& options) : _options(options) {
+  PrepareSave();
   // Before the first "Menu": the platform client's modules reach the services from their start.
   _services = std::make_unique<ServicePlatform>(options, _world);
   _world.RegisterScene(std::string(game::MenuScene::kName), [this](engine::World& world) { BuildMenu(world); });
@@ -77,6 +86,19 @@ GameSession::~GameSession() {
   GameClient::AdPictures::UseAtlas(nullptr);  // the atlas goes with the graphics
 }
 
+void GameSession::PrepareSave() {
+  if (_options.seedGiven()) engine::Random::Seed(_options.seed());
+  if (_options.maxOut()) {
+    try {
+      game::MaxedSave::Write();
+    } catch (const std::exception& e) {
+      engine::Log::Error("the maxed save could not be written (", e.what(), "); playing the save as it is");
+    }
+  }
+  // Until the tutorial exists, this is how stored restaurants are restored across runs.
+  if (_options.skipTutorial()) foundation::PrefsAES::SetBool(game::GameController::kFinishTutorialKey, true);
+}
+
 void GameSession::Stop() {
   _world.Quit();  // components hear it, and the store writes everything out
 }
@@ -90,19 +112,35 @@ void GameSession::PlaceCamera() {
     _controller->restaurants[i]->SetRenderActive(static_cast<int>(i) == index);
 }
 
-int GameSession::Run(std::ostream& out) {
+int GameSession::Run(std::ostream& out) { return Open(out) ? RunOpened(out) : 1; }
+
+bool GameSession::Open(std::ostream& out) {
   if (!_controller) {
     out << "bistro: the game scene could not be built (see the log)\n";
-    return 1;
+    return false;
   }
+  if (_graphics) return true;
   engine::GraphicsOptions graphics;
   graphics.headless = _options.headless() || _options.benchFrames() > 0;
+  graphics.art = &game::ArtCatalog::Book();
+  // Without a display the video library would open an invisible window that never closes.
+  const bool noDisplay = !graphics.headless && !_options.window() && !engine::Window::DisplayAvailable();
+  if (noDisplay) {
+    graphics.headless = true;
+    if (!_options.quiet()) out << "bistro: no display found; running headless (--window opens one anyway)\n";
+  }
   _graphics = std::make_unique<engine::Graphics>(_world, graphics);
   GameClient::AdPictures::UseAtlas(&_graphics->art());
   PlaceCamera();
+  return true;
+}
+
+int GameSession::RunOpened(std::ostream& out) {
   if (_options.benchFrames() > 0) return RunBench(out);
   if (_graphics->windowed()) return RunWindowed(out);
-  return RunHeadless(out);
+  if (_options.secondsGiven()) return RunHeadless(out, Length::Given);
+  // A window that could not open counts as no display: the run ends by itself.
+  return RunHeadless(out, _options.headless() ? Length::UntilInterrupted : Length::NoDisplayDefault);
 }
 
 int GameSession::RunWindowed(std::ostream& out) {
@@ -123,8 +161,19 @@ int GameSession::RunWindowed(std::ostream& out) {
   return 0;
 }
 
-int GameSession::RunHeadless(std::ostream& out) {
-  RunFixed(_options.seconds());
+int GameSession::RunHeadless(std::ostream& out, Length length) {
+  const double seconds = length == Length::Given ? _options.seconds() : CommandLine::kDefaultSeconds;
+  const auto frames = static_cast<std::uint64_t>(std::max(0.0, std::round(seconds / kFrameSeconds)));
+  const bool endless = length == Length::UntilInterrupted;
+  const InterruptWatch interrupts;
+  double nextStatus = _world.time().time() + kStatusSeconds;
+  for (std::uint64_t frame = 0; (endless || frame < frames) && !interrupts.requested() && !_world.quitRequested();
+       ++frame) {
+    _world.Step(kFrameSeconds);
+    if (_world.time().time() + engine::kTimeEpsilon < nextStatus) continue;
+    nextStatus += kStatusSeconds;
+    if (!_options.quiet()) WriteStatus(out);
+  }
   _services->Finish(_world);
   if (!_options.screenshot().empty() && !WriteScreenshot(out)) return 1;
   WriteReport(out);
@@ -164,6 +213,26 @@ void GameSession::RunFixed(double seconds) {
   engine::FixedStepDriver driver(_world, kFrameSeconds);
   const long long frames = std::llround(seconds / static_cast<double>(kFrameSeconds));
   for (long long frame = 0; frame < frames && !_world.quitRequested(); ++frame) driver.RunFrames(1);
+}
+
+void GameSession::WriteStatus(std::ostream& out) const {
+  using game::CurrencyTool;
+  const auto minute = static_cast<long>(std::floor((_world.time().time() + engine::kTimeEpsilon) / kStatusSeconds));
+  out << "minute " << minute << ": balance "
+      << CurrencyTool::CurrencyFormat(_controller->MoneyServices().Value(), "F1", true);
+  for (const auto& r : _controller->restaurants) {
+    if (r->IsLock()) continue;
+    int open = 0, held = 0;
+    for (const auto& seat : r->AllSeats()) {
+      if (seat->SeatState() != game::SeatState::Unlock) continue;
+      ++open;
+      held += seat->OwnClient() != nullptr ? 1 : 0;
+    }
+    out << " | " << r->ID << ": speed " << r->SpeedLevel() << ", seats " << open << " open " << held << " held, "
+        << r->clientFactory->ActiveClients().size() << " customers, "
+        << CurrencyTool::CurrencyFormat(r->SecondRate(), "F1", true) << "/s";
+  }
+  out << "\n";
 }
 
 void GameSession::WriteReport(std::ostream& out) const {

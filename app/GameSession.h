@@ -1,10 +1,13 @@
 // One run of the game: the world with its "Menu" scene, the store's write-outs, and the
-// ways to run it — in a window, or headless on the fixed frame clock with a report.
+// ways to run it — in a window, or headless on the fixed frame clock with a status line
+// per game minute and a report.
 #pragma once
 
+#include <cstdint>
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/CommandLine.h"
 #include "app/PlatformHost.h"
@@ -25,6 +28,8 @@ namespace app {
 
 class GameSession {
  public:
+  // Prepares the save as the options ask (--max-out, --skip-tutorial, --seed) and builds
+  // the scene.
   explicit GameSession(const CommandLine& options);
   ~GameSession();
   GameSession(const GameSession&) = delete;
@@ -32,6 +37,9 @@ class GameSession {
 
   // Runs as the options say and returns the program's exit code.
   int Run(std::ostream& out);
+  // The first half of Run: the graphics (headless when asked or when there is no display)
+  // and the camera. False, with a message, when the scene could not be built.
+  bool Open(std::ostream& out);
 
   engine::World& world() { return _world; }
   game::GameController& controller() { return *_controller; }
@@ -40,13 +48,21 @@ class GameSession {
   void RunFixed(double seconds);
   // What the run did: balance, meals eaten, and each open restaurant's figures.
   void WriteReport(std::ostream& out) const;
+  // One line of where the game stands: game minute, balance, and per open restaurant its
+  // speed level, seats open and held, customers present and income per second.
+  void WriteStatus(std::ostream& out) const;
 
  private:
   // Builds "Menu" (at the start and after every restart): the game half, then the client.
   void BuildMenu(engine::World& world);
+  // How long a headless run lasts.
+  enum class Length { Given, UntilInterrupted, NoDisplayDefault };
+
+  void PrepareSave();
+  int RunOpened(std::ostream& out);
   void PlaceCamera();
   int RunWindowed(std::ostream& out);
-  int RunHeadless(std::ostream& out);
+  int RunHeadless(std::ostream& out, Length length);
   int RunBench(std::ostream& out);
   bool WriteScreenshot(std::ostream& out);
   void Stop();

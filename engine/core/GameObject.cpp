@@ -78,6 +78,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     roots.erase(it);
   }
   _parent = parent;
+  _transform._parent = parent ? &parent->_transform : nullptr;
   if (parent) {
     _scene = nullptr;
     parent->_children.push_back(std::move(self));
@@ -104,7 +105,7 @@ void GameObject::KeepDestroyPromise(GameObject* parent) {
   if (parent && parent->IsDestroying()) {
     if (!IsDestroying()) _world->MarkForDestroy(*this);
   } else if (IsDestroying() && lifeToken()->alive) {
-    _world->_pendingDestroy.push_back({this, lifeToken()});
+    _world->_pendingDestroy.push_back({this, lifeToken(), this});
   }
 }
 

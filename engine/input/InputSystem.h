@@ -28,7 +28,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/event/Event.h"
+#include "engine/event/EventSink.h"
 #include "engine/event/Subscription.h"
 #include "engine/input/Gesture.h"
 #include "engine/input/IPointerLayer.h"
@@ -70,14 +70,14 @@ class InputSystem : public Component {
   GameObject* Pick(Vec2 worldPoint) const;
 
   // --- notices
-  Event<const Gesture&>& OnTouchStart() { return _touchStart; }
-  Event<const Gesture&>& OnSimpleTap() { return _simpleTap; }
-  Event<const Gesture&>& OnDrag() { return _drag; }
-  Event<const Gesture&>& OnDragEnd() { return _dragEnd; }
-  Event<const Gesture&>& OnSwipe() { return _swipe; }
-  Event<const Gesture&>& OnSwipeEnd() { return _swipeEnd; }
-  Event<Key>& OnKey() { return _key; }
-  Event<>& OnBack() { return _back; }
+  EventSink<const Gesture&> OnTouchStart() { return SinkOf(_touchStart); }
+  EventSink<const Gesture&> OnSimpleTap() { return SinkOf(_simpleTap); }
+  EventSink<const Gesture&> OnDrag() { return SinkOf(_drag); }
+  EventSink<const Gesture&> OnDragEnd() { return SinkOf(_dragEnd); }
+  EventSink<const Gesture&> OnSwipe() { return SinkOf(_swipe); }
+  EventSink<const Gesture&> OnSwipeEnd() { return SinkOf(_swipeEnd); }
+  EventSink<Key> OnKey() { return SinkOf(_key); }
+  EventSink<> OnBack() { return SinkOf(_back); }
 
   // A touch down and up at a screen point (interface widgets see it too).
   void InjectTapAtScreen(Vec2 screen);

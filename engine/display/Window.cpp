@@ -1,9 +1,11 @@
-#include "engine/render/Window.h"
+#include "engine/display/Window.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -57,6 +59,21 @@ struct Window::Impl {
     return {px, static_cast<float>(viewport.h) - py};
   }
 };
+
+bool Window::DisplayAvailable() {
+  auto set = [](const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0';
+  };
+  if (!set("DISPLAY") && !set("WAYLAND_DISPLAY")) return false;
+  auto invisible = [](std::string_view driver) { return driver == "offscreen" || driver == "dummy"; };
+  if (const char* chosen = std::getenv("SDL_VIDEODRIVER"); chosen && *chosen) return !invisible(chosen);
+  for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+    const std::string_view driver = SDL_GetVideoDriver(i);
+    if ((driver == "x11" && set("DISPLAY")) || (driver == "wayland" && set("WAYLAND_DISPLAY"))) return true;
+  }
+  return false;
+}
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {

@@ -2,7 +2,8 @@
 
 #include <string_view>
 
-#include "engine/art/ArtCatalog.h"
+#include "game/art/ArtCatalog.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -10,9 +11,12 @@
 #include "engine/render/Screenshot.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextureAtlas.h"
+#include "game/scene/RestaurantLayout.h"
 
-namespace engine {
+namespace game {
 namespace {
+
+using namespace engine;
 
 bool HasInk(const Image& atlas, const AtlasRegion& r) {
   for (int y = r.y; y < r.y + r.height; ++y)
@@ -22,12 +26,12 @@ bool HasInk(const Image& atlas, const AtlasRegion& r) {
 }
 
 TEST(ArtCatalogTest, EveryNameHasASizeAndTheCuisinesTheirPictures) {
-  for (const std::string& name : ArtCatalog::Names()) {
+  for (const std::string& name : ArtCatalog::Book().Names()) {
     const Sprite s = ArtCatalog::Get(name);
     EXPECT_GT(s.size.x, 0) << name;
     EXPECT_GT(s.size.y, 0) << name;
   }
-  for (std::string_view cuisine : ArtCatalog::Cuisines()) {
+  for (std::string_view cuisine : RestaurantLayout::kRestaurantIDs) {
     EXPECT_TRUE(ArtCatalog::Has(ArtCatalog::Room(cuisine))) << cuisine;
     EXPECT_TRUE(ArtCatalog::Has(ArtCatalog::Emblem(cuisine))) << cuisine;
     for (int chef = 0; chef < 3; ++chef)
@@ -43,15 +47,15 @@ TEST(ArtCatalogTest, EveryNameHasASizeAndTheCuisinesTheirPictures) {
 TEST(ArtCatalogTest, BuildPaintsTheChosenPicturesAtTheDensity) {
   TextureAtlas atlas(1024, 1024);
   const std::string_view only[] = {"Food/", "Customer/", "Bubble/", "Money/", "Dish/"};
-  ArtCatalog::Build(atlas, 40, only);
+  ArtCatalog::Book().PaintInto(atlas, 40, only);
   std::size_t expected = 0;
-  for (const std::string& name : ArtCatalog::Names())
+  for (const std::string& name : ArtCatalog::Book().Names())
     for (std::string_view p : only) expected += name.starts_with(p) ? 1 : 0;
   EXPECT_EQ(atlas.size(), expected);
   const AtlasRegion* plate = atlas.Find("Dish/Plate");
   ASSERT_NE(plate, nullptr);
   EXPECT_EQ(plate->width, 40);
-  for (const std::string& name : ArtCatalog::Names())
+  for (const std::string& name : ArtCatalog::Book().Names())
     if (const AtlasRegion* r = atlas.Find(name)) {
       EXPECT_TRUE(HasInk(atlas.image(), *r)) << name;
     }
@@ -62,7 +66,7 @@ TEST(ArtCatalogTest, BuildPaintsTheChosenPicturesAtTheDensity) {
 TEST(ArtCatalogTest, ARestaurantSceneShowsTheCounterAndTheChefWhereTheyStand) {
   TextureAtlas atlas(2048, 2048);
   const std::string_view only[] = {"Room/american", "Counter/", "Chef/", "Kitchen/"};
-  ArtCatalog::Build(atlas, ArtCatalog::kPixelsPerUnit, only);
+  ArtCatalog::Book().PaintInto(atlas, ArtCatalog::kPixelsPerUnit, only);
   World world;
   world.CreateObject("Main Camera").AddComponent<Camera>();
   auto put = [&](const std::string& name, Vec2 at, int order) {
@@ -91,4 +95,4 @@ TEST(ArtCatalogTest, ARestaurantSceneShowsTheCounterAndTheChefWhereTheyStand) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace game

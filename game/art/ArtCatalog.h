@@ -1,5 +1,5 @@
 // The game's art: every sprite name the scene may use, its natural size, and the painter
-// that makes its picture at start-up (programmer art, drawn as vector shapes, with
+// that makes its picture when a renderer first needs it (programmer art, drawn as vector shapes, with
 // colour emoji from Debian's emoji font for foods, drinks and faces).
 //
 // Names (world sizes in units; the world is 10.8 wide, a restaurant 10.8 x 19.2):
@@ -23,9 +23,9 @@
 //   UI/Lock 0.6 x 0.6, Shape/White, Shape/Circle 1 x 1   plain shapes to tint
 //   UI/Panel, UI/Button, UI/Frame, UI/Shadow 1.2 x 1.2 (nine-slice them with
 //   SetSlice(0.3, border)), UI/Bar 1.2 x 0.5, UI/Badge, UI/Close, UI/Arrow, UI/Star, UI/Check
-// Suggested room layout (local to the room's centre): back wall above y 8; kitchen
-// y 3.6..8 with hearths near y 6; counter centre (-0.8, 1.8); bar x 3..5.2, y -0.4..3.6;
-// tables in two rows near y -3 and -7 at x -2.6 and 2.6; the door at the bottom middle.
+// The rooms follow RestaurantLayout (game/scene/RestaurantLayout.h): back wall, kitchen
+// line and table size come from there. The engine paints the book (engine/art/PictureBook.h)
+// into its atlas when a renderer first needs it.
 #pragma once
 
 #include <span>
@@ -33,31 +33,25 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/art/PictureBook.h"
 #include "engine/render/Sprite.h"
 
-namespace engine {
-
-class TextureAtlas;
+namespace game {
 
 class ArtCatalog {
  public:
   static constexpr float kPixelsPerUnit = 50;
 
-  // The eight cuisines, as the restaurant words of the text keys.
-  static std::span<const std::string_view> Cuisines();
+  // Every picture of the game, for the graphics set-up (RestaurantLayout::kRestaurantIDs
+  // names the cuisines, each with its room, emblem and menu).
+  static const engine::PictureBook& Book();
+
   // The food names (after "Food/").
   static std::span<const std::string_view> Foods();
 
-  // The sprite of that name with its natural size; an unknown name gives a 1 x 1 sprite
-  // of that name (it draws nothing and the drawing logs it once).
-  static Sprite Get(std::string_view name);
+  // The sprite of that name with its natural size (see PictureBook::Get).
+  static engine::Sprite Get(std::string_view name);
   static bool Has(std::string_view name);
-  static std::vector<std::string> Names();
-
-  // Paints the pictures into the atlas at the given density: all of them, or only those
-  // whose names start with one of the prefixes ("Food/", "Room/american", ...).
-  static void Build(TextureAtlas& atlas, float pixelsPerUnit = kPixelsPerUnit,
-                    std::span<const std::string_view> onlyPrefixes = {});
 
   // Name helpers.
   static std::string Room(std::string_view cuisine) { return "Room/" + std::string(cuisine); }
@@ -69,4 +63,4 @@ class ArtCatalog {
   static std::string Dish(std::string_view cuisine, int chef, int foodType);
 };
 
-}  // namespace engine
+}  // namespace game

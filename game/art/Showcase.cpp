@@ -1,18 +1,28 @@
-#include "engine/art/Showcase.h"
+#include "game/art/Showcase.h"
 
 #include <cmath>
 #include <numbers>
 #include <string>
 
 #include "engine/anim/Animator.h"
-#include "engine/art/ArtCatalog.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
+#include "game/art/ArtCatalog.h"
+#include "game/scene/RestaurantLayout.h"
 
-namespace engine {
+namespace game {
 namespace {
+
+using engine::Animator;
+using engine::GameObject;
+using engine::SpriteRenderer;
+using engine::TextRenderer;
+using engine::Vec2;
+using engine::Vec3;
+using engine::World;
+using L = RestaurantLayout;
 
 SpriteRenderer& Put(GameObject& parent, const std::string& picture, Vec2 at, int order, float rotation = 0,
                     std::string_view layer = "Default", float scale = 1) {
@@ -45,41 +55,44 @@ GameObject& Showcase::Build(World& world, std::string_view cuisine, Vec2 origin)
   Put(root, ArtCatalog::Room(cuisine), {0, 0}, -100);
   Put(root, ArtCatalog::Emblem(cuisine), {-4.55f, 8.75f}, 5);
   for (int i = 0; i < 3; ++i) {
-    Put(root, "Kitchen/Hearth", {kHearthX[i], kHearthY}, 0);
-    Figure(root, ArtCatalog::Chef(i), {kHearthX[i], kChefY}, 180, 1, "Cook");
+    const Vec2 hearth = L::kHearths[static_cast<std::size_t>(i)];
+    Put(root, "Kitchen/Hearth", hearth, 0);
+    Figure(root, ArtCatalog::Chef(i), hearth + Vec2{0, L::kChefBehindHearth}, 180, 1, "Cook");
   }
-  Put(root, "Counter/Ring", kCounter, 0);
-  Put(root, "Counter/Core", kCounter, 1);
+  Put(root, "Counter/Ring", L::kCounter, 0);
+  Put(root, "Counter/Core", L::kCounter, 1);
   constexpr float kDeg = std::numbers::pi_v<float> / 180.0f;
   for (int k = 0; k < 12; ++k) {
     const float a = (15.0f + 30.0f * static_cast<float>(k)) * kDeg;
-    const Vec2 p = kCounter + Vec2{std::cos(a), std::sin(a)} * kCounterRadius;
+    const Vec2 p = L::kCounter + Vec2{std::cos(a), std::sin(a)} * L::kCounterPlaceRadius;
     Put(root, "Dish/Plate", p, 2);
     Put(root, ArtCatalog::Dish(cuisine, k % 3, k % 4), p + Vec2{-0.13f, 0.06f}, 3);
     Put(root, ArtCatalog::Dish(cuisine, k % 3, (k + 1) % 4), p + Vec2{0.14f, -0.08f}, 3);
   }
-  Put(root, "Bar/Shelf", {4.95f, 1.6f}, 0);
-  Put(root, "Bar/Counter", {3.7f, 1.6f}, 1);
-  Figure(root, "Barman", {4.4f, 2.2f}, 90, 2, "Idle");
+  Put(root, "Bar/Shelf", L::kBarShelf, 0);
+  Put(root, "Bar/Counter", L::kBarCounter, 1);
+  Figure(root, "Barman", L::kBarman, 90, 2, "Idle");
   for (int i = 0; i < 3; ++i) {
-    Put(root, "Bar/Place", {3.7f, 0.4f + 1.0f * static_cast<float>(i)}, 2);
-    Put(root, "Wine/" + std::to_string(i + 1), {3.7f, 0.4f + 1.0f * static_cast<float>(i)}, 3);
+    Put(root, "Bar/Place", L::kBarPlaces[static_cast<std::size_t>(i)], 2);
+    Put(root, "Wine/" + std::to_string(i + 1), L::kBarPlaces[static_cast<std::size_t>(i)], 3);
   }
   int look = 0;
-  for (float ty : {-3.0f, -7.0f})
-    for (float tx : {-2.6f, 2.6f}) {
-      Put(root, "Furniture/Table", {tx, ty}, 2);
-      for (float sx : {-1.35f, -0.45f, 0.45f, 1.35f})
-        for (float sy : {-0.95f, 0.95f}) {
-          const float facing = sy > 0 ? 180.0f : 0.0f;
-          Put(root, "Furniture/Seat", {tx + sx, ty + sy}, 0, facing);
-          Figure(root, ArtCatalog::Customer(look), {tx + sx, ty + sy * 0.92f}, facing, 5, look % 2 ? "Eat" : "Idle");
-          Put(root, "Dish/Plate", {tx + sx, ty + sy * 0.36f}, 3, 0, "TableFood", 0.55f);
-          Put(root, ArtCatalog::Dish(cuisine, look % 3, look % 4), {tx + sx, ty + sy * 0.36f}, 4, 0, "TableFood", 0.8f);
-          ++look;
-        }
-      Put(root, "Money/Pile", {tx + 1.8f, ty + 1.05f}, 6);
+  for (const Vec2 table : L::kTables) {
+    Put(root, "Furniture/Table", table, 2);
+    for (int seat = 0; seat < 8; ++seat) {
+      const Vec2 at = table + L::SeatOffset(seat);
+      const float side = L::SeatOffset(seat).y;
+      const float facing = side > 0 ? 180.0f : 0.0f;
+      Put(root, "Furniture/Seat", at, 0, facing);
+      Figure(root, ArtCatalog::Customer(look), table + Vec2{at.x - table.x, side * 0.92f}, facing, 5,
+             look % 2 ? "Eat" : "Idle");
+      Put(root, "Dish/Plate", table + Vec2{at.x - table.x, side * 0.36f}, 3, 0, "TableFood", 0.55f);
+      Put(root, ArtCatalog::Dish(cuisine, look % 3, look % 4), table + Vec2{at.x - table.x, side * 0.36f}, 4, 0,
+          "TableFood", 0.8f);
+      ++look;
     }
+    Put(root, "Money/Pile", table + Vec2{1.8f, 1.05f}, 6);
+  }
   Put(root, "Bubble/Happy", {-3.05f, -1.45f}, 10, 0, "HumanFood");
   Put(root, "Bubble/Angry", {3.05f, -5.45f}, 10, 0, "HumanFood");
   for (int i = 0; i < 3; ++i) {
@@ -96,4 +109,4 @@ GameObject& Showcase::Build(World& world, std::string_view cuisine, Vec2 origin)
   return root;
 }
 
-}  // namespace engine
+}  // namespace game

@@ -29,6 +29,9 @@ class Window {
  public:
   // A new window, or null (logged) when there is no display to open it on.
   static std::unique_ptr<Window> Open(const WindowOptions& options = {});
+  // Whether a window would be seen: an X11 or Wayland display is set and the video library
+  // offers a driver for it (not only its invisible "offscreen" or "dummy" ones).
+  static bool DisplayAvailable();
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;

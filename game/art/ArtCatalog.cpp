@@ -1,4 +1,4 @@
-#include "engine/art/ArtCatalog.h"
+#include "game/art/ArtCatalog.h"
 
 #include <algorithm>
 #include <array>
@@ -10,10 +10,19 @@
 #include "engine/art/Canvas.h"
 #include "engine/art/EmojiPainter.h"
 #include "engine/core/Log.h"
-#include "engine/render/TextureAtlas.h"
+#include "engine/render/Rgba.h"
+#include "game/scene/RestaurantLayout.h"
 
-namespace engine {
+namespace game {
 namespace {
+
+using engine::Canvas;
+using engine::Color;
+using engine::EmojiPainter;
+using engine::Image;
+using engine::Paint;
+using engine::Rgba;
+using engine::Vec2;
 
 constexpr float kPi = std::numbers::pi_v<float>;
 
@@ -34,13 +43,6 @@ float Hash(int a, int b) {
   h = (h ^ (h >> 13)) * 1274126177u;
   return static_cast<float>((h ^ (h >> 16)) & 0xFFFF) / 65536.0f;
 }
-
-using Painter = std::function<void(Canvas&, float u)>;
-
-struct Entry {
-  Vec2 size;
-  Painter paint;
-};
 
 // An emoji as big as fits in the box at (centre, height), or the fallback when there is none.
 void EmojiOr(Canvas& c, char32_t emoji, Vec2 centre, float height, const std::function<void()>& fallback) {
@@ -98,8 +100,8 @@ const std::array<Theme, 8>& Themes() {
   return themes;
 }
 
-constexpr float kRoomW = 10.8f, kRoomH = 19.2f;
-constexpr float kWallY = 8.0f, kKitchenY = 3.6f;
+constexpr float kRoomW = RestaurantLayout::kWidth, kRoomH = RestaurantLayout::kHeight;
+constexpr float kWallY = RestaurantLayout::kBackWallY, kKitchenY = RestaurantLayout::kKitchenY;
 
 Rgba FloorPixel(const Theme& t, float x, float y) {
   // x: room units from the left wall; y: from the room's middle.
@@ -612,169 +614,143 @@ void EmojiPicture(Canvas& c, float u, char32_t emoji, Color fallback, float heig
   });
 }
 
-const std::map<std::string, Entry, std::less<>>& Table() {
-  static const auto table = [] {
-    std::map<std::string, Entry, std::less<>> t;
-    for (const Theme& theme : Themes()) {
-      t["Room/" + std::string(theme.cuisine)] = {{kRoomW, kRoomH}, [&theme](Canvas& c, float u) { PaintRoom(c, u, theme); }};
-      t["Emblem/" + std::string(theme.cuisine)] = {{1, 1}, [&theme](Canvas& c, float u) { PaintEmblem(c, u, theme); }};
+engine::PictureBook MakeBook() {
+  engine::PictureBook book;
+  for (const Theme& theme : Themes()) {
+    book.Add("Room/" + std::string(theme.cuisine), {kRoomW, kRoomH},
+             [&theme](Canvas& c, float u) { PaintRoom(c, u, theme); });
+    book.Add("Emblem/" + std::string(theme.cuisine), {1, 1},
+             [&theme](Canvas& c, float u) { PaintEmblem(c, u, theme); });
+  }
+  book.Add("Kitchen/Hearth", {1.8f, 1.3f}, [](Canvas& c, float u) { PaintHearth(c, u, false); });
+  book.Add("Kitchen/HearthLocked", {1.8f, 1.3f}, [](Canvas& c, float u) { PaintHearth(c, u, true); });
+  for (int i = 0; i < 3; ++i)
+    book.Add("Chef/" + std::to_string(i), {1, 1}, [i](Canvas& c, float u) { PaintChef(c, u, i); });
+  book.Add("Barman", {1, 1}, [](Canvas& c, float u) { PaintBarman(c, u); });
+  for (std::size_t i = 0; i < kCustomers.size(); ++i)
+    book.Add("Customer/" + std::to_string(i), {0.9f, 0.9f},
+             [i](Canvas& c, float u) { PaintPerson(c, u, kCustomers[i], Shade(kCustomers[i].shirt, 1.4f)); });
+  book.Add("Counter/Ring", {4.2f, 4.2f}, PaintRing);
+  book.Add("Counter/Core", {1.6f, 1.6f}, PaintCore);
+  book.Add("Counter/Place", {0.8f, 0.8f}, [](Canvas& c, float u) {
+    c.Circle({c.width() / 2, c.height() / 2}, 0.34f * u, Solid(Hex(0xFFFFFF, 0.55f)));
+    c.CircleOutline({c.width() / 2, c.height() / 2}, 0.34f * u, 0.03f * u, Solid(Hex(0xB8A98F)));
+  });
+  book.Add("Bar/Counter", RestaurantLayout::kBarCounterSize, PaintBarCounter);
+  book.Add("Bar/Shelf", {0.6f, 4.2f}, PaintBarShelf);
+  book.Add("Bar/Place", {0.55f, 0.55f}, PaintCoaster);
+  book.Add("Furniture/Table", RestaurantLayout::kTableSize, PaintTable);
+  book.Add("Furniture/Seat", {0.75f, 0.75f}, PaintSeat);
+  book.Add("Dish/Plate", {1, 1}, PaintPlate);
+  book.Add("Dish/Bowl", {0.9f, 0.9f}, PaintBowl);
+  book.Add("Dish/Board", {1.1f, 0.7f}, PaintBoard);
+  book.Add("Dish/HotPot", {1, 1}, PaintHotPot);
+  book.Add("Dish/Glass", {0.45f, 0.45f}, PaintGlass);
+  for (const FoodEmoji& f : kFoods)
+    book.Add("Food/" + std::string(f.name), {0.5f, 0.5f},
+             [f](Canvas& c, float u) { EmojiPicture(c, u, f.emoji, Hex(f.colour), 0.48f); });
+  const std::array<std::pair<char32_t, std::uint32_t>, 3> wines = {
+      {{0x1F377, 0x8E1B3A}, {0x1F942, 0xF7DC6F}, {0x1F378, 0xF1948A}}};
+  for (std::size_t i = 0; i < wines.size(); ++i)
+    book.Add("Wine/" + std::to_string(i + 1), {0.5f, 0.5f}, [w = wines[i]](Canvas& c, float u) {
+      const Vec2 m{c.width() / 2, c.height() / 2};
+      EmojiOr(c, w.first, m, 0.48f * u, [&] { PaintWineFallback(c, u, Hex(w.second)); });
+    });
+  book.Add("Bubble/Happy", {0.8f, 0.8f}, [](Canvas& c, float u) { PaintBubble(c, u, true); });
+  book.Add("Bubble/Angry", {0.8f, 0.8f}, [](Canvas& c, float u) { PaintBubble(c, u, false); });
+  book.Add("Money/Pile", {0.6f, 0.6f}, PaintPile);
+  book.Add("Money/Coin", {0.4f, 0.4f}, [](Canvas& c, float u) {
+    PaintCoin(c, u, {c.width() / 2, c.height() / 2 - 0.02f * u}, 0.17f * u);
+  });
+  book.Add("Fx/Sparkle", {1, 1}, [](Canvas& c, float u) { EmojiPicture(c, u, 0x2728, Hex(0xFFF176), 0.9f); });
+  book.Add("Fx/Glow", {1, 1}, [](Canvas& c, float u) {
+    const Vec2 m{c.width() / 2, c.height() / 2};
+    c.Circle(m, 0.5f * u, Paint::Radial(Hex(0xFFFFFF, 0.9f), m, Hex(0xFFFFFF, 0), 0.5f * u));
+  });
+  book.Add("UI/Lock", {0.6f, 0.6f}, [](Canvas& c, float u) {
+    EmojiOr(c, 0x1F512, {c.width() / 2, c.height() / 2}, 0.56f * u, [&] { PaintLockFallback(c, u); });
+  });
+  // Interface pieces, white where they are meant to be tinted; the panels are drawn
+  // nine-sliced (SetSlice(0.3, border)) so their corners keep their shape.
+  book.Add("UI/Panel", {1.2f, 1.2f}, [](Canvas& c, float u) {
+    const Vec2 a{0.02f * u, 0.02f * u}, b{c.width() - 0.02f * u, c.height() - 0.02f * u};
+    c.RoundRect(a, b, 0.32f * u, Paint::Linear(Hex(0xFFFFFF), a, Hex(0xECECEC), b));
+  });
+  book.Add("UI/Button", {1.2f, 1.2f}, [](Canvas& c, float u) {
+    const Vec2 a{0.02f * u, 0.02f * u}, b{c.width() - 0.02f * u, c.height() - 0.02f * u};
+    c.RoundRect(a, b, 0.32f * u, Solid(Hex(0xBDBDBD)));
+    c.RoundRect(a, {b.x, b.y - 0.12f * u}, 0.3f * u, Paint::Linear(Hex(0xFFFFFF), a, Hex(0xE6E6E6), b));
+    c.RoundRect({a.x + 0.12f * u, a.y + 0.08f * u}, {b.x - 0.12f * u, a.y + 0.3f * u}, 0.1f * u,
+                Solid(Hex(0xFFFFFF, 0.6f)));
+  });
+  book.Add("UI/Frame", {1.2f, 1.2f}, [](Canvas& c, float u) {
+    c.RoundRectOutline({0.06f * u, 0.06f * u}, {c.width() - 0.06f * u, c.height() - 0.06f * u}, 0.3f * u, 0.07f * u,
+                       Solid(Hex(0xFFFFFF)));
+  });
+  book.Add("UI/Bar", {1.2f, 0.5f}, [](Canvas& c, float u) {
+    c.RoundRect({0.01f * u, 0.01f * u}, {c.width() - 0.01f * u, c.height() - 0.01f * u}, 0.24f * u,
+                Solid(Hex(0xFFFFFF)));
+  });
+  book.Add("UI/Shadow", {1.2f, 1.2f}, [](Canvas& c, float u) {
+    c.RoundRect({0.2f * u, 0.2f * u}, {c.width() - 0.2f * u, c.height() - 0.2f * u}, 0.25f * u, Solid({0, 0, 0, 0.5f}),
+                0.3f * u);
+  });
+  book.Add("UI/Badge", {0.4f, 0.4f}, [](Canvas& c, float u) {
+    const Vec2 m{c.width() / 2, c.height() / 2};
+    c.Circle(m, 0.19f * u, Solid(Hex(0xFFFFFF)));
+    c.Circle(m, 0.15f * u, Paint::Radial(Hex(0xFF6B6B), m - Vec2{0.05f * u, 0.05f * u}, Hex(0xE03131), 0.16f * u));
+  });
+  book.Add("UI/Close", {0.7f, 0.7f}, [](Canvas& c, float u) {
+    const Vec2 m{c.width() / 2, c.height() / 2};
+    c.CircleShadow(m + Vec2{0, 0.03f * u}, 0.32f * u, 0.05f * u);
+    c.Circle(m, 0.31f * u, Paint::Radial(Hex(0xFF6B6B), m - Vec2{0.1f * u, 0.1f * u}, Hex(0xC92A2A), 0.34f * u));
+    const float k = 0.13f * u;
+    c.Line(m - Vec2{k, k}, m + Vec2{k, k}, 0.07f * u, Solid(Hex(0xFFFFFF)));
+    c.Line(m + Vec2{-k, k}, m + Vec2{k, -k}, 0.07f * u, Solid(Hex(0xFFFFFF)));
+  });
+  book.Add("UI/Arrow", {0.6f, 0.6f}, [](Canvas& c, float u) {
+    const Vec2 m{c.width() / 2, c.height() / 2};
+    c.Line(m + Vec2{-0.08f * u, -0.18f * u}, m + Vec2{0.1f * u, 0}, 0.09f * u, Solid(Hex(0xFFFFFF)));
+    c.Line(m + Vec2{-0.08f * u, 0.18f * u}, m + Vec2{0.1f * u, 0}, 0.09f * u, Solid(Hex(0xFFFFFF)));
+  });
+  book.Add("UI/Star", {0.7f, 0.7f}, [](Canvas& c, float u) {
+    const Vec2 m{c.width() / 2, c.height() / 2 + 0.02f * u};
+    std::vector<Vec2> star;
+    for (int p = 0; p < 10; ++p) {
+      const float r = (p % 2 ? 0.13f : 0.31f) * u, a = kPi / 2 + static_cast<float>(p) * kPi / 5;
+      star.push_back(m + Vec2{std::cos(a) * r, -std::sin(a) * r});
     }
-    t["Kitchen/Hearth"] = {{1.8f, 1.3f}, [](Canvas& c, float u) { PaintHearth(c, u, false); }};
-    t["Kitchen/HearthLocked"] = {{1.8f, 1.3f}, [](Canvas& c, float u) { PaintHearth(c, u, true); }};
-    for (int i = 0; i < 3; ++i) t["Chef/" + std::to_string(i)] = {{1, 1}, [i](Canvas& c, float u) { PaintChef(c, u, i); }};
-    t["Barman"] = {{1, 1}, [](Canvas& c, float u) { PaintBarman(c, u); }};
-    for (std::size_t i = 0; i < kCustomers.size(); ++i)
-      t["Customer/" + std::to_string(i)] = {{0.9f, 0.9f}, [i](Canvas& c, float u) {
-                                             PaintPerson(c, u, kCustomers[i], Shade(kCustomers[i].shirt, 1.4f));
-                                           }};
-    t["Counter/Ring"] = {{4.2f, 4.2f}, PaintRing};
-    t["Counter/Core"] = {{1.6f, 1.6f}, PaintCore};
-    t["Counter/Place"] = {{0.8f, 0.8f}, [](Canvas& c, float u) {
-                            c.Circle({c.width() / 2, c.height() / 2}, 0.34f * u, Solid(Hex(0xFFFFFF, 0.55f)));
-                            c.CircleOutline({c.width() / 2, c.height() / 2}, 0.34f * u, 0.03f * u, Solid(Hex(0xB8A98F)));
-                          }};
-    t["Bar/Counter"] = {{1.4f, 4.2f}, PaintBarCounter};
-    t["Bar/Shelf"] = {{0.6f, 4.2f}, PaintBarShelf};
-    t["Bar/Place"] = {{0.55f, 0.55f}, PaintCoaster};
-    t["Furniture/Table"] = {{3.6f, 1.3f}, PaintTable};
-    t["Furniture/Seat"] = {{0.75f, 0.75f}, PaintSeat};
-    t["Dish/Plate"] = {{1, 1}, PaintPlate};
-    t["Dish/Bowl"] = {{0.9f, 0.9f}, PaintBowl};
-    t["Dish/Board"] = {{1.1f, 0.7f}, PaintBoard};
-    t["Dish/HotPot"] = {{1, 1}, PaintHotPot};
-    t["Dish/Glass"] = {{0.45f, 0.45f}, PaintGlass};
-    for (const FoodEmoji& f : kFoods)
-      t["Food/" + std::string(f.name)] = {{0.5f, 0.5f}, [f](Canvas& c, float u) { EmojiPicture(c, u, f.emoji, Hex(f.colour), 0.48f); }};
-    const std::array<std::pair<char32_t, std::uint32_t>, 3> wines = {{{0x1F377, 0x8E1B3A}, {0x1F942, 0xF7DC6F}, {0x1F378, 0xF1948A}}};
-    for (std::size_t i = 0; i < wines.size(); ++i)
-      t["Wine/" + std::to_string(i + 1)] = {{0.5f, 0.5f}, [w = wines[i]](Canvas& c, float u) {
-                                              const Vec2 m{c.width() / 2, c.height() / 2};
-                                              EmojiOr(c, w.first, m, 0.48f * u, [&] { PaintWineFallback(c, u, Hex(w.second)); });
-                                            }};
-    t["Bubble/Happy"] = {{0.8f, 0.8f}, [](Canvas& c, float u) { PaintBubble(c, u, true); }};
-    t["Bubble/Angry"] = {{0.8f, 0.8f}, [](Canvas& c, float u) { PaintBubble(c, u, false); }};
-    t["Money/Pile"] = {{0.6f, 0.6f}, PaintPile};
-    t["Money/Coin"] = {{0.4f, 0.4f}, [](Canvas& c, float u) { PaintCoin(c, u, {c.width() / 2, c.height() / 2 - 0.02f * u}, 0.17f * u); }};
-    t["Fx/Sparkle"] = {{1, 1}, [](Canvas& c, float u) { EmojiPicture(c, u, 0x2728, Hex(0xFFF176), 0.9f); }};
-    t["Fx/Glow"] = {{1, 1}, [](Canvas& c, float u) {
-                      const Vec2 m{c.width() / 2, c.height() / 2};
-                      c.Circle(m, 0.5f * u, Paint::Radial(Hex(0xFFFFFF, 0.9f), m, Hex(0xFFFFFF, 0), 0.5f * u));
-                    }};
-    t["UI/Lock"] = {{0.6f, 0.6f}, [](Canvas& c, float u) {
-                      EmojiOr(c, 0x1F512, {c.width() / 2, c.height() / 2}, 0.56f * u, [&] { PaintLockFallback(c, u); });
-                    }};
-    // Interface pieces, white where they are meant to be tinted; the panels are drawn
-    // nine-sliced (SetSlice(0.3, border)) so their corners keep their shape.
-    t["UI/Panel"] = {{1.2f, 1.2f}, [](Canvas& c, float u) {
-                       const Vec2 a{0.02f * u, 0.02f * u}, b{c.width() - 0.02f * u, c.height() - 0.02f * u};
-                       c.RoundRect(a, b, 0.32f * u, Paint::Linear(Hex(0xFFFFFF), a, Hex(0xECECEC), b));
-                     }};
-    t["UI/Button"] = {{1.2f, 1.2f}, [](Canvas& c, float u) {
-                        const Vec2 a{0.02f * u, 0.02f * u}, b{c.width() - 0.02f * u, c.height() - 0.02f * u};
-                        c.RoundRect(a, b, 0.32f * u, Solid(Hex(0xBDBDBD)));
-                        c.RoundRect(a, {b.x, b.y - 0.12f * u}, 0.3f * u, Paint::Linear(Hex(0xFFFFFF), a, Hex(0xE6E6E6), b));
-                        c.RoundRect({a.x + 0.12f * u, a.y + 0.08f * u}, {b.x - 0.12f * u, a.y + 0.3f * u}, 0.1f * u,
-                                    Solid(Hex(0xFFFFFF, 0.6f)));
-                      }};
-    t["UI/Frame"] = {{1.2f, 1.2f}, [](Canvas& c, float u) {
-                       c.RoundRectOutline({0.06f * u, 0.06f * u}, {c.width() - 0.06f * u, c.height() - 0.06f * u}, 0.3f * u,
-                                          0.07f * u, Solid(Hex(0xFFFFFF)));
-                     }};
-    t["UI/Bar"] = {{1.2f, 0.5f}, [](Canvas& c, float u) {
-                     c.RoundRect({0.01f * u, 0.01f * u}, {c.width() - 0.01f * u, c.height() - 0.01f * u}, 0.24f * u,
-                                 Solid(Hex(0xFFFFFF)));
-                   }};
-    t["UI/Shadow"] = {{1.2f, 1.2f}, [](Canvas& c, float u) {
-                        c.RoundRect({0.2f * u, 0.2f * u}, {c.width() - 0.2f * u, c.height() - 0.2f * u}, 0.25f * u,
-                                    Solid({0, 0, 0, 0.5f}), 0.3f * u);
-                      }};
-    t["UI/Badge"] = {{0.4f, 0.4f}, [](Canvas& c, float u) {
-                       const Vec2 m{c.width() / 2, c.height() / 2};
-                       c.Circle(m, 0.19f * u, Solid(Hex(0xFFFFFF)));
-                       c.Circle(m, 0.15f * u, Paint::Radial(Hex(0xFF6B6B), m - Vec2{0.05f * u, 0.05f * u}, Hex(0xE03131), 0.16f * u));
-                     }};
-    t["UI/Close"] = {{0.7f, 0.7f}, [](Canvas& c, float u) {
-                       const Vec2 m{c.width() / 2, c.height() / 2};
-                       c.CircleShadow(m + Vec2{0, 0.03f * u}, 0.32f * u, 0.05f * u);
-                       c.Circle(m, 0.31f * u, Paint::Radial(Hex(0xFF6B6B), m - Vec2{0.1f * u, 0.1f * u}, Hex(0xC92A2A), 0.34f * u));
-                       const float k = 0.13f * u;
-                       c.Line(m - Vec2{k, k}, m + Vec2{k, k}, 0.07f * u, Solid(Hex(0xFFFFFF)));
-                       c.Line(m + Vec2{-k, k}, m + Vec2{k, -k}, 0.07f * u, Solid(Hex(0xFFFFFF)));
-                     }};
-    t["UI/Arrow"] = {{0.6f, 0.6f}, [](Canvas& c, float u) {
-                       const Vec2 m{c.width() / 2, c.height() / 2};
-                       c.Line(m + Vec2{-0.08f * u, -0.18f * u}, m + Vec2{0.1f * u, 0}, 0.09f * u, Solid(Hex(0xFFFFFF)));
-                       c.Line(m + Vec2{-0.08f * u, 0.18f * u}, m + Vec2{0.1f * u, 0}, 0.09f * u, Solid(Hex(0xFFFFFF)));
-                     }};
-    t["UI/Star"] = {{0.7f, 0.7f}, [](Canvas& c, float u) {
-                      const Vec2 m{c.width() / 2, c.height() / 2 + 0.02f * u};
-                      std::vector<Vec2> star;
-                      for (int p = 0; p < 10; ++p) {
-                        const float r = (p % 2 ? 0.13f : 0.31f) * u, a = kPi / 2 + static_cast<float>(p) * kPi / 5;
-                        star.push_back(m + Vec2{std::cos(a) * r, -std::sin(a) * r});
-                      }
-                      c.Polygon(star, Paint::Linear(Hex(0xFFE066), m - Vec2{0, 0.3f * u}, Hex(0xF59F00), m + Vec2{0, 0.3f * u}));
-                    }};
-    t["UI/Check"] = {{0.6f, 0.6f}, [](Canvas& c, float u) {
-                       const Vec2 m{c.width() / 2, c.height() / 2};
-                       c.Circle(m, 0.27f * u, Paint::Radial(Hex(0x69DB7C), m - Vec2{0.08f * u, 0.08f * u}, Hex(0x2F9E44), 0.3f * u));
-                       c.Line(m + Vec2{-0.12f * u, 0}, m + Vec2{-0.03f * u, 0.1f * u}, 0.07f * u, Solid(Hex(0xFFFFFF)));
-                       c.Line(m + Vec2{-0.03f * u, 0.1f * u}, m + Vec2{0.14f * u, -0.1f * u}, 0.07f * u, Solid(Hex(0xFFFFFF)));
-                     }};
-    t["Shape/White"] = {{1, 1}, [](Canvas& c, float) { c.image().Fill({255, 255, 255, 255}); }};
-    t["Shape/Circle"] = {{1, 1}, [](Canvas& c, float) {
-                           c.Circle({c.width() / 2, c.height() / 2}, c.width() / 2 - 0.5f, Solid(Hex(0xFFFFFF)));
-                         }};
-    return t;
-  }();
-  return table;
+    c.Polygon(star, Paint::Linear(Hex(0xFFE066), m - Vec2{0, 0.3f * u}, Hex(0xF59F00), m + Vec2{0, 0.3f * u}));
+  });
+  book.Add("UI/Check", {0.6f, 0.6f}, [](Canvas& c, float u) {
+    const Vec2 m{c.width() / 2, c.height() / 2};
+    c.Circle(m, 0.27f * u, Paint::Radial(Hex(0x69DB7C), m - Vec2{0.08f * u, 0.08f * u}, Hex(0x2F9E44), 0.3f * u));
+    c.Line(m + Vec2{-0.12f * u, 0}, m + Vec2{-0.03f * u, 0.1f * u}, 0.07f * u, Solid(Hex(0xFFFFFF)));
+    c.Line(m + Vec2{-0.03f * u, 0.1f * u}, m + Vec2{0.14f * u, -0.1f * u}, 0.07f * u, Solid(Hex(0xFFFFFF)));
+  });
+  book.Add("Shape/White", {1, 1}, [](Canvas& c, float) { c.image().Fill({255, 255, 255, 255}); });
+  book.Add("Shape/Circle", {1, 1}, [](Canvas& c, float) {
+    c.Circle({c.width() / 2, c.height() / 2}, c.width() / 2 - 0.5f, Solid(Hex(0xFFFFFF)));
+  });
+  return book;
 }
 
 }  // namespace
-
-std::span<const std::string_view> ArtCatalog::Cuisines() {
-  static const std::array<std::string_view, 8> names = [] {
-    std::array<std::string_view, 8> n{};
-    for (std::size_t i = 0; i < Themes().size(); ++i) n[i] = Themes()[i].cuisine;
-    return n;
-  }();
-  return names;
-}
 
 std::span<const std::string_view> ArtCatalog::Foods() {
   static const auto names = FoodNames();
   return names;
 }
 
-Sprite ArtCatalog::Get(std::string_view name) {
-  const auto& t = Table();
-  auto it = t.find(name);
-  return Sprite(std::string(name), it == t.end() ? Vec2{1, 1} : it->second.size);
+const engine::PictureBook& ArtCatalog::Book() {
+  static const engine::PictureBook book = MakeBook();
+  static const bool shared = (engine::PictureBook::Share(&book), true);
+  (void)shared;
+  return book;
 }
 
-bool ArtCatalog::Has(std::string_view name) { return Table().contains(name); }
-
-std::vector<std::string> ArtCatalog::Names() {
-  std::vector<std::string> names;
-  for (const auto& [name, entry] : Table()) names.push_back(name);
-  return names;
-}
-
-void ArtCatalog::Build(TextureAtlas& atlas, float pixelsPerUnit, std::span<const std::string_view> onlyPrefixes) {
-  for (const auto& [name, entry] : Table()) {
-    if (!onlyPrefixes.empty() &&
-        std::none_of(onlyPrefixes.begin(), onlyPrefixes.end(),
-                     [&name = name](std::string_view p) { return name.starts_with(p); }))
-      continue;
-    if (atlas.Contains(name)) continue;
-    const int w = std::max(1, static_cast<int>(std::lround(entry.size.x * pixelsPerUnit)));
-    const int h = std::max(1, static_cast<int>(std::lround(entry.size.y * pixelsPerUnit)));
-    Image picture(w, h);
-    Canvas canvas(picture);
-    entry.paint(canvas, pixelsPerUnit);
-    atlas.Add(name, picture);
-  }
-}
+engine::Sprite ArtCatalog::Get(std::string_view name) { return Book().Get(name); }
+bool ArtCatalog::Has(std::string_view name) { return Book().Has(name); }
 
 std::string ArtCatalog::Customer(int look) {
   return "Customer/" + std::to_string(((look % 6) + 6) % 6);
@@ -788,8 +764,8 @@ std::string ArtCatalog::Dish(std::string_view cuisine, int chef, int foodType) {
       const int i = std::clamp(chef, 0, 2) * 4 + std::clamp(foodType, 0, 3);
       return Food(t.menu[static_cast<std::size_t>(i)]);
     }
-  Log::Warning("no cuisine \"", cuisine, "\"; its dishes are drawn as american ones");
+  engine::Log::Warning("no cuisine \"", cuisine, "\"; its dishes are drawn as american ones");
   return Dish("american", chef, foodType);
 }
 
-}  // namespace engine
+}  // namespace game

@@ -1,6 +1,10 @@
-// Everything a program needs to show a world: the generated art, the fonts, a window (or
-// the null backend when headless or without a display), the render system, screenshots
-// and frame benchmarks. The program makes one after creating its world.
+// Everything a program needs to show a world: its pictures (painted into one atlas when a
+// renderer first needs them), the fonts, a window (or the null backend when headless), the
+// render system, screenshots and frame benchmarks. The program makes one after creating
+// its world and hands it the art to paint.
+//
+// Headless, frames are not presented, so none is built and no picture is painted; a
+// screenshot or a frame benchmark draws (and paints the art first).
 #pragma once
 
 #include <filesystem>
@@ -15,9 +19,9 @@ namespace engine {
 
 class GlyphCache;
 class NullRenderer;
+class PictureBook;
 class RenderSystem;
 class Renderer;
-class SoftwareRenderer;
 class TextureAtlas;
 class Window;
 class World;
@@ -26,7 +30,9 @@ struct GraphicsOptions {
   bool headless = false;  // no window even when there is a display
   int width = Screen::kDefaultWidth;
   int height = Screen::kDefaultHeight;
-  float pixelsPerUnit = 50;  // density of the generated art
+  // The pictures sprites name; none: sprites draw nothing (and say so once each).
+  const PictureBook* art = nullptr;
+  float pixelsPerUnit = 50;  // density of the painted art
   int atlasSize = 4096;
   // Paint only the pictures whose names start with these (all when empty): tests keep
   // their start short this way.
@@ -40,7 +46,7 @@ class Graphics {
   Graphics(const Graphics&) = delete;
   Graphics& operator=(const Graphics&) = delete;
 
-  // Whether a window is open (false: headless, drawing into the null backend).
+  // Whether a window is open (false: headless, presenting nothing).
   bool windowed() const { return _window != nullptr; }
   // Routes the window's events to the world's input system; false once the window was
   // closed. Headless it does nothing and returns true. Meant as the real-time driver's
@@ -54,7 +60,10 @@ class Graphics {
   FrameTimer BenchFrames(int frames, float frameSeconds = 1.0f / 60.0f);
 
   RenderSystem& renderSystem() { return *_system; }
-  TextureAtlas& art() { return *_art; }
+  // The atlas with the art painted (painted now if it was not yet).
+  TextureAtlas& art();
+  // Whether the art has been painted yet.
+  bool artPainted() const { return _art != nullptr; }
   GlyphCache& text() { return *_text; }
   Window* window() { return _window.get(); }
 

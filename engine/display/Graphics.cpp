@@ -1,10 +1,11 @@
-#include "engine/render/Graphics.h"
+#include "engine/display/Graphics.h"
 
 #include <chrono>
 
-#include "engine/art/ArtCatalog.h"
+#include "engine/art/PictureBook.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/display/Window.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/GlyphCache.h"
 #include "engine/render/NullRenderer.h"
@@ -12,36 +13,41 @@
 #include "engine/render/Screenshot.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/render/TextureAtlas.h"
-#include "engine/render/Window.h"
 
 namespace engine {
 
 Graphics::Graphics(World& world, const GraphicsOptions& options)
     : _world(&world),
       _options(options),
-      _art(std::make_unique<TextureAtlas>(options.atlasSize, options.atlasSize)),
       _text(std::make_unique<GlyphCache>()),
-      _null(std::make_unique<NullRenderer>()) {
-  const auto start = std::chrono::steady_clock::now();
-  ArtCatalog::Build(*_art, options.pixelsPerUnit, options.artOnly);
-  Log::Info("art: ", _art->size(), " pictures in ",
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(), " ms");
+      _null(std::make_unique<NullRenderer>(NullRenderer::Frames::Skipped)) {
   if (!options.headless) _window = Window::Open({"Bistro", options.width, options.height, true, true});
   if (!_window) Screen::SetSize(options.width, options.height);
   _system = std::make_unique<RenderSystem>(world, _window ? _window->renderer() : static_cast<Renderer&>(*_null));
-  _system->SetArt(_art.get());
+  _system->SetArtSource([this] { return &art(); });
   _system->SetTextLayout(_text.get());
 }
 
 Graphics::~Graphics() = default;
 
+TextureAtlas& Graphics::art() {
+  if (_art) return *_art;
+  const auto start = std::chrono::steady_clock::now();
+  _art = std::make_unique<TextureAtlas>(_options.atlasSize, _options.atlasSize);
+  if (_options.art) _options.art->PaintInto(*_art, _options.pixelsPerUnit, _options.artOnly);
+  Log::Info("art: ", _art->size(), " pictures in ",
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(), " ms");
+  return *_art;
+}
+
 bool Graphics::PollEvents() { return _window ? _window->PollEvents(InputSystem::Of(*_world)) : true; }
 
 bool Graphics::SaveScreenshot(const std::filesystem::path& path) {
-  return Screenshot::Save(*_world, _art.get(), _text.get(), _options.width, _options.height, path);
+  return Screenshot::Save(*_world, &art(), _text.get(), _options.width, _options.height, path);
 }
 
 FrameTimer Graphics::BenchFrames(int frames, float frameSeconds) {
+  art();  // painted before the clock starts
   const int savedWidth = Screen::width(), savedHeight = Screen::height();
   Screen::SetSize(_options.width, _options.height);
   SoftwareRenderer software(_options.width, _options.height);
