@@ -5,6 +5,8 @@
 #include <iomanip>
 #include <iostream>
 
+#include "client/ads/AdPictures.h"
+#include "client/ads/RewardedVideoAds.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -45,13 +47,16 @@ void GameSession::BuildMenu(engine::World& world) {
   _counters.clear();
   _controller = &game::MenuScene::Build(world);
   world.CreateObject("AudioManager").AddComponent<ui::AudioManager>();
-  PlatformHost::StartClient(world);
+  PlatformHost::StartClient(world, _options.tv());
+  // Every reward of the game plays its video through the ads module.
+  _controller->UpgradeServices().SetRewardedVideo(GameClient::RewardedVideoAds::Shared());
+  _controller->UpgradeServices().SetStatReporter(GameClient::RewardedVideoAds::Statistics());
   // A controller whose start failed (a broken configuration, say) has no restaurants mapped.
   if (_controller->RestaurantsMap.empty()) {
     _controller = nullptr;
     return;
   }
-  if (!_services) _services = std::make_unique<ServicePlatform>(_options, _world);
+  if (!_services) _services = std::make_unique<ServicePlatform>(_options, world);
   for (const auto& restaurant : _controller->restaurants)
     _counters.push_back(restaurant->ClientEaten().Subscribe([this](game::Food& food, game::ClientMoneyPopup&) {
       ++_mealsEaten;
@@ -59,7 +64,10 @@ void GameSession::BuildMenu(engine::World& world) {
     }));
 }
 
-GameSession::~GameSession() { Stop(); }
+GameSession::~GameSession() {
+  Stop();
+  GameClient::AdPictures::UseAtlas(nullptr);  // the atlas goes with the graphics
+}
 
 void GameSession::Stop() {
   _world.Quit();  // components hear it, and the store writes everything out
@@ -82,6 +90,7 @@ int GameSession::Run(std::ostream& out) {
   engine::GraphicsOptions graphics;
   graphics.headless = _options.headless() || _options.benchFrames() > 0;
   _graphics = std::make_unique<engine::Graphics>(_world, graphics);
+  GameClient::AdPictures::UseAtlas(&_graphics->art());
   PlaceCamera();
   if (_options.benchFrames() > 0) return RunBench(out);
   if (_graphics->windowed()) return RunWindowed(out);

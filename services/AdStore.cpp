@@ -1,0 +1,108 @@
+#include "services/AdStore.h"
+
+#include <algorithm>
+
+#include "engine/art/ArtCatalog.h"
+#include "engine/render/PngFile.h"
+#include "engine/render/TextureAtlas.h"
+#include "services/Sqlite.h"
+
+namespace services {
+namespace {
+
+using namespace sqlite;
+
+// The restaurant's room as the game paints it, with its emblem in the corner.
+std::string RestaurantPicture(std::string_view cuisine) {
+  const std::string roomName = engine::ArtCatalog::Room(cuisine), emblem = engine::ArtCatalog::Emblem(cuisine);
+  engine::TextureAtlas atlas(2048, 2048);
+  const std::vector<std::string_view> only = {roomName, emblem};
+  engine::ArtCatalog::Build(atlas, 60, only);
+  const engine::AtlasRegion* roomRegion = atlas.Find(roomName);
+  const engine::AtlasRegion* emblemRegion = atlas.Find(emblem);
+  if (!roomRegion) return {};
+  const auto copy = [&atlas](const engine::AtlasRegion& region) {
+    engine::Image part(region.width, region.height);
+    for (int y = 0; y < region.height; ++y)
+      std::copy_n(atlas.image().row(region.y + y) + region.x, region.width, part.row(y));
+    return part;
+  };
+  // A landscape cut of the room (the dining hall), the emblem in its corner.
+  const engine::Image room = copy(*roomRegion);
+  engine::Image picture(room.width(), std::min(room.height(), room.width() * 9 / 16));
+  picture.Blit(room, 0, -(room.height() - picture.height()) / 3);
+  if (emblemRegion) picture.Blit(copy(*emblemRegion), 16, 16);
+  return engine::PngFile::Encode(picture);
+}
+
+}  // namespace
+
+AdStore::AdStore(const std::filesystem::path& file) {
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+  _db = Open(file.string());
+  Execute(_db, "CREATE TABLE IF NOT EXISTS ads (id INTEGER PRIMARY KEY, type INTEGER, url TEXT, image BLOB)");
+  Execute(_db,
+          "CREATE TABLE IF NOT EXISTS ad_rewards (app_id TEXT, udid TEXT, adv_id INTEGER, claimed INTEGER DEFAULT "
+          "(strftime('%s','now')), PRIMARY KEY (app_id, udid, adv_id))");
+  Seed();
+}
+
+AdStore::~AdStore() { sqlite3_close(_db); }
+
+void AdStore::Seed() {
+  Statement count = Prepare(_db, "SELECT COUNT(*) FROM ads");
+  if (sqlite3_step(count.get()) == SQLITE_ROW && sqlite3_column_int64(count.get(), 0) > 0) return;
+  Add(1, "https://example.com/bistro/restaurants/thai", RestaurantPicture("thai"));
+  Add(2, "https://example.com/bistro/restaurants/american", RestaurantPicture("american"));
+}
+
+std::int64_t AdStore::Add(int type, const std::string& url, const std::string& png) {
+  std::lock_guard lock(_mutex);
+  Statement insert = Prepare(_db, "INSERT INTO ads (type, url, image) VALUES (?, ?, ?)");
+  sqlite3_bind_int(insert.get(), 1, type);
+  BindText(insert.get(), 2, url);
+  sqlite3_bind_blob(insert.get(), 3, png.data(), static_cast<int>(png.size()), SQLITE_TRANSIENT);
+  Finish(_db, insert.get());
+  return sqlite3_last_insert_rowid(_db);
+}
+
+std::optional<StoredAd> AdStore::AdFor(const std::string& appId, const std::string& udid) {
+  std::lock_guard lock(_mutex);
+  Statement select = Prepare(_db,
+                             "SELECT a.id, a.type, a.url, EXISTS (SELECT 1 FROM ad_rewards r WHERE r.app_id = ? AND "
+                             "r.udid = ? AND r.adv_id = a.id) AS claimed FROM ads a ORDER BY claimed, a.id LIMIT 1");
+  BindText(select.get(), 1, appId);
+  BindText(select.get(), 2, udid);
+  if (sqlite3_step(select.get()) != SQLITE_ROW) return std::nullopt;
+  return StoredAd{sqlite3_column_int64(select.get(), 0), sqlite3_column_int(select.get(), 1), ColumnText(select.get(), 2),
+                  sqlite3_column_int(select.get(), 3) != 0};
+}
+
+bool AdStore::Exists(std::int64_t id) {
+  std::lock_guard lock(_mutex);
+  Statement select = Prepare(_db, "SELECT 1 FROM ads WHERE id = ?");
+  sqlite3_bind_int64(select.get(), 1, id);
+  return sqlite3_step(select.get()) == SQLITE_ROW;
+}
+
+bool AdStore::Claim(const std::string& appId, const std::string& udid, std::int64_t id) {
+  std::lock_guard lock(_mutex);
+  Statement insert = Prepare(_db, "INSERT OR IGNORE INTO ad_rewards (app_id, udid, adv_id) VALUES (?, ?, ?)");
+  BindText(insert.get(), 1, appId);
+  BindText(insert.get(), 2, udid);
+  sqlite3_bind_int64(insert.get(), 3, id);
+  Finish(_db, insert.get());
+  return sqlite3_changes(_db) > 0;
+}
+
+std::string AdStore::Image(std::int64_t id) {
+  std::lock_guard lock(_mutex);
+  Statement select = Prepare(_db, "SELECT image FROM ads WHERE id = ?");
+  sqlite3_bind_int64(select.get(), 1, id);
+  if (sqlite3_step(select.get()) != SQLITE_ROW) return {};
+  const void* blob = sqlite3_column_blob(select.get(), 0);
+  const int size = sqlite3_column_bytes(select.get(), 0);
+  return blob ? std::string(static_cast<const char*>(blob), static_cast<std::size_t>(size)) : std::string();
+}
+
+}  // namespace services
