@@ -1,14 +1,22 @@
 #include "app/GameSession.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <cmath>
 #include <iomanip>
 #include <iostream>
 
+#include "app/Startup.h"
+#include "client/PexaCenter.h"
+#include "client/PexaFiles.h"
 #include "client/ads/AdPictures.h"
+#include "client/settings/ClientSettings.h"
 #include "client/ads/RewardedVideoAds.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/DataDirectory.h"
+#include "engine/platform/WebRequests.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FrameTimer.h"
 #include "engine/render/Graphics.h"
@@ -20,6 +28,8 @@
 #include "game/scene/MenuScene.h"
 #include "game/scene/RestaurantLayout.h"
 #include "ui/audio/AudioManager.h"
+#include "ui/settings/SettingsButton.h"
+#include "ui/settings/SettingsPlatform.h"
 
 namespace app {
 namespace {
@@ -38,6 +48,8 @@ int ViewIndex(const std::string& view, std::ostream& out) {
 }  // namespace
 
 GameSession::GameSession(const CommandLine& options) : _options(options) {
+  GameClient::PexaCenter::SetServicesOverride(
+      Startup::ChooseServices(options.services(), std::getenv(Startup::kServicesVariable)));
   _world.RegisterScene(std::string(game::MenuScene::kName), [this](engine::World& world) { BuildMenu(world); });
   _world.LoadScene(std::string(game::MenuScene::kName));
 }
@@ -48,6 +60,9 @@ void GameSession::BuildMenu(engine::World& world) {
   _controller = &game::MenuScene::Build(world);
   world.CreateObject("AudioManager").AddComponent<ui::AudioManager>();
   PlatformHost::StartClient(world, _options.tv());
+  ui::SettingsPlatform::Install(world, std::make_shared<GameClient::ClientSettings>());
+  // Until the main screen is built, the settings panel opens from a button of its own.
+  ui::SettingsButton::Create(world);
   // Every reward of the game plays its video through the ads module.
   _controller->UpgradeServices().SetRewardedVideo(GameClient::RewardedVideoAds::Shared());
   _controller->UpgradeServices().SetStatReporter(GameClient::RewardedVideoAds::Statistics());
@@ -56,7 +71,6 @@ void GameSession::BuildMenu(engine::World& world) {
     _controller = nullptr;
     return;
   }
-  if (!_services) _services = std::make_unique<ServicePlatform>(_options, world);
   for (const auto& restaurant : _controller->restaurants)
     _counters.push_back(restaurant->ClientEaten().Subscribe([this](game::Food& food, game::ClientMoneyPopup&) {
       ++_mealsEaten;
@@ -117,7 +131,7 @@ int GameSession::RunWindowed(std::ostream& out) {
 
 int GameSession::RunHeadless(std::ostream& out) {
   RunFixed(_options.seconds());
-  _services->Finish(_world);
+  FinishRequests();
   if (!_options.screenshot().empty() && !WriteScreenshot(out)) return 1;
   WriteReport(out);
   return 0;
@@ -158,6 +172,26 @@ void GameSession::RunFixed(double seconds) {
   for (long long frame = 0; frame < frames && !_world.quitRequested(); ++frame) driver.RunFrames(1);
 }
 
+void GameSession::FinishRequests() {
+  engine::WebRequests& requests = engine::WebRequests::Of(_world);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kFinishMilliseconds);
+  while (requests.InFlight() > 0 && std::chrono::steady_clock::now() < deadline) {
+    requests.WaitForActivity(50);
+    requests.Poll();
+  }
+}
+
+void GameSession::WriteServicesReport(std::ostream& out) const {
+  using GameClient::PexaCenter;
+  const GameClient::PexaFiles files(engine::DataDirectory::Path());
+  int waiting = 0;
+  for (std::int64_t number : files.LogFiles()) waiting += files.ReadArray(files.LogFile(number))->Count();
+  const std::string address = PexaCenter::BaseAddress();
+  out << "  service platform: " << (address.empty() ? "offline" : address) << ", session " << PexaCenter::SessionID()
+      << ", " << waiting << " log entries waiting, remote configuration "
+      << (PexaCenter::Config()->Count() > 0 ? "received" : "not received") << "\n";
+}
+
 void GameSession::WriteReport(std::ostream& out) const {
   using game::CurrencyTool;
   out << "after " << std::fixed << std::setprecision(1) << _world.time().time() << " s of game time:\n"
@@ -169,7 +203,7 @@ void GameSession::WriteReport(std::ostream& out) const {
         << " customers in, earning " << CurrencyTool::CurrencyFormat(r->SecondRate(), "F1", true)
         << "/s (estimate " << CurrencyTool::CurrencyFormat(r->OutputRate(), "F1", true) << "/s)\n";
   }
-  if (_services) _services->WriteReport(out);
+  WriteServicesReport(out);
 }
 
 }  // namespace app

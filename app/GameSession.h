@@ -8,7 +8,6 @@
 
 #include "app/CommandLine.h"
 #include "app/PlatformHost.h"
-#include "app/ServicePlatform.h"
 #include "engine/core/World.h"
 #include "engine/platform/PlainPreferenceStore.h"
 #include "engine/platform/PreferenceStoreLoop.h"
@@ -25,6 +24,8 @@ namespace app {
 
 class GameSession {
  public:
+  static constexpr int kFinishMilliseconds = 3000;
+
   explicit GameSession(const CommandLine& options);
   ~GameSession();
   GameSession(const GameSession&) = delete;
@@ -50,6 +51,10 @@ class GameSession {
   int RunBench(std::ostream& out);
   bool WriteScreenshot(std::ostream& out);
   void Stop();
+  // Lets the service platform's requests in flight finish (bounded by kFinishMilliseconds of
+  // real time), for runs on the fixed clock that end faster than the network answers.
+  void FinishRequests();
+  void WriteServicesReport(std::ostream& out) const;
 
   CommandLine _options;
   engine::World _world;
@@ -58,7 +63,6 @@ class GameSession {
   PlatformHost _platform{_world, _options};
   std::unique_ptr<engine::Graphics> _graphics;
   game::GameController* _controller = nullptr;
-  std::unique_ptr<ServicePlatform> _services;
   long _mealsEaten = 0;
   double _mealIncome = 0;
   std::vector<engine::Subscription> _counters;
