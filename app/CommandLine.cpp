@@ -31,6 +31,8 @@ const std::vector<CommandLine::Option>& CommandLine::Options() {
        &CommandLine::SetAssets},
       {"--screenshot", "FILE", "after the run, write what the window shows as a PNG (works headless)",
        &CommandLine::SetScreenshot},
+      {"--show", "PATH", "open the interface template PATH (UI/SettingPopup, UI/LocalizationBoard) at the start; repeatable",
+       &CommandLine::SetShow},
       {"--bench-frames", "N", "draw N frames of the busiest scene offscreen and print frame times",
        &CommandLine::SetBenchFrames},
       {"--services", "URL",
@@ -96,6 +98,7 @@ void CommandLine::SetDemo(std::string_view) { _demo = true; }
 void CommandLine::SetGallery(std::string_view) { _gallery = true; }
 void CommandLine::SetTv(std::string_view) { _tv = true; }
 void CommandLine::SetFastAds(std::string_view) { _fastAds = true; }
+void CommandLine::SetShow(std::string_view value) { _show.emplace_back(value); }
 void CommandLine::SetView(std::string_view value) { _view = std::string(value); }
 void CommandLine::SetLang(std::string_view value) { _lang = std::string(value); }
 

@@ -27,6 +27,7 @@
 #include "game/data/money/CurrencyTool.h"
 #include "game/scene/MenuScene.h"
 #include "game/scene/RestaurantLayout.h"
+#include "ui/ModMenu.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/settings/SettingsButton.h"
 #include "ui/settings/SettingsPlatform.h"
@@ -106,6 +107,7 @@ int GameSession::Run(std::ostream& out) {
   _graphics = std::make_unique<engine::Graphics>(_world, graphics);
   GameClient::AdPictures::UseAtlas(&_graphics->art());
   PlaceCamera();
+  for (const std::string& path : _options.show()) ui::ModMenu::Of(_world).Overlay({path});
   if (_options.benchFrames() > 0) return RunBench(out);
   if (_graphics->windowed()) return RunWindowed(out);
   return RunHeadless(out);

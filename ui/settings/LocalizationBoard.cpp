@@ -29,8 +29,8 @@ namespace {
 
 constexpr Vec2 kButtonSize{420, 132};
 constexpr float kColumnX = 225;
-constexpr float kTopRowY = 430;
-constexpr float kRowStep = 152;
+constexpr float kTopRowY = 400;
+constexpr float kRowStep = 148;
 
 }  // namespace
 
@@ -69,9 +69,9 @@ void LocalizationBoard::Show(engine::World& world) { ModMenu::Of(world).Cover({k
 void LocalizationBoard::Build(GameObject& root) {
   root.AddComponent<engine::RectTransform>().SetStretch();
   UIStyle::Backdrop(root, SettingsLook::kPageBackground);
-  GameObject& panel = UIStyle::Panel(root, "Panel", {0, -20}, {980, 1420});
+  GameObject& panel = UIStyle::Panel(root, "Panel", {0, 20}, {980, 1240});
   panel.AddComponent<UITweener>(UITweener::Kind::Pop);
-  SettingsLook::Ribbon(panel, "Title", "🌐", {0, 650}).SetFontSize(84);
+  SettingsLook::Ribbon(panel, "Title", "🌐", {0, 600}).SetFontSize(84);
   SettingsLook::CloseButton(panel).gameObject().AddComponent<MenuBackBtn>();  // destroys the board
 
   auto& board = root.AddComponent<LocalizationBoard>();
