@@ -1,7 +1,6 @@
 #include "ui/settings/LanguageSwitch.h"
 
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -34,8 +33,9 @@ std::filesystem::path LanguageSwitch::ChoicePath() { return engine::DataDirector
 std::optional<LanguageEnum> LanguageSwitch::ReadChoice() {
   std::ifstream in(ChoicePath(), std::ios::binary);
   if (!in) return std::nullopt;
-  std::string text;
-  std::copy_n(std::istreambuf_iterator<char>(in), 64, std::back_inserter(text));  // a name or a number is short
+  char buffer[64];  // a name or a number is short; more is no language anyway
+  in.read(buffer, sizeof buffer);
+  const std::string text(buffer, static_cast<std::size_t>(in.gcount()));
   const std::optional<LanguageEnum> language = foundation::ParseLanguageEnum(text, false);
   if (!language || *language == LanguageEnum::unkonwn) {
     engine::Log::Error(ChoicePath().string(), " names no language (", engine::Log::Quote(text), "); it is ignored");
