@@ -29,11 +29,13 @@ class CommandLine {
   double seconds() const { return _seconds; }
   bool secondsGiven() const { return _secondsGiven; }
   bool demo() const { return _demo; }
-  bool gallery() const { return _gallery; }
   // --tv: television mode (house ads) whatever the configuration resource says.
   bool tv() const { return _tv; }
   // --fast-ads: the desktop's ads end in a moment (videos, interstitials).
   bool fastAds() const { return _fastAds; }
+  // --try-ads: buttons over the game that play a rewarded video and open the house ad.
+  bool tryAds() const { return _tryAds; }
+  bool gallery() const { return _gallery; }
   // Empty when not given.
   const std::string& view() const { return _view; }
   const std::string& lang() const { return _lang; }
@@ -59,9 +61,10 @@ class CommandLine {
   void SetHeadless(std::string_view value);
   void SetSeconds(std::string_view value);
   void SetDemo(std::string_view value);
-  void SetGallery(std::string_view value);
   void SetTv(std::string_view value);
   void SetFastAds(std::string_view value);
+  void SetTryAds(std::string_view value);
+  void SetGallery(std::string_view value);
   void SetShow(std::string_view value);
   void SetView(std::string_view value);
   void SetLang(std::string_view value);
@@ -78,9 +81,10 @@ class CommandLine {
   double _seconds = kDefaultSeconds;
   bool _secondsGiven = false;
   bool _demo = false;
-  bool _gallery = false;
   bool _tv = false;
   bool _fastAds = false;
+  bool _tryAds = false;
+  bool _gallery = false;
   std::string _view;
   std::string _lang;
   std::string _dataDir;

@@ -10,6 +10,7 @@
 #include "app/Startup.h"
 #include "client/PexaCenter.h"
 #include "client/PexaFiles.h"
+#include "app/AdTrial.h"
 #include "client/ads/AdPictures.h"
 #include "client/settings/ClientSettings.h"
 #include "client/ads/RewardedVideoAds.h"
@@ -67,6 +68,7 @@ void GameSession::BuildMenu(engine::World& world) {
   // Every reward of the game plays its video through the ads module.
   _controller->UpgradeServices().SetRewardedVideo(GameClient::RewardedVideoAds::Shared());
   _controller->UpgradeServices().SetStatReporter(GameClient::RewardedVideoAds::Statistics());
+  if (_options.tryAds()) AdTrial::Build(world);
   // A controller whose start failed (a broken configuration, say) has no restaurants mapped.
   if (_controller->RestaurantsMap.empty()) {
     _controller = nullptr;

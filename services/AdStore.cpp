@@ -12,27 +12,44 @@ namespace {
 
 using namespace sqlite;
 
-// The restaurant's room as the game paints it, with its emblem in the corner.
+// A 960 x 540 ad of one of the game's restaurants, painted by the game's art: the room on
+// the left, the emblem and three of its dishes on a cream card.
 std::string RestaurantPicture(std::string_view cuisine) {
-  const std::string roomName = engine::ArtCatalog::Room(cuisine), emblem = engine::ArtCatalog::Emblem(cuisine);
-  engine::TextureAtlas atlas(2048, 2048);
-  const std::vector<std::string_view> only = {roomName, emblem};
-  engine::ArtCatalog::Build(atlas, 60, only);
-  const engine::AtlasRegion* roomRegion = atlas.Find(roomName);
-  const engine::AtlasRegion* emblemRegion = atlas.Find(emblem);
-  if (!roomRegion) return {};
-  const auto copy = [&atlas](const engine::AtlasRegion& region) {
-    engine::Image part(region.width, region.height);
-    for (int y = 0; y < region.height; ++y)
-      std::copy_n(atlas.image().row(region.y + y) + region.x, region.width, part.row(y));
-    return part;
+  const std::string room = engine::ArtCatalog::Room(cuisine), emblem = engine::ArtCatalog::Emblem(cuisine);
+  std::vector<std::string> names = {emblem};
+  for (int dish = 0; dish < 3; ++dish) names.push_back(engine::ArtCatalog::Dish(cuisine, dish, dish));
+  // The room at the game's density, the small pictures sharper.
+  engine::TextureAtlas roomAtlas(1024, 2048), smallAtlas(2048, 2048);
+  const std::vector<std::string_view> roomOnly = {room};
+  engine::ArtCatalog::Build(roomAtlas, 60, roomOnly);
+  const std::vector<std::string_view> smallOnly(names.begin(), names.end());
+  engine::ArtCatalog::Build(smallAtlas, 300, smallOnly);
+  const auto picture = [](const engine::TextureAtlas& atlas, const std::string& name, int width, int height) {
+    const engine::AtlasRegion* region = atlas.Find(name);
+    if (!region) return engine::Image();
+    engine::Image part(region->width, region->height);
+    for (int y = 0; y < region->height; ++y)
+      std::copy_n(atlas.image().row(region->y + y) + region->x, region->width, part.row(y));
+    return part.Shrunk(width, height);
   };
-  // A landscape cut of the room (the dining hall), the emblem in its corner.
-  const engine::Image room = copy(*roomRegion);
-  engine::Image picture(room.width(), std::min(room.height(), room.width() * 9 / 16));
-  picture.Blit(room, 0, -(room.height() - picture.height()) / 3);
-  if (emblemRegion) picture.Blit(copy(*emblemRegion), 16, 16);
-  return engine::PngFile::Encode(picture);
+  engine::Image ad(960, 540, engine::Rgba{250, 240, 220, 255});
+  const engine::Image roomPicture = picture(roomAtlas, room, 304, 540);
+  ad.Blit(roomPicture, 0, 0);
+  const auto over = [&ad](const engine::Image& part, int x, int y) {  // alpha over the card
+    for (int py = 0; py < part.height(); ++py)
+      for (int px = 0; px < part.width(); ++px) {
+        const engine::Rgba top = part.at(px, py);
+        engine::Rgba& bottom = ad.at(x + px, y + py);
+        const auto mix = [&](std::uint8_t a, std::uint8_t b) {
+          return static_cast<std::uint8_t>((a * top.a + b * (255 - top.a)) / 255);
+        };
+        bottom = {mix(top.r, bottom.r), mix(top.g, bottom.g), mix(top.b, bottom.b), 255};
+      }
+  };
+  over(picture(smallAtlas, emblem, 300, 300), 304 + (656 - 300) / 2, 30);
+  for (int dish = 0; dish < 3; ++dish)
+    over(picture(smallAtlas, names[static_cast<std::size_t>(1 + dish)], 160, 160), 304 + 48 + dish * 200, 350);
+  return engine::PngFile::Encode(ad);
 }
 
 }  // namespace

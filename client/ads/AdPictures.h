@@ -17,7 +17,7 @@ namespace GameClient {
 
 class AdPictures {
  public:
-  static constexpr int kMaxSide = 512;
+  static constexpr int kMaxSide = 400;
 
   static void UseAtlas(engine::TextureAtlas* atlas);
   // The sprite of the picture packed under name (packed once; later calls find it); an

@@ -37,7 +37,9 @@ void OrvoAdDialog::Show(std::function<void(bool)> onReward) {
   if (!client || !client->Ads || !client->Ads->OrvoAdInfo()) return;
   World& world = client->world();
   Register(world);
-  ui::ModMenu::Of(world).Overlay({kBlockerPath, kPath}, UIArgs(std::move(onReward)));
+  UIModule& menu = ui::ModMenu::Of(world);
+  if (const GameObject* open = menu.Find(kPath); open && menu.IsShown(*open)) return;  // one at a time
+  menu.Overlay({kBlockerPath, kPath}, UIArgs(std::move(onReward)));
 }
 
 void OrvoAdDialog::BuildBlocker(GameObject& root) {

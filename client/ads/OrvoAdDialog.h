@@ -29,7 +29,8 @@ class OrvoAdDialog : public engine::Component, public engine::IUINotices {
   static constexpr const char* kBlockerPath = "UI/AlphaBGBlock";
   static constexpr double kCloseAfterSeconds = 3;
 
-  // Opens the dialog over ModMenu when the ads module holds an ad (nothing otherwise).
+  // Opens the dialog over ModMenu when the ads module holds an ad and it is not open yet
+  // (nothing otherwise).
   static void Show(std::function<void(bool)> onReward);
   // Registers the two templates in the world unless done already.
   static void Register(engine::World& world);

@@ -6,6 +6,8 @@
 #include "client/ads/AdsModule.h"
 #include "client/analytics/StatEvent.h"
 #include "engine/core/Log.h"
+#include "foundation/localization/LString.h"
+#include "foundation/localization/LocalizedUtil.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/widgets/CommonTip.h"
 
@@ -52,7 +54,13 @@ bool RewardedVideoAds::IsVideoReady() {
 void RewardedVideoAds::ShowVideo(ResultHandler onStart, ResultHandler onFinish) {
   Client* client = Client::Ins();
   if (!client || !client->Ads) return;
-  client->Ads->ShowVideo("", std::move(onStart), std::move(onFinish));
+  try {
+    client->Ads->ShowVideo("", std::move(onStart), std::move(onFinish));
+  } catch (const std::exception& e) {
+    // A host that fails to show leaves the player where they were, told there is no video.
+    engine::Log::Error("the host could not show the video: ", e.what());
+    ShowTip(foundation::LocalizedUtil::T(foundation::LString::video_not_ready));
+  }
 }
 
 void RewardedVideoAds::ShowTip(const std::string& text) { ui::CommonTip::Show(text); }

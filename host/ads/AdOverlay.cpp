@@ -61,6 +61,13 @@ AdOverlay& AdOverlay::Open(GameObject& parent, Kind kind, double seconds, std::s
           50, {0, cardHeight / 2 - 1040}, {880, 90})
       .SetColor({0.55f, 0.38f, 0.2f, 1});
 
+  for (int dish = 0; dish < 3; ++dish) {
+    GameObject& food = Placed(card, "Dish" + std::to_string(dish), {0.5f, 0}, {-260.0f + 260.0f * static_cast<float>(dish), 170},
+                              {200, 200})
+                           .gameObject();
+    food.AddComponent<UIImage>(ArtCatalog::Dish(cuisine, dish, dish)).SetRaycastTarget(false);
+  }
+
   auto& overlay = root.AddComponent<AdOverlay>();
   overlay._kind = kind;
   overlay._remaining = seconds;

@@ -11,6 +11,7 @@
 #include "client/ads/RewardedVideoAds.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
 #include "host/ads/AdOverlay.h"
 #include "support/ScopedPreferenceStore.h"
 #include "ui/audio/AudioManager.h"
@@ -43,11 +44,20 @@ TEST(RewardedVideoTest, AVideoClosedEarlyGrantsNothing) {
   test::ScopedPreferenceStore store;
   GameSession session(CommandLine::Parse({"--headless"}));
   session.RunFixed(0.2);
+  int gestures = 0;
+  engine::InputSystem& input = engine::InputSystem::Of(session.world());
+  const engine::Subscription touches = input.OnTouchStart().Subscribe([&gestures](const engine::Gesture&) { ++gestures; });
+  input.InjectTapAtScreen({270, 480});
+  session.RunFixed(0.1);
+  ASSERT_EQ(gestures, 1) << "the game hears a press with no ad over it";
   std::optional<bool> status;
   GameClient::Client::Ins()->Ads->ShowVideo(
       "", nullptr, [&status](const foundation::JRef<foundation::JObject>& reply) { status = reply->Get("Status")->OptBool(true); });
   session.RunFixed(1);
   EXPECT_FALSE(status.has_value()) << "a 15 s video is still playing";
+  input.InjectTapAtScreen({270, 480});
+  session.RunFixed(0.1);
+  EXPECT_EQ(gestures, 1) << "the game below hears no press while the video covers it";
   engine::GameObject* layer = session.world().Find("HostAds");
   ASSERT_NE(layer, nullptr);
   engine::GameObject* overlay = layer->Find("RewardedVideo");

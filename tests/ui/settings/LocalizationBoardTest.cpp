@@ -5,8 +5,9 @@
 
 #include "engine/ui/Button.h"
 #include "foundation/localization/Localization.h"
-#include "ui/settings/SettingsFixture.h"
+#include "support/TempAssets.h"
 #include "ui/settings/SettingPopup.h"
+#include "ui/settings/SettingsFixture.h"
 
 namespace ui {
 namespace {
@@ -74,9 +75,13 @@ TEST_F(LocalizationBoardTest, FourteenLanguagesAreOfferedByTheirOwnNamesAndThose
   }
   EXPECT_EQ(names.size(), 14u);
   EXPECT_TRUE(names.contains("Deutsch") && names.contains("日本語") && names.contains("ไทย") && names.contains("Tiếng Việt"));
-  // No French tables ship: the English ones stand in, and French numbers take a comma.
+  // A language whose tables do not ship shows the English texts, with its own number format.
+  testsupport::TempAssets assets;
+  assets.Write("en/ScriptText.json", R"({"setting": "Settings"})");
+  assets.Write("en/OrvoText.json", R"({"OVPass_About_FeedBackButton_Text": "Feedback"})");
   board.ButtonOf(LanguageEnum::fr)->Submit();
   EXPECT_EQ(Title(), "Settings");
+  EXPECT_EQ(Feedback(), "💬  Feedback");
   EXPECT_EQ(Localization::Culture().DecimalMark(), ',');
   EXPECT_EQ(TextAt(*panel, "Panel/Language/Label"), "🌐  Français");
 }
