@@ -29,6 +29,7 @@
 #include "game/scene/MenuScene.h"
 #include "game/scene/RestaurantLayout.h"
 #include "ui/ModMenu.h"
+#include "ui/UITemplates.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/settings/SettingsButton.h"
 #include "ui/settings/SettingsPlatform.h"
@@ -63,6 +64,7 @@ void GameSession::BuildMenu(engine::World& world) {
   world.CreateObject("AudioManager").AddComponent<ui::AudioManager>();
   PlatformHost::StartClient(world, _options.tv());
   ui::SettingsPlatform::Install(world, std::make_shared<GameClient::ClientSettings>());
+  ui::UITemplates::Register(world);  // the settings control may look for "UI/SettingPopup" first
   // Until the main screen is built, the settings panel opens from a button of its own.
   ui::SettingsButton::Create(world);
   // Every reward of the game plays its video through the ads module.
