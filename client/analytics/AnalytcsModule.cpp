@@ -11,6 +11,7 @@
 #include "client/PexaCenter.h"
 #include "client/analytics/PexaConfig.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/WebRequests.h"
 #include "foundation/json/JObject.h"
 #include "foundation/json/JToken.h"
@@ -22,12 +23,19 @@ using foundation::JRef;
 
 namespace {
 
-// What the live client gives, or fallback while there is none (between a restart's two clients).
+// What the live client gives, or fallback while there is none (between a restart's two
+// clients) or when the host fails to answer (logged).
 template <typename T, typename Read>
 std::function<T()> FromClient(Read read, T fallback) {
   return [read, fallback] {
     Client* client = Client::Ins();
-    return client && client->Config && client->Native ? read(*client) : fallback;
+    if (!client || !client->Config || !client->Native) return fallback;
+    try {
+      return read(*client);
+    } catch (const std::exception& e) {
+      engine::Log::Error("the application description for the service platform: the host failed (", e.what(), ")");
+      return fallback;
+    }
   };
 }
 
@@ -53,7 +61,14 @@ void AnalytcsModule::Init(std::function<void()> cb) {
   engine::Log::Info("[PexaCenter] ", address.empty() ? "offline: no services address set" : "services at " + address);
   engine::WebRequests::Of(_client.world());  // the platform's requests are polled from the next frame on
   PexaCenter::Init(MakePexaConfig());
-  SetAccount(native.GetDeviceID(), "none");
+  std::string deviceId;
+  try {
+    deviceId = native.GetDeviceID();
+  } catch (const std::exception& e) {
+    deviceId = engine::Application::DeviceUniqueIdentifier();
+    engine::Log::Error("the host gave no device ID (", e.what(), "); the account is the engine's device ID");
+  }
+  SetAccount(deviceId, "none");
   if (cb) cb();
 }
 

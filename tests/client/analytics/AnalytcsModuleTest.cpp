@@ -7,6 +7,7 @@
 #include "client/PexaFiles.h"
 #include "client/analytics/PexaConfig.h"
 #include "client/analytics/StatEvent.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/java/JavaDouble.h"
 #include "engine/platform/java/JavaHashMap.h"
@@ -120,6 +121,20 @@ TEST_F(AnalytcsModuleTest, AHostThatFailsAnEventIsLoggedAndTheGameGoesOn) {
   host.failures["do_reportEvent"] = "analytics down";
   EXPECT_NO_THROW(StatEvent::VideoWatched(StatEvent::kVideoGift));
   EXPECT_TRUE(log.Contains("analytics down"));
+}
+
+// The host failing the device ID at the start must not stop the client's start.
+using AnalytcsModuleStartTest = test::ClientFixture;
+
+TEST_F(AnalytcsModuleStartTest, AHostWithoutADeviceIdStillLetsTheClientFinishItsStart) {
+  PexaCenter::Reset();
+  host.failures["do_getDeviceID"] = "no telephony";
+  StartClient();
+  Frames(1);
+  EXPECT_TRUE(Client::IsInited());
+  EXPECT_TRUE(log.Contains("no telephony"));
+  EXPECT_EQ(PexaCenter::CurUid(), engine::Application::DeviceUniqueIdentifier());
+  PexaCenter::Reset();
 }
 
 }  // namespace
