@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/art/ArtCatalog.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -10,7 +9,6 @@
 #include "engine/ui/UIText.h"
 #include "foundation/localization/Localization.h"
 #include "ui/ModMenu.h"
-#include "ui/audio/GameSounds.h"
 #include "ui/settings/AutoAudioBtn.h"
 #include "ui/settings/LanguageSwitch.h"
 #include "ui/settings/SettingsLook.h"
