@@ -39,6 +39,8 @@ const std::vector<CommandLine::Option>& CommandLine::Options() {
        &CommandLine::SetAssets},
       {"--screenshot", "FILE", "after the run, write what the window shows as a PNG (works headless)",
        &CommandLine::SetScreenshot},
+      {"--show", "PATH", "open the interface template PATH (UI/SettingPopup, UI/LocalizationBoard) at the start; repeatable",
+       &CommandLine::SetShow},
       {"--bench-frames", "N", "draw N frames of the busiest scene offscreen and print frame times",
        &CommandLine::SetBenchFrames},
       {"--services", "URL",
@@ -120,6 +122,7 @@ void CommandLine::SetSeed(std::string_view value) {
   _seed = seed;
   _seedGiven = true;
 }
+void CommandLine::SetShow(std::string_view value) { _show.emplace_back(value); }
 void CommandLine::SetView(std::string_view value) { _view = std::string(value); }
 void CommandLine::SetLang(std::string_view value) { _lang = std::string(value); }
 

@@ -50,6 +50,8 @@ class CommandLine {
   const std::string& dataDir() const { return _dataDir; }
   const std::string& assets() const { return _assets; }
   const std::string& screenshot() const { return _screenshot; }
+  // --show: interface templates opened on the dialog stack at the start, in order.
+  const std::vector<std::string>& show() const { return _show; }
   // Where the host's cloud archive keeps exported saved games; empty when not chosen.
   const std::string& archiveDir() const { return _archiveDir; }
   // The services' base address (--services URL); empty when not given.
@@ -75,6 +77,7 @@ class CommandLine {
   void SetQuiet(std::string_view value);
   void SetMaxOut(std::string_view value);
   void SetSeed(std::string_view value);
+  void SetShow(std::string_view value);
   void SetView(std::string_view value);
   void SetLang(std::string_view value);
   void SetDataDir(std::string_view value);
@@ -104,6 +107,7 @@ class CommandLine {
   std::string _dataDir;
   std::string _assets;
   std::string _screenshot;
+  std::vector<std::string> _show;
   std::string _archiveDir;
   std::string _services;
   int _benchFrames = 0;

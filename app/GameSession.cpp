@@ -1,16 +1,22 @@
 #include "app/GameSession.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <cmath>
 #include <exception>
 #include <iomanip>
 #include <iostream>
 
 #include "app/Interrupts.h"
+#include "app/Startup.h"
+#include "client/PexaCenter.h"
+#include "client/PexaFiles.h"
 #include "app/AdTrial.h"
 #include "client/ModMenuBoot.h"
 #include "client/NativeBackPress.h"
 #include "client/ads/AdPictures.h"
+#include "client/settings/ClientSettings.h"
 #include "client/ads/RewardedVideoAds.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/GameObject.h"
@@ -18,6 +24,8 @@
 #include "engine/core/Random.h"
 #include "engine/display/Graphics.h"
 #include "engine/display/Window.h"
+#include "engine/platform/DataDirectory.h"
+#include "engine/platform/WebRequests.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FrameTimer.h"
 #include "engine/time/FixedStepDriver.h"
@@ -29,7 +37,11 @@
 #include "game/scene/MaxedSave.h"
 #include "game/scene/MenuScene.h"
 #include "game/scene/RestaurantLayout.h"
+#include "ui/ModMenu.h"
+#include "ui/UITemplates.h"
 #include "ui/audio/AudioManager.h"
+#include "ui/settings/SettingsButton.h"
+#include "ui/settings/SettingsPlatform.h"
 
 namespace app {
 namespace {
@@ -51,7 +63,8 @@ int ViewIndex(const std::string& view, std::ostream& out) {
 GameSession::GameSession(const CommandLine& options) : _options(options) {
   PrepareSave();
   // Before the first "Menu": the platform client's modules reach the services from their start.
-  _services = std::make_unique<ServicePlatform>(options, _world);
+  GameClient::PexaCenter::SetServicesOverride(
+      Startup::ChooseServices(options.services(), std::getenv(Startup::kServicesVariable)));
   _world.RegisterScene(std::string(game::MenuScene::kName), [this](engine::World& world) { BuildMenu(world); });
   _world.LoadScene(std::string(game::MenuScene::kName));
 }
@@ -65,6 +78,10 @@ void GameSession::BuildMenu(engine::World& world) {
   world.CreateObject("NativeBackPress").AddComponent<GameClient::NativeBackPress>();
   GameClient::ModMenuBoot::forceTVMode = _options.tv();
   GameClient::ModMenuBoot::Create(world);
+  ui::SettingsPlatform::Install(world, std::make_shared<GameClient::ClientSettings>());
+  ui::UITemplates::Register(world);  // the settings control may look for "UI/SettingPopup" first
+  // Until the main screen is built, the settings panel opens from a button of its own.
+  ui::SettingsButton::Create(world);
   // Every reward of the game plays its video through the ads module.
   _controller->UpgradeServices().SetRewardedVideo(GameClient::RewardedVideoAds::Shared());
   _controller->UpgradeServices().SetStatReporter(GameClient::RewardedVideoAds::Statistics());
@@ -132,6 +149,7 @@ bool GameSession::Open(std::ostream& out) {
   _graphics = std::make_unique<engine::Graphics>(_world, graphics);
   GameClient::AdPictures::UseAtlas(&_graphics->art());
   PlaceCamera();
+  for (const std::string& path : _options.show()) ui::ModMenu::Of(_world).Overlay({path});
   return true;
 }
 
@@ -174,7 +192,7 @@ int GameSession::RunHeadless(std::ostream& out, Length length) {
     nextStatus += kStatusSeconds;
     if (!_options.quiet()) WriteStatus(out);
   }
-  _services->Finish(_world);
+  FinishRequests();
   if (!_options.screenshot().empty() && !WriteScreenshot(out)) return 1;
   WriteReport(out);
   return 0;
@@ -235,6 +253,26 @@ void GameSession::WriteStatus(std::ostream& out) const {
   out << "\n";
 }
 
+void GameSession::FinishRequests() {
+  engine::WebRequests& requests = engine::WebRequests::Of(_world);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kFinishMilliseconds);
+  while (requests.InFlight() > 0 && std::chrono::steady_clock::now() < deadline) {
+    requests.WaitForActivity(50);
+    requests.Poll();
+  }
+}
+
+void GameSession::WriteServicesReport(std::ostream& out) const {
+  using GameClient::PexaCenter;
+  const GameClient::PexaFiles files(engine::DataDirectory::Path());
+  int waiting = 0;
+  for (std::int64_t number : files.LogFiles()) waiting += files.ReadArray(files.LogFile(number))->Count();
+  const std::string address = PexaCenter::BaseAddress();
+  out << "  service platform: " << (address.empty() ? "offline" : address) << ", session " << PexaCenter::SessionID()
+      << ", " << waiting << " log entries waiting, remote configuration "
+      << (PexaCenter::Config()->Count() > 0 ? "received" : "not received") << "\n";
+}
+
 void GameSession::WriteReport(std::ostream& out) const {
   using game::CurrencyTool;
   out << "after " << std::fixed << std::setprecision(1) << _world.time().time() << " s of game time:\n"
@@ -246,7 +284,7 @@ void GameSession::WriteReport(std::ostream& out) const {
         << " customers in, earning " << CurrencyTool::CurrencyFormat(r->SecondRate(), "F1", true)
         << "/s (estimate " << CurrencyTool::CurrencyFormat(r->OutputRate(), "F1", true) << "/s)\n";
   }
-  if (_services) _services->WriteReport(out);
+  WriteServicesReport(out);
 }
 
 }  // namespace app

@@ -11,7 +11,6 @@
 
 #include "app/CommandLine.h"
 #include "app/PlatformHost.h"
-#include "app/ServicePlatform.h"
 #include "engine/core/World.h"
 #include "engine/platform/PlainPreferenceStore.h"
 #include "engine/platform/PreferenceStoreLoop.h"
@@ -28,6 +27,8 @@ namespace app {
 
 class GameSession {
  public:
+  static constexpr int kFinishMilliseconds = 3000;
+
   // Prepares the save as the options ask (--max-out, --skip-tutorial, --seed) and builds
   // the scene.
   explicit GameSession(const CommandLine& options);
@@ -66,6 +67,10 @@ class GameSession {
   int RunBench(std::ostream& out);
   bool WriteScreenshot(std::ostream& out);
   void Stop();
+  // Lets the service platform's requests in flight finish (bounded by kFinishMilliseconds of
+  // real time), for runs on the fixed clock that end faster than the network answers.
+  void FinishRequests();
+  void WriteServicesReport(std::ostream& out) const;
 
   CommandLine _options;
   engine::World _world;
@@ -74,7 +79,6 @@ class GameSession {
   PlatformHost _platform{_world, _options};
   std::unique_ptr<engine::Graphics> _graphics;
   game::GameController* _controller = nullptr;
-  std::unique_ptr<ServicePlatform> _services;
   long _mealsEaten = 0;
   double _mealIncome = 0;
   std::vector<engine::Subscription> _counters;

@@ -4,6 +4,7 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 
 #include "game/art/ArtCatalog.h"
 #include "engine/core/Log.h"
@@ -11,6 +12,7 @@
 #include "engine/platform/Resources.h"
 #include "foundation/localization/LString.h"
 #include "foundation/localization/Localization.h"
+#include "ui/settings/LanguageSwitch.h"
 
 namespace app {
 
@@ -36,14 +38,24 @@ bool Startup::Prepare(const CommandLine& options, const std::filesystem::path& s
   return true;
 }
 
+std::string Startup::ChooseServices(const std::string& option, const char* environment) {
+  if (!option.empty()) return option;
+  return environment != nullptr ? environment : "";
+}
+
 void Startup::SurviveFileSizeLimit() { std::signal(SIGXFSZ, SIG_IGN); }
 
 void Startup::ChooseLanguage(const CommandLine& options) {
   using foundation::Localization;
   if (!options.lang().empty() && !Localization::SetLanguageOption(options.lang()))
     std::cerr << "bistro: unknown language '" << options.lang() << "'; using the system's\n";
+  // The player's choice on the language board, unless this run names a language.
+  const std::optional<foundation::LanguageEnum> chosen = ui::LanguageSwitch::ReadChoice();
   try {
-    Localization::Init(Localization::SystemLang());
+    if (chosen && options.lang().empty())
+      Localization::Init(*chosen);
+    else
+      Localization::Init(Localization::SystemLang());
   } catch (const std::exception& e) {
     engine::Log::Error("the language file is unreadable (", e.what(), "); using the device language");
     Localization::Init(Localization::DeviceLanguage());

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include "app/CommandLine.h"
 
@@ -18,7 +19,14 @@ class Startup {
   // which the preference store and the log survive, instead of SIGXFSZ ending the game.
   static void SurviveFileSizeLimit();
 
-  // Picks the language (--lang, else language.txt, else the environment) and loads the tables.
+  // The environment variable that names the services' base address.
+  static constexpr const char* kServicesVariable = "BISTRO_SERVICES";
+  // The override of the client configuration's services address: the option (--services),
+  // else the environment's; empty leaves the configuration's.
+  static std::string ChooseServices(const std::string& option, const char* environment);
+
+  // Picks the language (--lang, else the player's choice kept in the data directory's
+  // language.txt, else the shipped language.txt, else the environment) and loads the tables.
   static void ChooseLanguage(const CommandLine& options);
 };
 

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "client/ads/AdsModule.h"
-#include "client/AnalytcsModule.h"
 #include "client/ClientConfig.h"
 #include "client/EventModule.h"
 #include "client/IAPModule.h"
@@ -11,6 +10,7 @@
 #include "client/NativeModule.h"
 #include "client/NotificationModule.h"
 #include "client/WordFilterModule.h"
+#include "client/analytics/AnalytcsModule.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -57,7 +57,7 @@ void Client::AddModules() {
   Native = AddModule<NativeModule>(*this);
   Event = AddModule<EventModule>();
   Ads = AddModule<AdsModule>(*this);
-  Analytcs = AddModule<AnalytcsModule>();
+  Analytcs = AddModule<AnalytcsModule>(*this);
   Login = AddModule<LoginModule>(*this);
   IAP = AddModule<IAPModule>(*this);
   Notification = AddModule<NotificationModule>(*this);

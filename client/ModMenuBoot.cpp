@@ -81,7 +81,8 @@ std::int64_t ModMenuBoot::Now() {
 void ModMenuBoot::SetClock(std::function<std::int64_t()> clock) { Clock() = std::move(clock); }
 
 ModMenuBoot& ModMenuBoot::Create(engine::World& world) {
-  return world.CreateObject(kObjectName).AddComponent<ModMenuBoot>();
+  // The boot sits on the interface module's own object, so that "ModMenu" names one object.
+  return ui::ModMenu::Of(world).gameObject().AddComponent<ModMenuBoot>();
 }
 
 LanguageEnum ModMenuBoot::ChooseLanguage() {

@@ -11,7 +11,7 @@
 #include "client/OvPassPopup.h"
 #include "client/WordTrie.h"
 #include "client/ads/QRCode.h"
-#include "engine/art/ArtCatalog.h"
+#include "game/art/ArtCatalog.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -202,7 +202,7 @@ void OVPassUI::DrawQRCode(const std::string& url) {
   _qrText = url;
   GameObject& frame = image->gameObject();
   for (std::size_t i = 0; i < frame.childCount(); ++i) world().Destroy(*frame.GetChild(i));
-  image->SetSprite(ArtCatalog::Get("Shape/White"));
+  image->SetSprite(game::ArtCatalog::Get("Shape/White"));
   image->SetColor(Color::White());
   const auto modules = QRCode::Modules(url);
   if (!modules) return;

@@ -2,7 +2,7 @@
 // when the dialog is first made from its template.
 #include "client/OVPassUI.h"
 #include "client/OvPassPopup.h"
-#include "engine/art/ArtCatalog.h"
+#include "game/art/ArtCatalog.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
@@ -91,7 +91,7 @@ class OVPassUIBuilder {
     rect.SetAnchorMin({1, 1});
     rect.SetAnchorMax({1, 1});
     rect.SetAnchoredPosition({-24, -24});
-    close.gameObject().GetComponent<UIImage>()->SetSprite(ArtCatalog::Get("UI/Close"));
+    close.gameObject().GetComponent<UIImage>()->SetSprite(game::ArtCatalog::Get("UI/Close"));
     close.gameObject().GetComponent<UIImage>()->SetSlice(0, 0);
     close.gameObject().AddComponent<ui::MenuBackBtn>();
   }

@@ -1,6 +1,7 @@
 #include "ui/UITemplates.h"
 
 #include "engine/core/World.h"
+#include "ui/settings/SettingsTemplates.h"
 #include "ui/widgets/Black.h"
 #include "ui/widgets/CommonPopup.h"
 #include "ui/widgets/CommonTip.h"
@@ -15,6 +16,7 @@ void UITemplates::Register(engine::World& world) {
   prefabs.Register(WaitTip::kPath, WaitTip::Build);
   prefabs.Register(Black::kPath, Black::Build);
   prefabs.Register(CommonPopup::kPath, CommonPopup::Build);
+  SettingsTemplates::Register(world);
 }
 
 }  // namespace ui

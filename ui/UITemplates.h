@@ -2,7 +2,8 @@
 // paths, each with the one builder function that makes it:
 //   "UI/CommonTip"    CommonTip::Build      "UI/WaitTip"   WaitTip::Build
 //   "UI/Black"        Black::Build          "UI/CommonPopup" CommonPopup::Build
-// Screens register their own templates the same way, in one place per screen.
+// Screens register their own templates the same way, in one place per screen
+// (SettingsTemplates: the settings panel and the language board), called from here.
 #pragma once
 
 namespace engine {

@@ -6,11 +6,12 @@
 #include <functional>
 #include <string>
 
+#include "client/IPexaConfig.h"
 #include "foundation/json/JObject.h"
 
 namespace GameClient {
 
-class PexaConfig {
+class PexaConfig : public IPexaConfig {
  public:
   // Where the members come from; the client fills them in from its configuration, the
   // native bridge and the patch updater. A source left empty reads as "" (texts), 0 (the
@@ -26,13 +27,13 @@ class PexaConfig {
 
   explicit PexaConfig(Sources sources) : _sources(std::move(sources)) {}
 
-  std::string AppID() const;
-  std::string UDID() const;
-  std::string PkgType() const;
+  std::string AppID() const override;
+  std::string UDID() const override;
+  std::string PkgType() const override;
   // The version code and the patch version code joined by ".": "12.-1" for version 12
   // with no patch.
-  std::string PkgVersion() const;
-  foundation::JRef<foundation::JObject> DeviceInfo() const;
+  std::string PkgVersion() const override;
+  foundation::JRef<foundation::JObject> DeviceInfo() const override;
 
  private:
   Sources _sources;

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "client/Client.h"
+#include "client/analytics/AnalytcsModule.h"
 #include "engine/core/Log.h"
 
 namespace GameClient {
@@ -21,6 +23,8 @@ const StatEvent StatEvent::展示激励视频{"展示激励视频"};
 void StatEvent::Trigger(const StatParams& param) const {
   if (const Receiver& receiver = Current()) {
     receiver(_id, "", param);
+  } else if (Client* client = Client::Ins(); client && client->Analytcs) {
+    client->Analytcs->Event(_id, "", param);
   } else {
     engine::Log::Debug("statistics: no analytics running; \"", _id, "\" is dropped");
   }

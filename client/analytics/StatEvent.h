@@ -1,6 +1,6 @@
 // A kind of statistics event the game reports to the host's analytics, named once with its
-// ID; triggering it hands the ID and its parameters to whatever the events are routed to
-// (the client's analytics module while it runs).
+// ID; triggering it hands the ID and its parameters to the client's analytics module (or,
+// while a Route lives, to the route's receiver instead).
 #pragma once
 
 #include <functional>
@@ -35,7 +35,7 @@ class StatEvent {
 
   const std::string& id() const { return _id; }
 
-  // Reports the event with these parameters; with nothing routed, it is logged and dropped.
+  // Reports the event with these parameters; with no route and no client, it is logged and dropped.
   void Trigger(const StatParams& param) const;
 
   // "消耗货币": "type" the upgrade kind, "count" the money spent as text (so the host

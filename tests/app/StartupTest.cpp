@@ -9,9 +9,13 @@
 
 #include "app/CommandLine.h"
 #include "engine/core/Log.h"
+#include "engine/platform/DataDirectory.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/Resources.h"
+#include "foundation/localization/Localization.h"
+#include "foundation/localization/LocalizedDict.h"
 #include "support/ScratchDirectory.h"
+#include "ui/settings/LanguageSwitch.h"
 
 namespace app {
 namespace {
@@ -24,6 +28,21 @@ TEST(StartupTest, AssetsComeFromTheFolderNamedOnTheCommandLine) {
   EXPECT_FALSE(Startup::Prepare(missing, BISTRO_SOURCE_ASSETS)) << "no other folder stands in for it";
   engine::Resources::SetRoot({});
   engine::Log::SetFile({});
+}
+
+TEST(StartupTest, ThePlayersLanguageChoiceIsTakenUnlessTheRunNamesOne) {
+  test::ScratchDirectory data;
+  const std::filesystem::path previous = engine::DataDirectory::Path();
+  engine::DataDirectory::Set(data.Path());
+  ASSERT_TRUE(ui::LanguageSwitch::WriteChoice(foundation::LanguageEnum::de));
+  Startup::ChooseLanguage(CommandLine::Parse({}));
+  EXPECT_EQ(foundation::Localization::Language(), foundation::LanguageEnum::de);
+  Startup::ChooseLanguage(CommandLine::Parse({"--lang", "zh"}));
+  EXPECT_EQ(foundation::Localization::Language(), foundation::LanguageEnum::zh);
+  foundation::Localization::ClearLanguageOption();
+  foundation::LocalizedDict::Ins().UnLoad();
+  foundation::Localization::SetLanguage(foundation::LanguageEnum::unkonwn);
+  engine::DataDirectory::Set(previous);
 }
 
 // Under a 4 KB file-size limit: a save past it must fail, a smaller one then succeed.

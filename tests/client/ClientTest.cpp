@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "client/ads/AdsModule.h"
-#include "client/AnalytcsModule.h"
+#include "client/analytics/AnalytcsModule.h"
 #include "client/ClientConfig.h"
 #include "client/EventModule.h"
 #include "client/IAPModule.h"

@@ -117,14 +117,22 @@ TEST_F(NativeModuleTest, ConfigUpdateEventsFillTheThirdLayer) {
   EXPECT_FLOAT_EQ(Client::Ins()->Config->notouch_ad_rate, 0.8f);
 }
 
-TEST_F(NativeModuleTest, AStoredDeviceIdIsUsedWithoutAskingTheHost) {
+// The client's start asks for the device ID (the analytics module sets the account), so
+// what the host and the store hold is set before it.
+using NativeDeviceIdTest = test::ClientFixture;
+
+TEST_F(NativeDeviceIdTest, AStoredDeviceIdIsUsedWithoutAskingTheHost) {
   foundation::PrefsAES::SetString(Defines::SettingUDID, "stored-id");
+  StartClient();
+  Frames(1);
   EXPECT_EQ(Native().GetDeviceID(), "stored-id");
   EXPECT_TRUE(host.CallsOf("do_getDeviceID").empty());
 }
 
-TEST_F(NativeModuleTest, TheAllZeroDeviceIdEvenWithASpaceIsReplacedByTheEnginesAndKept) {
+TEST_F(NativeDeviceIdTest, TheAllZeroDeviceIdEvenWithASpaceIsReplacedByTheEnginesAndKept) {
   host.results["do_getDeviceID"] = JavaValue::String("00000000-0000-0000-0000-0000 00000000");
+  StartClient();
+  Frames(1);
   const std::string id = Native().GetDeviceID();
   EXPECT_EQ(id, engine::Application::DeviceUniqueIdentifier());
   EXPECT_EQ(foundation::PrefsAES::GetString(Defines::SettingUDID, ""), id);
