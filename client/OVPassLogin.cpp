@@ -8,6 +8,7 @@
 #include "client/HttpManager.h"
 #include "client/NativeModule.h"
 #include "client/PexaCenter.h"
+#include "client/settings/QRCodeDialog.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/WebRequests.h"
@@ -273,12 +274,17 @@ std::string OVPassLogin::UserCenterAddress() {
   return BaseAddress() + USER_CENTER_URL + engine::WebRequests::UrlEncode(data->ToString());
 }
 
-// The address is logged without its data part, which holds the token.
+// The address is logged without its data part, which holds the token. On a television
+// there is no browser to hand: the page is shown as a QR code for the player's phone.
 void OVPassLogin::OpenUserCenter() {
   const std::string url = UserCenterAddress();
   LogLine("OpenUserCenter: " + url.substr(0, url.find("?data=")));
   Client* client = Client::Ins();
   if (client == nullptr || client->Native == nullptr || BaseAddress().empty()) return;
+  if (client->Config != nullptr && client->Config->TVMode) {
+    QRCodeDialog::Show(client->world(), url);
+    return;
+  }
   client->Native->OpenNativeView(url);
 }
 

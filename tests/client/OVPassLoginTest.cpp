@@ -15,6 +15,7 @@
 #include "engine/core/GameObject.h"
 #include "ui/ModMenu.h"
 #include "client/PexaCenter.h"
+#include "client/settings/QRCodeDialog.h"
 #include "engine/platform/Reachability.h"
 #include "foundation/prefs/PrefsAES.h"
 #include "engine/platform/WebRequests.h"
@@ -248,6 +249,24 @@ TEST_F(OVPassLoginTest, InTelevisionModeTheResetPageIsShownAsAQRCode) {
   EXPECT_GT(dialog->imgQRCode->gameObject().childCount(), 20u) << "the code's dark modules";
   EXPECT_EQ(dialog->txtResetAddress->text(), "https://accounts.example.com/ucenter/user/reset_password.html");
   EXPECT_TRUE(host.CallsOf("do_openWebView").empty()) << "no browser on a television";
+}
+
+TEST_F(OVPassLoginTest, TheUserCentreOpensInTheBrowserOrOnATelevisionAsAQRCode) {
+  PexaCenter::SetServicesOverride("https://accounts.example.com");
+  Client& client = Start();
+  OVPassLogin::OpenUserCenter();
+  EXPECT_EQ(host.CallsOf("do_openWebView").size(), 1u);
+  EXPECT_EQ(ui::ModMenu::Of(world).Top(), nullptr);
+
+  client.Config->TVMode = true;
+  OVPassLogin::OpenUserCenter();
+  world.Step(0.02f);
+  EXPECT_EQ(host.CallsOf("do_openWebView").size(), 1u) << "no browser on a television";
+  engine::GameObject* top = ui::ModMenu::Of(world).Top();
+  ASSERT_NE(top, nullptr);
+  const QRCodeDialog* dialog = top->GetComponent<QRCodeDialog>();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->url(), OVPassLogin::UserCenterAddress());
 }
 
 }  // namespace
