@@ -230,6 +230,14 @@ void GlyphCache::BeginFrame() {
   _impl->resetPending = false;
 }
 
+namespace {
+
+// The fonts put a tone mark at the height of an upper vowel, so after one it would hide in it.
+bool IsThaiUpperVowel(char32_t c) { return c == U'\u0E31' || (c >= U'\u0E34' && c <= U'\u0E37') || c == U'\u0E47'; }
+bool IsThaiToneMark(char32_t c) { return c >= U'\u0E48' && c <= U'\u0E4C'; }
+
+}  // namespace
+
 void GlyphCache::Layout(std::string_view text, int pixelSize, bool bold, TextAlignment alignment,
                         std::vector<PlacedGlyph>& out) {
   if (!ready() || pixelSize <= 0) return;
@@ -252,11 +260,16 @@ void GlyphCache::Layout(std::string_view text, int pixelSize, bool bold, TextAli
         if (const Glyph* g = _impl->Get(chars[i], pixelSize, bold)) width += g->advance;
     const float baseline = top + metrics.lineSkip * static_cast<float>(line) + metrics.ascent;
     float pen = -anchor * width;
+    const Glyph* above = nullptr;  // the Thai upper vowel just drawn, which a tone mark goes over
     for (std::size_t i = from; i < to; ++i) {
       if (chars[i] == U'\r') continue;
       const Glyph* g = _impl->Get(chars[i], pixelSize, bold);
       if (!g) continue;
-      if (g->drawn) out.push_back({pen + g->x, baseline + g->y, g->width, g->height, g->region, g->colored});
+      float lift = 0;
+      if (above && IsThaiToneMark(chars[i]) && g->drawn)
+        lift = std::max(0.0f, g->y + g->height - above->y + static_cast<float>(pixelSize) * 0.06f);
+      above = IsThaiUpperVowel(chars[i]) && g->drawn ? g : nullptr;
+      if (g->drawn) out.push_back({pen + g->x, baseline + g->y - lift, g->width, g->height, g->region, g->colored});
       pen += g->advance;
     }
   }

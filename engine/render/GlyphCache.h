@@ -3,7 +3,8 @@
 //
 // Each character is taken from the first face of the chain that has it; marks that sit on
 // the previous letter (Thai vowels and tones) have no advance and overlap it as the font
-// places them. When the atlas fills up it starts over with the next frame.
+// places them, except that a tone mark after an upper vowel is lifted above it (the fonts
+// put both at one height). When the atlas fills up it starts over with the next frame.
 #pragma once
 
 #include <cstdint>
