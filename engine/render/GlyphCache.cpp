@@ -49,6 +49,7 @@ struct GlyphCache::Impl {
   std::vector<Face> chains[2];
   TextureAtlas atlas;
   std::unordered_map<std::uint64_t, Glyph> glyphs;
+  std::string language = "zh";
   std::unordered_map<std::uint64_t, int> faceOf;  // (character, bold) -> face, -1 for none
   std::unordered_map<std::uint64_t, LineMetrics> lines;
   std::set<char32_t> reportedMissing;
@@ -206,8 +207,10 @@ GlyphCache::GlyphCache(std::vector<FontFace> regular, std::vector<FontFace> bold
 GlyphCache::~GlyphCache() = default;
 
 bool GlyphCache::ready() const { return _impl->ttf && !_impl->chains[0].empty(); }
+const std::string& GlyphCache::language() const { return _impl->language; }
 
 void GlyphCache::SetLanguage(std::string_view language) {
+  _impl->language = language;
   if (!_impl->ttf) return;
   for (int bold = 0; bold < 2; ++bold) {
     auto& chain = _impl->chains[bold];

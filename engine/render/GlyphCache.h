@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -29,6 +30,8 @@ class GlyphCache final : public TextLayout {
   bool ready() const;
   // Puts the language's Chinese, Japanese or Korean face first ("zh", "zht", "jp", "kr").
   void SetLanguage(std::string_view language);
+  // The language last set ("zh" until then).
+  const std::string& language() const;
 
   void BeginFrame() override;
   void Layout(std::string_view text, int pixelSize, bool bold, TextAlignment alignment,
