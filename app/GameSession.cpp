@@ -147,6 +147,7 @@ bool GameSession::Open(std::ostream& out) {
     if (!_options.quiet()) out << "bistro: no display found; running headless (--window opens one anyway)\n";
   }
   _graphics = std::make_unique<engine::Graphics>(_world, graphics);
+  _textLanguage = std::make_unique<TextLanguage>(_graphics->text());
   GameClient::AdPictures::UseAtlas(&_graphics->art());
   PlaceCamera();
   for (const std::string& path : _options.show()) ui::ModMenu::Of(_world).Overlay({path});

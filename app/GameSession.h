@@ -11,6 +11,7 @@
 
 #include "app/CommandLine.h"
 #include "app/PlatformHost.h"
+#include "app/TextLanguage.h"
 #include "engine/core/World.h"
 #include "engine/platform/PlainPreferenceStore.h"
 #include "engine/platform/PreferenceStoreLoop.h"
@@ -78,6 +79,7 @@ class GameSession {
   engine::PreferenceStoreLoop _settingsLoop{_world, &engine::PlainPreferenceStore::Shared()};
   PlatformHost _platform{_world, _options};
   std::unique_ptr<engine::Graphics> _graphics;
+  std::unique_ptr<TextLanguage> _textLanguage;
   game::GameController* _controller = nullptr;
   long _mealsEaten = 0;
   double _mealIncome = 0;

@@ -1,6 +1,9 @@
 #include "app/PlatformHost.h"
 
+#include <cctype>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "client/Client.h"
 #include "engine/core/GameObject.h"
@@ -10,8 +13,26 @@
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/java/Java.h"
+#include "game/art/ArtCatalog.h"
+#include "game/scene/RestaurantLayout.h"
 
 namespace app {
+namespace {
+
+// The stand-in ads advertise the game's own restaurants: the room, the emblem and three dishes.
+std::vector<host::AdSubject> RestaurantAds() {
+  std::vector<host::AdSubject> subjects;
+  for (std::string_view cuisine : game::RestaurantLayout::kRestaurantIDs) {
+    std::string name(cuisine);
+    if (!name.empty()) name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+    host::AdSubject subject{"The " + name + " Bistro", game::ArtCatalog::Room(cuisine), game::ArtCatalog::Emblem(cuisine), {}};
+    for (int dish = 0; dish < 3; ++dish) subject.extras.push_back(game::ArtCatalog::Dish(cuisine, dish, dish));
+    subjects.push_back(std::move(subject));
+  }
+  return subjects;
+}
+
+}  // namespace
 
 PlatformHost::PlatformHost(engine::World& world, const CommandLine& options)
     : _world(world), _runtime(std::make_shared<engine::InProcessJava>()) {
@@ -28,6 +49,7 @@ PlatformHost::PlatformHost(engine::World& world, const CommandLine& options)
   if (options.fastAds()) settings.Ads.MakeFast();
   _host = std::make_unique<host::DesktopHost>(std::move(settings), std::move(hooks), std::move(folders));
   _host->ads().Attach(&world);
+  _host->ads().SetSubjects(RestaurantAds());
   _host->RegisterIn(*_runtime, engine::Application::Identifier());
   _previous = engine::Java::Install(_runtime);
   _notifications = _world.AddPhaseHandler(engine::FramePhase::Late, [this] { _host->PollNotifications(); });

@@ -1,10 +1,10 @@
 #include "services/AdStore.h"
 
-#include <algorithm>
+#include <fstream>
+#include <iostream>
+#include <iterator>
 
-#include "game/art/ArtCatalog.h"
 #include "engine/render/PngFile.h"
-#include "engine/render/TextureAtlas.h"
 #include "services/Sqlite.h"
 
 namespace services {
@@ -12,49 +12,21 @@ namespace {
 
 using namespace sqlite;
 
-// A 960 x 540 ad of one of the game's restaurants, painted by the game's art: the room on
-// the left, the emblem and three of its dishes on a cream card.
-std::string RestaurantPicture(std::string_view cuisine) {
-  const std::string room = game::ArtCatalog::Room(cuisine), emblem = game::ArtCatalog::Emblem(cuisine);
-  std::vector<std::string> names = {emblem};
-  for (int dish = 0; dish < 3; ++dish) names.push_back(game::ArtCatalog::Dish(cuisine, dish, dish));
-  // The room at the game's density, the small pictures sharper.
-  engine::TextureAtlas roomAtlas(1024, 2048), smallAtlas(2048, 2048);
-  const std::vector<std::string_view> roomOnly = {room};
-  game::ArtCatalog::Book().PaintInto(roomAtlas, 60, roomOnly);
-  const std::vector<std::string_view> smallOnly(names.begin(), names.end());
-  game::ArtCatalog::Book().PaintInto(smallAtlas, 300, smallOnly);
-  const auto picture = [](const engine::TextureAtlas& atlas, const std::string& name, int width, int height) {
-    const engine::AtlasRegion* region = atlas.Find(name);
-    if (!region) return engine::Image();
-    engine::Image part(region->width, region->height);
-    for (int y = 0; y < region->height; ++y)
-      std::copy_n(atlas.image().row(region->y + y) + region->x, region->width, part.row(y));
-    return part.Shrunk(width, height);
-  };
-  engine::Image ad(960, 540, engine::Rgba{250, 240, 220, 255});
-  const engine::Image roomPicture = picture(roomAtlas, room, 304, 540);
-  ad.Blit(roomPicture, 0, 0);
-  const auto over = [&ad](const engine::Image& part, int x, int y) {  // alpha over the card
-    for (int py = 0; py < part.height(); ++py)
-      for (int px = 0; px < part.width(); ++px) {
-        const engine::Rgba top = part.at(px, py);
-        engine::Rgba& bottom = ad.at(x + px, y + py);
-        const auto mix = [&](std::uint8_t a, std::uint8_t b) {
-          return static_cast<std::uint8_t>((a * top.a + b * (255 - top.a)) / 255);
-        };
-        bottom = {mix(top.r, bottom.r), mix(top.g, bottom.g), mix(top.b, bottom.b), 255};
-      }
-  };
-  over(picture(smallAtlas, emblem, 300, 300), 304 + (656 - 300) / 2, 30);
-  for (int dish = 0; dish < 3; ++dish)
-    over(picture(smallAtlas, names[static_cast<std::size_t>(1 + dish)], 160, 160), 304 + 48 + dish * 200, 350);
-  return engine::PngFile::Encode(ad);
+// The seed ad's picture from the pictures folder; a plain cream card (logged) when it cannot be read.
+std::string SeedPicture(const std::filesystem::path& pictures, std::string_view name) {
+  const std::filesystem::path file = pictures / (std::string(name) + ".png");
+  std::ifstream in(file, std::ios::binary);
+  std::string png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad() || png.empty()) {
+    std::cerr << "bistro-services: no ad picture at " << file.string() << ", the ad shows a plain card\n";
+    return engine::PngFile::Encode(engine::Image(960, 540, engine::Rgba{250, 240, 220, 255}));
+  }
+  return png;
 }
 
 }  // namespace
 
-AdStore::AdStore(const std::filesystem::path& file) {
+AdStore::AdStore(const std::filesystem::path& file, const std::filesystem::path& pictures) : _pictures(pictures) {
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
   _db = Open(file.string());
   Execute(_db, "CREATE TABLE IF NOT EXISTS ads (id INTEGER PRIMARY KEY, type INTEGER, url TEXT, image BLOB)");
@@ -69,8 +41,7 @@ AdStore::~AdStore() { sqlite3_close(_db); }
 void AdStore::Seed() {
   Statement count = Prepare(_db, "SELECT COUNT(*) FROM ads");
   if (sqlite3_step(count.get()) == SQLITE_ROW && sqlite3_column_int64(count.get(), 0) > 0) return;
-  Add(1, "https://example.com/bistro/restaurants/thai", RestaurantPicture("thai"));
-  Add(2, "https://example.com/bistro/restaurants/american", RestaurantPicture("american"));
+  for (const SeedAd& seed : kSeeds) Add(seed.type, std::string(seed.url), SeedPicture(_pictures, seed.picture));
 }
 
 std::int64_t AdStore::Add(int type, const std::string& url, const std::string& png) {

@@ -1,7 +1,7 @@
 // The house ads of bistro-services in its SQLite database: the ads (type, link, PNG image)
 // and the rewards claimed, one per device and ad, so a second claim is refused. A new
-// database is seeded with ads of the game's own restaurants, their pictures painted by
-// the game's art.
+// database is seeded with ads of the game's own restaurants, their pictures read from a
+// folder of PNG files (written at build time by tools/ads/PaintAdPictures).
 #pragma once
 
 #include <cstdint>
@@ -9,6 +9,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 
 struct sqlite3;
 
@@ -21,9 +22,20 @@ struct StoredAd {
   bool rewarded = false;  // claimed by the asking device
 };
 
+// One ad a new database starts with; its picture is <picture>.png in the pictures folder.
+struct SeedAd {
+  int type;
+  std::string_view url;
+  std::string_view picture;
+};
+
 class AdStore {
  public:
-  explicit AdStore(const std::filesystem::path& file);
+  static constexpr SeedAd kSeeds[] = {{1, "https://example.com/bistro/restaurants/thai", "thai"},
+                                      {2, "https://example.com/bistro/restaurants/american", "american"}};
+
+  // A seed picture missing from pictures is logged and shown as a plain card.
+  AdStore(const std::filesystem::path& file, const std::filesystem::path& pictures);
   ~AdStore();
   AdStore(const AdStore&) = delete;
   AdStore& operator=(const AdStore&) = delete;
@@ -41,6 +53,7 @@ class AdStore {
  private:
   void Seed();
 
+  std::filesystem::path _pictures;
   sqlite3* _db = nullptr;
   std::mutex _mutex;
 };

@@ -39,7 +39,7 @@ std::int64_t Now() {
 }  // namespace
 
 ServicesServer::ServicesServer(ServicesOptions options)
-    : _options(std::move(options)), _store(_options.database), _ads(_options.database),
+    : _options(std::move(options)), _store(_options.database), _ads(_options.database, _options.adPictures),
       _accounts(_options.database, &Now) {
   _http.set_payload_max_length(kMaxBodyBytes);
   _http.set_read_timeout(10, 0);

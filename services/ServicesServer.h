@@ -25,6 +25,7 @@ struct ServicesOptions {
   int port = 8765;  // 0: any free port
   std::filesystem::path database = "bistro-services.db";
   std::filesystem::path settings;  // empty or missing: {"hbTime": 0, "config": {}}
+  std::filesystem::path adPictures;  // the seed ads' PNG files (see AdStore)
 };
 
 class ServicesServer {

@@ -1,4 +1,5 @@
-// bistro-services [--host H] [--port N] [--db FILE] [--settings FILE]: serves until killed.
+// bistro-services [--host H] [--port N] [--db FILE] [--settings FILE] [--ad-pictures DIR]: serves
+// until killed (the ad pictures default to those the build painted).
 // Prints "bistro-services listening on http://H:PORT" once the port is bound (with --port 0,
 // the free port chosen), so scripts and tests can wait for that line.
 #include <cstdlib>
@@ -10,6 +11,7 @@
 
 int main(int argc, char** argv) {
   services::ServicesOptions options;
+  options.adPictures = BISTRO_AD_PICTURES;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     const bool hasValue = i + 1 < argc;
@@ -17,8 +19,9 @@ int main(int argc, char** argv) {
     else if (arg == "--port" && hasValue) options.port = std::atoi(argv[++i]);
     else if (arg == "--db" && hasValue) options.database = argv[++i];
     else if (arg == "--settings" && hasValue) options.settings = argv[++i];
+    else if (arg == "--ad-pictures" && hasValue) options.adPictures = argv[++i];
     else {
-      std::cerr << "usage: bistro-services [--host H] [--port N] [--db FILE] [--settings FILE]\n";
+      std::cerr << "usage: bistro-services [--host H] [--port N] [--db FILE] [--settings FILE] [--ad-pictures DIR]\n";
       return 2;
     }
   }

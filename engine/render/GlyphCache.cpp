@@ -49,6 +49,7 @@ struct GlyphCache::Impl {
   std::vector<Face> chains[2];
   TextureAtlas atlas;
   std::unordered_map<std::uint64_t, Glyph> glyphs;
+  std::string language = "zh";
   std::unordered_map<std::uint64_t, int> faceOf;  // (character, bold) -> face, -1 for none
   std::unordered_map<std::uint64_t, LineMetrics> lines;
   std::set<char32_t> reportedMissing;
@@ -206,8 +207,10 @@ GlyphCache::GlyphCache(std::vector<FontFace> regular, std::vector<FontFace> bold
 GlyphCache::~GlyphCache() = default;
 
 bool GlyphCache::ready() const { return _impl->ttf && !_impl->chains[0].empty(); }
+const std::string& GlyphCache::language() const { return _impl->language; }
 
 void GlyphCache::SetLanguage(std::string_view language) {
+  _impl->language = language;
   if (!_impl->ttf) return;
   for (int bold = 0; bold < 2; ++bold) {
     auto& chain = _impl->chains[bold];
@@ -229,6 +232,14 @@ void GlyphCache::BeginFrame() {
   _impl->glyphs.clear();
   _impl->resetPending = false;
 }
+
+namespace {
+
+// The fonts put a tone mark at the height of an upper vowel, so after one it would hide in it.
+bool IsThaiUpperVowel(char32_t c) { return c == U'\u0E31' || (c >= U'\u0E34' && c <= U'\u0E37') || c == U'\u0E47'; }
+bool IsThaiToneMark(char32_t c) { return c >= U'\u0E48' && c <= U'\u0E4C'; }
+
+}  // namespace
 
 void GlyphCache::Layout(std::string_view text, int pixelSize, bool bold, TextAlignment alignment,
                         std::vector<PlacedGlyph>& out) {
@@ -252,11 +263,16 @@ void GlyphCache::Layout(std::string_view text, int pixelSize, bool bold, TextAli
         if (const Glyph* g = _impl->Get(chars[i], pixelSize, bold)) width += g->advance;
     const float baseline = top + metrics.lineSkip * static_cast<float>(line) + metrics.ascent;
     float pen = -anchor * width;
+    const Glyph* above = nullptr;  // the Thai upper vowel just drawn, which a tone mark goes over
     for (std::size_t i = from; i < to; ++i) {
       if (chars[i] == U'\r') continue;
       const Glyph* g = _impl->Get(chars[i], pixelSize, bold);
       if (!g) continue;
-      if (g->drawn) out.push_back({pen + g->x, baseline + g->y, g->width, g->height, g->region, g->colored});
+      float lift = 0;
+      if (above && IsThaiToneMark(chars[i]) && g->drawn)
+        lift = std::max(0.0f, g->y + g->height - above->y + static_cast<float>(pixelSize) * 0.06f);
+      above = IsThaiUpperVowel(chars[i]) && g->drawn ? g : nullptr;
+      if (g->drawn) out.push_back({pen + g->x, baseline + g->y - lift, g->width, g->height, g->region, g->colored});
       pen += g->advance;
     }
   }

@@ -3,11 +3,13 @@
 //
 // Each character is taken from the first face of the chain that has it; marks that sit on
 // the previous letter (Thai vowels and tones) have no advance and overlap it as the font
-// places them. When the atlas fills up it starts over with the next frame.
+// places them, except that a tone mark after an upper vowel is lifted above it (the fonts
+// put both at one height). When the atlas fills up it starts over with the next frame.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -28,6 +30,8 @@ class GlyphCache final : public TextLayout {
   bool ready() const;
   // Puts the language's Chinese, Japanese or Korean face first ("zh", "zht", "jp", "kr").
   void SetLanguage(std::string_view language);
+  // The language last set ("zh" until then).
+  const std::string& language() const;
 
   void BeginFrame() override;
   void Layout(std::string_view text, int pixelSize, bool bold, TextAlignment alignment,

@@ -1,13 +1,10 @@
 #include "host/ads/AdNetwork.h"
 
 #include <array>
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <utility>
 
-#include "game/art/ArtCatalog.h"
-#include "game/scene/RestaurantLayout.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -53,9 +50,9 @@ GameObject* AdNetwork::Layer() {
   return &layer;
 }
 
-std::string AdNetwork::NextCuisine() {
-  const auto& cuisines = game::RestaurantLayout::kRestaurantIDs;
-  return std::string(cuisines[_nextCuisine++ % cuisines.size()]);
+AdSubject AdNetwork::NextSubject() {
+  if (_subjects.empty()) return AdSubject::House();
+  return _subjects[_nextSubject++ % _subjects.size()];
 }
 
 bool AdNetwork::IsVideoReady() {
@@ -91,7 +88,7 @@ void AdNetwork::ShowFullScreen(AdOverlay::Kind kind, std::int32_t start, std::in
   _reply(start, *HostReply::Success());
   const double seconds = kind == AdOverlay::Kind::Video ? _settings.videoSeconds : _settings.interCloseSeconds;
   const bool video = kind == AdOverlay::Kind::Video;
-  _current = &AdOverlay::Open(*layer, kind, seconds, NextCuisine(), [this, finish, video](bool earned) {
+  _current = &AdOverlay::Open(*layer, kind, seconds, NextSubject(), [this, finish, video](bool earned) {
     engine::Log::Info(video ? (earned ? "the rewarded video was watched to its end" : "the rewarded video was closed early")
                             : "the interstitial was closed");
     auto reply = HostReply::Success();
@@ -106,21 +103,19 @@ GameObject& AdNetwork::AdCard(GameObject& parent, std::string name, bool wide) {
   auto& face = card.AddComponent<UIImage>("UI/Panel");  // takes the presses on the ad itself
   face.SetSliced(24);
   face.SetColor({0.98f, 0.93f, 0.82f, 1});
-  const std::string cuisine = NextCuisine();
+  const AdSubject subject = NextSubject();
   GameObject& emblem = card.AddChild("Emblem");
   auto& emblemRect = emblem.AddComponent<RectTransform>();
   emblemRect.SetAnchorMin({0, 0});
   emblemRect.SetAnchorMax({wide ? 0.2f : 1.0f, wide ? 1.0f : 0.6f});
   emblemRect.SetOffsets({12, 12}, {-12, -12});
-  emblem.AddComponent<UIImage>(game::ArtCatalog::Emblem(cuisine)).SetRaycastTarget(false);
+  emblem.AddComponent<UIImage>(subject.emblem).SetRaycastTarget(false);
   GameObject& text = card.AddChild("Text");
   auto& textRect = text.AddComponent<RectTransform>();
   textRect.SetAnchorMin({wide ? 0.22f : 0.0f, wide ? 0.0f : 0.6f});
   textRect.SetAnchorMax({1, 1});
   textRect.SetOffsets({8, 8}, {-8, -8});
-  std::string title(cuisine);
-  if (!title.empty()) title[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(title[0])));
-  auto& label = text.AddComponent<UIText>("Ad: the " + title + " Bistro is open!", 48);
+  auto& label = text.AddComponent<UIText>("Ad: " + subject.title + " is open!", 48);
   label.SetColor({0.35f, 0.23f, 0.13f, 1});
   label.SetBestFit(18);
   return card;

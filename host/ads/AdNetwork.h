@@ -3,7 +3,7 @@
 // the bottom of the screen, and native, float and box ads fill the rectangle the game gives
 // ("left|top|width|height" in screen fractions from the top-left). Everything is drawn on
 // one canvas of the host above the game's interface, kept across scene loads (made again
-// when a restart destroyed it). The ads advertise the game's own restaurants.
+// when a restart destroyed it). The ads advertise the subjects the program hands over, in turn.
 #pragma once
 
 #include <array>
@@ -14,11 +14,13 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "foundation/json/Json.h"
 #include "host/ads/AdOverlay.h"
 #include "host/ads/AdSettings.h"
+#include "host/ads/AdSubject.h"
 
 namespace engine {
 class GameObject;
@@ -39,6 +41,8 @@ class AdNetwork {
   AdNetwork(AdSettings settings, Reply reply);
 
   void Attach(engine::World* world) { _world = world; }
+  // What the ads advertise, taken in turn; empty: AdSubject::House.
+  void SetSubjects(std::vector<AdSubject> subjects) { _subjects = std::move(subjects); }
   AdSettings& settings() { return _settings; }
   // Tests replace the chance (a number in [0, 1) per ask).
   void SetRandom(std::function<double()> random) { _random = std::move(random); }
@@ -67,7 +71,7 @@ class AdNetwork {
  private:
   bool Fills();
   engine::GameObject* Layer();
-  std::string NextCuisine();
+  AdSubject NextSubject();
   engine::GameObject& AdCard(engine::GameObject& parent, std::string name, bool wide);
   void ShowFullScreen(AdOverlay::Kind kind, std::int32_t start, std::int32_t finish);
 
@@ -77,7 +81,8 @@ class AdNetwork {
   std::function<double()> _random;
   std::mt19937 _engine{std::random_device{}()};
   std::optional<bool> _videoLoaded;
-  std::size_t _nextCuisine = 0;
+  std::vector<AdSubject> _subjects;
+  std::size_t _nextSubject = 0;
   engine::Ref<engine::GameObject> _layer;
   engine::Ref<AdOverlay> _current;
   engine::Ref<engine::GameObject> _banner;

@@ -1,10 +1,8 @@
 #include "host/ads/AdOverlay.h"
 
-#include <cctype>
 #include <cmath>
 #include <utility>
 
-#include "game/art/ArtCatalog.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/time/RealTime.h"
@@ -33,15 +31,9 @@ UIText& Caption(GameObject& parent, std::string name, std::string text, float si
   return label;
 }
 
-std::string Title(std::string_view cuisine) {
-  std::string name(cuisine);
-  if (!name.empty()) name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
-  return "The " + name + " Bistro";
-}
-
 }  // namespace
 
-AdOverlay& AdOverlay::Open(GameObject& parent, Kind kind, double seconds, std::string_view cuisine, Ended ended) {
+AdOverlay& AdOverlay::Open(GameObject& parent, Kind kind, double seconds, const AdSubject& subject, Ended ended) {
   GameObject& root = parent.AddChild(kind == Kind::Video ? "RewardedVideo" : "Interstitial");
   root.AddComponent<RectTransform>().SetStretch();
   root.AddComponent<UIImage>().SetColor({0.05f, 0.05f, 0.08f, kind == Kind::Video ? 1.0f : 0.85f});  // takes every press
@@ -51,21 +43,20 @@ AdOverlay& AdOverlay::Open(GameObject& parent, Kind kind, double seconds, std::s
   auto& face = card.AddComponent<UIImage>("UI/Panel");
   face.SetSliced(40);
   face.SetColor({0.98f, 0.93f, 0.82f, 1});
-  const std::string room = game::ArtCatalog::Room(cuisine);
   GameObject& picture = Placed(card, "Picture", {0.5f, 1}, {0, -360}, {880, 620}).gameObject();
-  picture.AddComponent<UIImage>(room).SetRaycastTarget(false);
+  picture.AddComponent<UIImage>(subject.picture).SetRaycastTarget(false);
   GameObject& emblem = Placed(card, "Emblem", {0.5f, 1}, {0, -720}, {240, 240}).gameObject();
-  emblem.AddComponent<UIImage>(game::ArtCatalog::Emblem(cuisine)).SetRaycastTarget(false);
-  Caption(card, "Title", Title(cuisine), 84, {0, cardHeight / 2 - 920}, {900, 120}).SetColor({0.35f, 0.23f, 0.13f, 1});
+  emblem.AddComponent<UIImage>(subject.emblem).SetRaycastTarget(false);
+  Caption(card, "Title", subject.title, 84, {0, cardHeight / 2 - 920}, {900, 120}).SetColor({0.35f, 0.23f, 0.13f, 1});
   Caption(card, "Slogan", kind == Kind::Video ? "Open it in your chain today!" : "Now serving, just down the street",
           50, {0, cardHeight / 2 - 1040}, {880, 90})
       .SetColor({0.55f, 0.38f, 0.2f, 1});
 
-  for (int dish = 0; dish < 3; ++dish) {
-    GameObject& food = Placed(card, "Dish" + std::to_string(dish), {0.5f, 0}, {-260.0f + 260.0f * static_cast<float>(dish), 170},
+  for (std::size_t dish = 0; dish < subject.extras.size(); ++dish) {
+    GameObject& food = Placed(card, "Dish" + std::to_string(dish), {0.5f, 0}, {260.0f * (static_cast<float>(dish) - static_cast<float>(subject.extras.size() - 1) / 2), 170},
                               {200, 200})
                            .gameObject();
-    food.AddComponent<UIImage>(game::ArtCatalog::Dish(cuisine, dish, dish)).SetRaycastTarget(false);
+    food.AddComponent<UIImage>(subject.extras[dish]).SetRaycastTarget(false);
   }
 
   auto& overlay = root.AddComponent<AdOverlay>();

@@ -1,6 +1,6 @@
 // One full-screen ad of the desktop's stand-in networks, drawn over the game in its window
-// on a canvas above everything: a rewarded video (a picture of one of the game's own
-// restaurants with a countdown; the close control ends it early without the reward) or an
+// on a canvas above everything: a rewarded video (the pictures of the subject it advertises
+// with a countdown; the close control ends it early without the reward) or an
 // interstitial (a card whose close control appears after a few seconds). Its full-screen
 // backdrop takes every press, so the game below gets no input while it shows; the game
 // itself goes on running. Time is the world's unscaled time.
@@ -12,6 +12,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/event/Subscription.h"
+#include "host/ads/AdSubject.h"
 
 namespace engine {
 class GameObject;
@@ -26,8 +27,8 @@ class AdOverlay : public engine::Component {
   // earned: the video was watched to its end (always false for an interstitial).
   using Ended = std::function<void(bool earned)>;
 
-  // The ad under parent (a canvas), advertising the cuisine's restaurant.
-  static AdOverlay& Open(engine::GameObject& parent, Kind kind, double seconds, std::string_view cuisine, Ended ended);
+  // The ad under parent (a canvas), advertising the subject.
+  static AdOverlay& Open(engine::GameObject& parent, Kind kind, double seconds, const AdSubject& subject, Ended ended);
 
   Kind kind() const { return _kind; }
   double remaining() const { return _remaining; }

@@ -47,6 +47,14 @@ TEST_F(GlyphCacheTest, EveryLanguageOfTheGameHasItsCharacters) {
   EXPECT_EQ(cache.missingCount(), 0u);
 }
 
+TEST_F(GlyphCacheTest, AThaiToneMarkAfterAnUpperVowelSitsAboveIt) {
+  cache.Layout("นี้", 40, false, TextAlignment::Left, glyphs);  // letter, upper vowel, tone mark
+  ASSERT_EQ(glyphs.size(), 3u);
+  const PlacedGlyph &vowel = glyphs[1], &tone = glyphs[2];
+  EXPECT_LE(tone.y + tone.height, vowel.y);  // y grows downwards: the tone's bottom is over the vowel's top
+  EXPECT_LT(vowel.y + vowel.height, glyphs[0].y + glyphs[0].height);  // the vowel itself stays on the letter
+}
+
 TEST_F(GlyphCacheTest, AlignmentPlacesTheLineAroundTheAnchor) {
   const struct {
     TextAlignment alignment;

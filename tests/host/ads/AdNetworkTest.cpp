@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/time/FixedStepDriver.h"
+#include "engine/ui/UIText.h"
 
 namespace {
 
@@ -100,6 +101,26 @@ TEST_F(AdNetworkTest, RectangleAdsFillTheGivenRectangleAndBadTextsShowNothing) {
   EXPECT_NE(network.banner(), nullptr);
   network.HideBanner();
   EXPECT_EQ(network.banner(), nullptr);
+}
+
+TEST_F(AdNetworkTest, TheAdsShowTheSubjectsTheyWereGivenInTurnAndAHouseCardWithout) {
+  AdNetwork network = Network(1);
+  const auto bannerText = [&network] {
+    network.ShowBanner();
+    const std::string text = network.banner()->Find("Text")->GetComponent<engine::UIText>()->content();
+    network.HideBanner();
+    return text;
+  };
+  EXPECT_EQ(bannerText(), "Ad: The House Bistro is open!");
+  network.SetSubjects({{"The Thai Bistro", "Room/thai", "Emblem/thai", {"Food/a", "Food/b"}},
+                       {"The American Bistro", "Room/american", "Emblem/american", {}}});
+  EXPECT_EQ(bannerText(), "Ad: The Thai Bistro is open!");
+  EXPECT_EQ(bannerText(), "Ad: The American Bistro is open!");
+  network.ShowVideo(1, 2);
+  ASSERT_NE(network.current(), nullptr);
+  const engine::GameObject& card = *network.current()->gameObject().Find("Card");
+  EXPECT_NE(card.Find("Dish1"), nullptr);  // the Thai ad's two small pictures
+  EXPECT_EQ(card.Find("Dish2"), nullptr);
 }
 
 }  // namespace
