@@ -36,6 +36,12 @@ const std::vector<CommandLine::Option>& CommandLine::Options() {
       {"--services", "URL",
        "the services' base address, e.g. http://127.0.0.1:8765 (else BISTRO_SERVICES; none: offline)",
        &CommandLine::SetServices},
+      {"--tv", "", "television mode: house ads from the services instead of network ads (also \"TVMode\" in ClientConfig)",
+       &CommandLine::SetTv},
+      {"--fast-ads", "", "the desktop's ads end quickly (a 1.5 s video, an interstitial closable after 0.5 s)",
+       &CommandLine::SetFastAds},
+      {"--try-ads", "", "show two buttons that play a rewarded video and open the house ad, to try the ads by hand",
+       &CommandLine::SetTryAds},
       {"--demo", "", "play the small demo of the serving counter instead of the game", &CommandLine::SetDemo},
       {"--gallery", "", "show every interface widget in its states instead of the game", &CommandLine::SetGallery},
       {"--help", "", "show this help and exit", &CommandLine::SetHelp},
@@ -90,6 +96,9 @@ void CommandLine::ParseAll(const std::vector<std::string_view>& args) {
 void CommandLine::SetHelp(std::string_view) { _help = true; }
 void CommandLine::SetDemo(std::string_view) { _demo = true; }
 void CommandLine::SetGallery(std::string_view) { _gallery = true; }
+void CommandLine::SetTv(std::string_view) { _tv = true; }
+void CommandLine::SetFastAds(std::string_view) { _fastAds = true; }
+void CommandLine::SetTryAds(std::string_view) { _tryAds = true; }
 void CommandLine::SetView(std::string_view value) { _view = std::string(value); }
 void CommandLine::SetLang(std::string_view value) { _lang = std::string(value); }
 

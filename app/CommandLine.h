@@ -30,6 +30,12 @@ class CommandLine {
   bool secondsGiven() const { return _secondsGiven; }
   bool demo() const { return _demo; }
   bool gallery() const { return _gallery; }
+  // --tv: television mode (house ads) whatever the configuration resource says.
+  bool tv() const { return _tv; }
+  // --fast-ads: the desktop's ads end in a moment (videos, interstitials).
+  bool fastAds() const { return _fastAds; }
+  // --try-ads: buttons over the game that play a rewarded video and open the house ad.
+  bool tryAds() const { return _tryAds; }
   // Empty when not given.
   const std::string& view() const { return _view; }
   const std::string& lang() const { return _lang; }
@@ -54,6 +60,9 @@ class CommandLine {
   void SetSeconds(std::string_view value);
   void SetDemo(std::string_view value);
   void SetGallery(std::string_view value);
+  void SetTv(std::string_view value);
+  void SetFastAds(std::string_view value);
+  void SetTryAds(std::string_view value);
   void SetView(std::string_view value);
   void SetLang(std::string_view value);
   void SetDataDir(std::string_view value);
@@ -70,6 +79,9 @@ class CommandLine {
   bool _secondsGiven = false;
   bool _demo = false;
   bool _gallery = false;
+  bool _tv = false;
+  bool _fastAds = false;
+  bool _tryAds = false;
   std::string _view;
   std::string _lang;
   std::string _dataDir;

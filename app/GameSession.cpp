@@ -5,6 +5,9 @@
 #include <iomanip>
 #include <iostream>
 
+#include "app/AdTrial.h"
+#include "client/ads/AdPictures.h"
+#include "client/ads/RewardedVideoAds.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -45,7 +48,11 @@ void GameSession::BuildMenu(engine::World& world) {
   _counters.clear();
   _controller = &game::MenuScene::Build(world);
   world.CreateObject("AudioManager").AddComponent<ui::AudioManager>();
-  PlatformHost::StartClient(world);
+  PlatformHost::StartClient(world, _options.tv());
+  // Every reward of the game plays its video through the ads module.
+  _controller->UpgradeServices().SetRewardedVideo(GameClient::RewardedVideoAds::Shared());
+  _controller->UpgradeServices().SetStatReporter(GameClient::RewardedVideoAds::Statistics());
+  if (_options.tryAds()) AdTrial::Build(world);
   // A controller whose start failed (a broken configuration, say) has no restaurants mapped.
   if (_controller->RestaurantsMap.empty()) {
     _controller = nullptr;
@@ -59,7 +66,10 @@ void GameSession::BuildMenu(engine::World& world) {
     }));
 }
 
-GameSession::~GameSession() { Stop(); }
+GameSession::~GameSession() {
+  Stop();
+  GameClient::AdPictures::UseAtlas(nullptr);  // the atlas goes with the graphics
+}
 
 void GameSession::Stop() {
   _world.Quit();  // components hear it, and the store writes everything out
@@ -82,6 +92,7 @@ int GameSession::Run(std::ostream& out) {
   engine::GraphicsOptions graphics;
   graphics.headless = _options.headless() || _options.benchFrames() > 0;
   _graphics = std::make_unique<engine::Graphics>(_world, graphics);
+  GameClient::AdPictures::UseAtlas(&_graphics->art());
   PlaceCamera();
   if (_options.benchFrames() > 0) return RunBench(out);
   if (_graphics->windowed()) return RunWindowed(out);

@@ -6,6 +6,7 @@
 #include "client/Client.h"
 #include "client/NativeBackPress.h"
 #include "engine/core/GameObject.h"
+#include "client/ClientConfig.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/Application.h"
@@ -25,7 +26,10 @@ PlatformHost::PlatformHost(engine::World& world, const CommandLine& options)
   folders.archive = options.archiveDir();
   folders.pictures = host::PhotoSaver::DefaultFolder();
   folders.store = engine::PreferenceStore::Shared().File().MainPath();
-  _host = std::make_unique<host::DesktopHost>(host::HostSettings::Load(), std::move(hooks), std::move(folders));
+  host::HostSettings settings = host::HostSettings::Load();
+  if (options.fastAds()) settings.Ads.MakeFast();
+  _host = std::make_unique<host::DesktopHost>(std::move(settings), std::move(hooks), std::move(folders));
+  _host->ads().Attach(&world);
   _host->RegisterIn(*_runtime, engine::Application::Identifier());
   _previous = engine::Java::Install(_runtime);
 }
@@ -44,10 +48,12 @@ void PlatformHost::BeforeMenu() {
   if (auto install = std::exchange(_beforeMenu, nullptr)) install();
 }
 
-void PlatformHost::StartClient(engine::World& world) {
+void PlatformHost::StartClient(engine::World& world, bool tv) {
   world.CreateObject("NativeBackPress").AddComponent<GameClient::NativeBackPress>();
   try {
-    GameClient::Client::Create(world).Init(nullptr);
+    GameClient::Client& client = GameClient::Client::Create(world);
+    if (tv && client.Config) client.Config->TVMode = true;
+    client.Init(nullptr);
   } catch (const std::exception& e) {
     engine::Log::Error("the platform client could not start (", e.what(), "); the game plays without the host");
   }

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "client/AdsModule.h"
+#include "client/ads/AdsModule.h"
 #include "client/AnalytcsModule.h"
 #include "client/ClientConfig.h"
 #include "client/EventModule.h"
@@ -56,7 +56,7 @@ M* Client::AddModule(Args&... args) {
 void Client::AddModules() {
   Native = AddModule<NativeModule>(*this);
   Event = AddModule<EventModule>();
-  Ads = AddModule<AdsModule>();
+  Ads = AddModule<AdsModule>(*this);
   Analytcs = AddModule<AnalytcsModule>();
   Login = AddModule<LoginModule>();
   IAP = AddModule<IAPModule>();

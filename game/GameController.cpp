@@ -143,6 +143,11 @@ void GameController::OnMealEaten(Food& food, ClientMoneyPopup& popup) {
   return *_moneyServices;
 }
 
+::game::UpgradeServices& GameController::UpgradeServices() {
+  if (!_upgradeServices) _upgradeServices = std::make_unique<::game::UpgradeServices>(*this, MoneyServices());
+  return *_upgradeServices;
+}
+
 Restaurant& GameController::GetRestaurantById(std::string_view id) const {
   auto it = RestaurantsMap.find(id);
   if (it == RestaurantsMap.end() || !it->second)

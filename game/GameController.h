@@ -18,6 +18,7 @@
 #include "game/data/config/SpeedConfigs.h"
 #include "game/data/money/MoneyServices.h"
 #include "game/data/save/RestaurantData.h"
+#include "game/upgrade/UpgradeServices.h"
 
 namespace game {
 
@@ -41,6 +42,8 @@ class GameController : public engine::Component {
 
   // Created on first use and shared from then on.
   ::game::MoneyServices& MoneyServices();
+  // Created on first use with this controller and its money service, then shared.
+  ::game::UpgradeServices& UpgradeServices();
 
   // Throws std::out_of_range for an ID that is not in the map.
   Restaurant& GetRestaurantById(std::string_view id) const;
@@ -71,6 +74,7 @@ class GameController : public engine::Component {
 
   std::unique_ptr<foundation::ESBool> _isFinishTutorial;
   std::unique_ptr<::game::MoneyServices> _moneyServices;
+  std::unique_ptr<::game::UpgradeServices> _upgradeServices;
   SpeedConfigs _speedConfig;
   bool _doubleIncome = false;
 

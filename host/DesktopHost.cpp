@@ -69,6 +69,7 @@ DesktopHost::DesktopHost(HostSettings settings, HostHooks hooks, HostFolders fol
       _archive(_folders.archive),
       _photos(_folders.pictures),
       _browser(std::move(launcher)),
+      _ads(_settings.Ads, [this](std::int32_t id, const JObject& content) { Reply(id, content); }),
       _instance(std::make_shared<engine::BasicJavaObject>(kNativeClass)) {
   if (!_hooks.minimise) _hooks.minimise = [] { return engine::DesktopShell::MinimizeWindow(); };
   if (!_hooks.setClipboard) _hooks.setClipboard = [](std::string_view text) { return engine::DesktopShell::SetClipboardText(text); };
@@ -267,24 +268,43 @@ void DesktopHost::OpenPage(std::string_view what, const std::string& url) {
   _browser.Open(url);
 }
 
-// --- ads: nothing to show until an ad network is wired in
+// --- ads: the stand-in networks, drawn over the game
 void DesktopHost::DefineAds() {
   Define("initAds", 0, [](const JavaArgs&) { return Nothing(); });
-  Define("isVideoAdsReady", 1, [](const JavaArgs& args) {
+  Define("isVideoAdsReady", 1, [this](const JavaArgs& args) {
     (void)args[0].StringOrEmpty();
-    return JavaValue::Boolean(false);
+    return JavaValue::Boolean(_ads.IsVideoReady());
   });
-  for (const char* show : {"showVideoAds", "showInterAds"})
-    Define(show, 3, [this](const JavaArgs& args) {
-      (void)args[1].AsInt();
-      Reply(args[2].AsInt(), *HostReply::Failure("no fill"));
+  Define("showVideoAds", 3, [this](const JavaArgs& args) {
+    _ads.ShowVideo(args[1].AsInt(), args[2].AsInt());
+    return Nothing();
+  });
+  Define("showInterAds", 3, [this](const JavaArgs& args) {
+    _ads.ShowInter(args[1].AsInt(), args[2].AsInt());
+    return Nothing();
+  });
+  Define("showBannerAds", 1, [this](const JavaArgs&) {
+    _ads.ShowBanner();
+    return Nothing();
+  });
+  Define("hideBannerAds", 0, [this](const JavaArgs&) {
+    _ads.HideBanner();
+    return Nothing();
+  });
+  constexpr std::array<std::pair<const char*, const char*>, 3> kRects = {
+      {{"showNativeAds", "hideNativeAds"}, {"showFloatAds", "hideFloatAds"}, {"showBoxAds", "hideBoxAds"}}};
+  constexpr std::array<AdNetwork::Slot, 3> kSlots = {AdNetwork::Slot::Native, AdNetwork::Slot::Float, AdNetwork::Slot::Box};
+  for (std::size_t i = 0; i < kRects.size(); ++i) {
+    const AdNetwork::Slot slot = kSlots[i];
+    Define(kRects[i].first, 2, [this, slot](const JavaArgs& args) {
+      _ads.ShowRect(slot, args[1].StringOrEmpty());
       return Nothing();
     });
-  Define("showBannerAds", 1, [](const JavaArgs&) { return Nothing(); });
-  for (const char* show : {"showNativeAds", "showFloatAds", "showBoxAds"})
-    Define(show, 2, [](const JavaArgs&) { return Nothing(); });
-  for (const char* hide : {"hideBannerAds", "hideNativeAds", "hideFloatAds", "hideBoxAds"})
-    Define(hide, 0, [](const JavaArgs&) { return Nothing(); });
+    Define(kRects[i].second, 0, [this, slot](const JavaArgs&) {
+      _ads.HideRect(slot);
+      return Nothing();
+    });
+  }
 }
 
 // --- features a desktop does not have: a reply saying so, or a log line when none is wanted

@@ -22,6 +22,7 @@
 #include "host/HostSettings.h"
 #include "host/PhotoSaver.h"
 #include "host/UrlOpener.h"
+#include "host/ads/AdNetwork.h"
 
 namespace host {
 
@@ -50,6 +51,8 @@ class DesktopHost {
   const AnalyticsLog& analytics() const { return _analytics; }
   int loadAllCalls() const { return _loadAllCalls; }
   int initCalls() const { return _initCalls; }
+  // The ad networks; they draw in the world they are attached to (none: nothing to show on).
+  AdNetwork& ads() { return _ads; }
 
  private:
   void DefineActivity(engine::BasicJavaClass& activity);
@@ -81,6 +84,7 @@ class DesktopHost {
   CloudArchive _archive;
   PhotoSaver _photos;
   UrlOpener _browser;
+  AdNetwork _ads;
   std::shared_ptr<engine::BasicJavaObject> _instance;
   engine::JavaObjectRef _callback;
   std::string _applicationId;

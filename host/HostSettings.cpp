@@ -37,6 +37,7 @@ HostSettings HostSettings::FromText(std::string_view text) {
   ReadText(*data, "MarketURL", settings.MarketURL);
   const std::int64_t limit = data->Get("AnalyticsMaxBytes")->OptLong(settings.AnalyticsMaxBytes);
   if (limit >= 1024) settings.AnalyticsMaxBytes = limit;
+  settings.Ads = AdSettings::From(*data);
   return settings;
 }
 

@@ -1,13 +1,14 @@
 // The desktop host's own settings, read from the asset "host/settings" (a JSON object):
 // the "Config" and "LoginData" its initialisation answers with, the channel and package
 // names, the pages behind review, more games and the user centre, and the analytics
-// file's size limit. Anything missing or unreadable takes the default, with a log line.
+// file's size limit, and how the stand-in ad networks behave. Anything missing or unreadable takes the default, with a log line.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
 #include "foundation/json/Json.h"
+#include "host/ads/AdSettings.h"
 
 namespace host {
 
@@ -25,6 +26,8 @@ struct HostSettings {
   std::string MarketURL;
   // The analytics file is rotated once it reaches this size.
   std::int64_t AnalyticsMaxBytes = 1 << 20;
+  // The stand-in ad networks: fill, video length, interstitial close delay.
+  AdSettings Ads;
 
   // The settings in the asset, or the defaults when it is missing or broken.
   static HostSettings Load();

@@ -7,7 +7,7 @@ packages=(
   build-essential cmake pkg-config clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev rapidjson-dev
-  libssl-dev zlib1g-dev libdeflate-dev libcurl4-openssl-dev libqrencode-dev
+  libssl-dev zlib1g-dev libdeflate-dev libcurl4-openssl-dev libqrencode-dev libpng-dev
   libcpp-httplib-dev libsqlite3-dev sqlite3
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   fonts-dejavu-core fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji

@@ -1,50 +1,16 @@
 #include "services/ReportStore.h"
 
-#include <sqlite3.h>
+#include "services/Sqlite.h"
 
 #include <memory>
 #include <stdexcept>
 
 namespace services {
-namespace {
-
-struct StatementDeleter {
-  void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
-};
-using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
-
-Statement Prepare(sqlite3* db, const char* sql) {
-  sqlite3_stmt* statement = nullptr;
-  if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK)
-    throw std::runtime_error(std::string("services database: ") + sqlite3_errmsg(db));
-  return Statement(statement);
-}
-
-void BindText(sqlite3_stmt* statement, int index, const std::string& text) {
-  sqlite3_bind_text(statement, index, text.c_str(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-}
-
-std::string ColumnText(sqlite3_stmt* statement, int column) {
-  const unsigned char* text = sqlite3_column_text(statement, column);
-  return text != nullptr ? reinterpret_cast<const char*>(text) : "";
-}
-
-void Finish(sqlite3* db, sqlite3_stmt* statement) {
-  if (sqlite3_step(statement) != SQLITE_DONE)
-    throw std::runtime_error(std::string("services database: ") + sqlite3_errmsg(db));
-}
-
-}  // namespace
+using namespace sqlite;
 
 ReportStore::ReportStore(const std::filesystem::path& file) {
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
-  if (sqlite3_open(file.c_str(), &_db) != SQLITE_OK) {
-    const std::string reason = _db != nullptr ? sqlite3_errmsg(_db) : "out of memory";
-    sqlite3_close(_db);
-    throw std::runtime_error("services database " + file.string() + ": " + reason);
-  }
-  sqlite3_busy_timeout(_db, 2000);
-  Execute("PRAGMA journal_mode=WAL");
+  _db = Open(file.string());
   Execute(
       "CREATE TABLE IF NOT EXISTS entries (id INTEGER PRIMARY KEY, received INTEGER DEFAULT (strftime('%s','now')),"
       " app_id TEXT, udid TEXT, type TEXT, sid TEXT, uid TEXT, time INTEGER, json TEXT)");
@@ -53,14 +19,7 @@ ReportStore::ReportStore(const std::filesystem::path& file) {
 
 ReportStore::~ReportStore() { sqlite3_close(_db); }
 
-void ReportStore::Execute(const char* sql) {
-  char* error = nullptr;
-  if (sqlite3_exec(_db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
-    const std::string reason = error != nullptr ? error : "unknown error";
-    sqlite3_free(error);
-    throw std::runtime_error("services database: " + reason);
-  }
-}
+void ReportStore::Execute(const char* sql) { sqlite::Execute(_db, sql); }
 
 void ReportStore::AddEntries(const std::vector<StoredEntry>& entries) {
   std::lock_guard lock(_mutex);

@@ -1,5 +1,6 @@
 #include "services/ServicesServer.h"
 
+#include <charconv>
 #include <chrono>
 #include <fstream>
 #include <iostream>
@@ -12,6 +13,10 @@ namespace {
 using nlohmann::json;
 
 constexpr const char* kRawDeflateHeader = "X-Bistro-Raw-Deflate";
+
+json AdAnswer(int code, json data, const std::string& message) {
+  return json{{"code", code}, {"data", std::move(data)}, {"msg", message}};
+}
 
 json Answer(const std::string& error, json payload) { return json{{"E", error}, {"P", std::move(payload)}}; }
 
@@ -33,7 +38,7 @@ std::int64_t Now() {
 
 }  // namespace
 
-ServicesServer::ServicesServer(ServicesOptions options) : _options(std::move(options)), _store(_options.database) {
+ServicesServer::ServicesServer(ServicesOptions options) : _options(std::move(options)), _store(_options.database), _ads(_options.database) {
   _http.set_payload_max_length(kMaxBodyBytes);
   _http.set_read_timeout(10, 0);
   _http.set_write_timeout(10, 0);
@@ -52,6 +57,25 @@ ServicesServer::ServicesServer(ServicesOptions options) : _options(std::move(opt
   Route("/api/report/upload", &ServicesServer::Upload);
   Route("/api/report/alive", &ServicesServer::Alive);
   Route("/api/update/check", &ServicesServer::UpdateCheck);
+  _http.Post("/api/Adv/get_adv", [this](const httplib::Request& request, httplib::Response& response) {
+    std::string host = request.get_header_value("Host");
+    if (host.empty()) host = _options.host + ":" + std::to_string(_options.port);
+    const json body = GetAdv(request.get_param_value("app_id"), request.get_param_value("udid"), "http://" + host);
+    response.set_content(body.dump(), "application/json");
+  });
+  _http.Post("/api/Adv/get_adv_reward", [this](const httplib::Request& request, httplib::Response& response) {
+    const json body = GetAdvReward(request.get_param_value("app_id"), request.get_param_value("udid"),
+                                   request.get_param_value("adv_id"));
+    response.set_content(body.dump(), "application/json");
+  });
+  _http.Get(R"(/api/Adv/image/(\d{1,18})\.png)", [this](const httplib::Request& request, httplib::Response& response) {
+    const std::string png = _ads.Image(std::stoll(request.matches[1].str()));
+    if (png.empty()) {
+      response.status = 404;
+      return;
+    }
+    response.set_content(png, "image/png");
+  });
   _http.Get("/feedback", [](const httplib::Request&, httplib::Response& response) {
     response.set_content("<!doctype html><title>Feedback</title><p>Thank you for playing Bistro.</p>", "text/html");
   });
@@ -140,6 +164,29 @@ json ServicesServer::UpdateCheck(const std::string& body, bool deflated) {
   if (!problem.empty()) return Answer(problem, nullptr);
   const json settings = Settings();
   return Answer("", settings.contains("update") ? settings["update"] : json{{"hasUpdate", false}});
+}
+
+json ServicesServer::GetAdv(const std::string& appId, const std::string& udid, const std::string& imageBase) {
+  if (udid.empty()) return AdAnswer(0, nullptr, "udid is missing");
+  const std::optional<StoredAd> ad = _ads.AdFor(appId, udid);
+  if (!ad) return AdAnswer(0, nullptr, "no house ad");
+  return AdAnswer(1,
+                  json{{"id", ad->id},
+                       {"type", ad->type},
+                       {"url", ad->url},
+                       {"img", imageBase + "/api/Adv/image/" + std::to_string(ad->id) + ".png"},
+                       {"rewarded", ad->rewarded}},
+                  "");
+}
+
+json ServicesServer::GetAdvReward(const std::string& appId, const std::string& udid, const std::string& advId) {
+  if (udid.empty()) return AdAnswer(0, nullptr, "udid is missing");
+  std::int64_t id = 0;
+  const auto parsed = std::from_chars(advId.data(), advId.data() + advId.size(), id);
+  if (advId.empty() || parsed.ec != std::errc() || parsed.ptr != advId.data() + advId.size() || !_ads.Exists(id))
+    return AdAnswer(0, nullptr, "no such house ad");
+  if (!_ads.Claim(appId, udid, id)) return AdAnswer(2, nullptr, "this reward has been claimed on this device already");
+  return AdAnswer(1, json{{"reward", true}}, "");
 }
 
 }  // namespace services

@@ -1,7 +1,9 @@
 // bistro-services: the stand-in for the maker's HTTP services, so the game can be tried
 // against a real server. Now the service platform: /api/report/upload (the usage log, raw
 // DEFLATE JSON), /api/report/alive (heartbeats), /api/update/check and the feedback page;
-// answers are {"E": error text, "P": payload}. The remote configuration, "hbTime" and the
+// answers are {"E": error text, "P": payload}. And the house ads: /api/Adv/get_adv and
+// /api/Adv/get_adv_reward (form posts, answers {"code", "data", "msg"}) with the ads' pictures
+// at /api/Adv/image/<id>.png. The remote configuration, "hbTime" and the
 // test switches come from a settings file read anew for every request.
 #pragma once
 
@@ -11,6 +13,7 @@
 #include <filesystem>
 #include <string>
 
+#include "services/AdStore.h"
 #include "services/ReportStore.h"
 
 namespace services {
@@ -39,7 +42,12 @@ class ServicesServer {
   nlohmann::json Alive(const std::string& body, bool deflated);
   nlohmann::json UpdateCheck(const std::string& body, bool deflated);
 
+  // The house-ad answers for the form fields; imageBase is "http://host:port" of the request.
+  nlohmann::json GetAdv(const std::string& appId, const std::string& udid, const std::string& imageBase);
+  nlohmann::json GetAdvReward(const std::string& appId, const std::string& udid, const std::string& advId);
+
   ReportStore& Store() { return _store; }
+  AdStore& Ads() { return _ads; }
 
  private:
   nlohmann::json Settings() const;
@@ -49,6 +57,7 @@ class ServicesServer {
 
   ServicesOptions _options;
   ReportStore _store;
+  AdStore _ads;
   httplib::Server _http;
 };
 

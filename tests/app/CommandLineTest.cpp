@@ -60,7 +60,7 @@ TEST(CommandLineTest, UsageListsEveryOption) {
   const std::string usage = CommandLine::Usage();
   for (const char* option : {"--headless", "--seconds N", "--view ID", "--lang LANG", "--data-dir DIR",
                              "--assets DIR", "--screenshot FILE", "--bench-frames N", "--demo", "--gallery", "--help",
-                             "--archive-dir DIR"})
+                             "--archive-dir DIR", "--tv", "--fast-ads", "--try-ads"})
     EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 
@@ -82,6 +82,10 @@ TEST(CommandLineTest, ReadsTheGameOptions) {
   EXPECT_FALSE(line.demo());
   EXPECT_FALSE(line.gallery());
   EXPECT_TRUE(CommandLine::Parse({"--gallery"}).gallery());
+  EXPECT_FALSE(line.tv() || line.fastAds() || line.tryAds());
+  const CommandLine ads = CommandLine::Parse({"--tv", "--fast-ads", "--try-ads"});
+  EXPECT_TRUE(ads.tv() && ads.fastAds() && ads.tryAds());
+  EXPECT_FALSE(CommandLine::Parse({"--tv=yes"}).ok());
   for (const std::vector<std::string_view>& bad : std::vector<std::vector<std::string_view>>{
            {"--bench-frames", "0"}, {"--bench-frames", "many"}, {"--screenshot="}, {"--data-dir="}, {"--archive-dir="},
            {"--assets="}, {"--assets"}, {"--services", "127.0.0.1:8765"}, {"--services", "file:///etc/passwd"}})

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "client/AdsModule.h"
+#include "client/ads/AdsModule.h"
 #include "client/AnalytcsModule.h"
 #include "client/ClientConfig.h"
 #include "client/EventModule.h"

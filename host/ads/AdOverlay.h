@@ -1,0 +1,54 @@
+// One full-screen ad of the desktop's stand-in networks, drawn over the game in its window
+// on a canvas above everything: a rewarded video (a picture of one of the game's own
+// restaurants with a countdown; the close control ends it early without the reward) or an
+// interstitial (a card whose close control appears after a few seconds). Its full-screen
+// backdrop takes every press, so the game below gets no input while it shows; the game
+// itself goes on running. Time is the world's unscaled time.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/event/Subscription.h"
+
+namespace engine {
+class GameObject;
+class UIText;
+}  // namespace engine
+
+namespace host {
+
+class AdOverlay : public engine::Component {
+ public:
+  enum class Kind { Video, Interstitial };
+  // earned: the video was watched to its end (always false for an interstitial).
+  using Ended = std::function<void(bool earned)>;
+
+  // The ad under parent (a canvas), advertising the cuisine's restaurant.
+  static AdOverlay& Open(engine::GameObject& parent, Kind kind, double seconds, std::string_view cuisine, Ended ended);
+
+  Kind kind() const { return _kind; }
+  double remaining() const { return _remaining; }
+  bool closable() const;
+  // The close control: ends the ad (a video without its reward). Refused while hidden.
+  bool Close();
+
+ protected:
+  void Update() override;
+
+ private:
+  void End(bool earned);
+  void Refresh();
+
+  Kind _kind = Kind::Video;
+  double _remaining = 0;
+  Ended _ended;
+  bool _over = false;
+  engine::Ref<engine::UIText> _countdown;
+  engine::Ref<engine::GameObject> _close;
+  engine::Subscription _closeClick;
+};
+
+}  // namespace host
