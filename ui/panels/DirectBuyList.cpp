@@ -1,6 +1,9 @@
 #include "ui/panels/DirectBuyList.h"
 
+#include <exception>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
@@ -69,8 +72,15 @@ void DirectBuyList::UpdateBoard() {
   const bool atMax = AtMax();
   if (GameObject* o = upgradeBlock.get()) o->SetActive(!atMax);
   if (GameObject* o = maxLevelBlock.get()) o->SetActive(atMax);
-  if (!atMax)
-    if (UIText* label = upgradeLabel.get()) label->SetText(Shop::Price(NextCost()));
+  if (UIText* label = upgradeLabel.get(); label && !atMax) {
+    // A price the configuration lacks is logged and shown as none; the button stays off.
+    try {
+      label->SetText(Shop::Price(NextCost()));
+    } catch (const std::exception& e) {
+      Log::Error("the ", What(), " list has no price: ", e.what());
+      label->SetText("-");
+    }
+  }
 }
 
 void DirectBuyList::UpdateRedPoint() {

@@ -1,6 +1,7 @@
 // Closes its drop-down list when it has been left alone: 5 s after it was opened or last
-// kept alive (SetActive, bound to the list's own buttons), or at the first touch that
-// starts outside it. Disabled, it leaves the list open (the tutorial needs that).
+// kept alive (SetActive, bound to the list's own buttons), or at the first touch on the
+// game below the interface (one no widget takes). Disabled, it leaves the list open (the
+// tutorial needs that).
 #pragma once
 
 #include "engine/core/Component.h"

@@ -61,6 +61,7 @@ void FoodPopup::Build(GameObject& root) {
   auto& snap = view.AddComponent<PageSnapper>();
   snap.Setup(scroll);
   self.snapper = &snap;
+  self.scroll = &scroll;
   self._pageChanged = snap.OnPageChanged().Subscribe([popup](int index) { popup->PageChanged(index); });
 
   Button& left = Arrow(panel, "Left", -FoodPage::kWidth / 2 - 8, true);
@@ -113,7 +114,8 @@ void FoodPopup::Bind(GameObject& row, int index) {
 
 bool FoodPopup::GoTo(int index, bool animate) {
   if (index < 0 || index >= kPageCount) return false;
-  if (PageSnapper* s = snapper.get()) s->SnapTo(index, animate);
+  _snapPending = !LaidOut();
+  if (PageSnapper* s = snapper.get(); s && !_snapPending) s->SnapTo(index, animate);
   PageChanged(index);
   return true;
 }
@@ -139,7 +141,18 @@ FoodPage* FoodPopup::CurrentPage() const {
   return row ? row->GetComponent<FoodPage>() : nullptr;
 }
 
+bool FoodPopup::LaidOut() const {
+  ScrollRect* view = scroll.get();
+  RectTransform* port = view ? view->viewport() : nullptr;
+  return port && port->rect().width >= FoodPage::kWidth - 1 && view->maxPosition() > 0;
+}
+
 void FoodPopup::Update() {
+  if (_snapPending)
+    if (LaidOut()) {
+      _snapPending = false;
+      if (PageSnapper* s = snapper.get()) s->SnapTo(_currentIndex, false);
+    }
   // A focus moved by the keys onto another chef's page brings that page into view.
   Selectable* focused = UIEventSystem::Of(world()).focus().focused();
   if (!focused || !focused->gameObject().IsChildOf(gameObject())) return;

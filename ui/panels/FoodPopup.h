@@ -12,6 +12,7 @@ class Button;
 class GameObject;
 class PageSnapper;
 class RecyclingList;
+class ScrollRect;
 class World;
 }  // namespace engine
 
@@ -32,6 +33,7 @@ class FoodPopup : public engine::Component {
 
   engine::Ref<engine::RecyclingList> foodScroll;
   engine::Ref<engine::PageSnapper> snapper;
+  engine::Ref<engine::ScrollRect> scroll;
   engine::Ref<engine::Button> leftArrow, rightArrow;
   engine::Ref<engine::GameObject> dots;
 
@@ -57,11 +59,15 @@ class FoodPopup : public engine::Component {
  private:
   void Bind(engine::GameObject& row, int index);
   void PageChanged(int index);
+  // Whether the view has its size (so it can scroll to a page).
+  bool LaidOut() const;
 
   engine::Ref<game::Restaurant> _restaurant;
   engine::Ref<game::GameController> _gameController;
   engine::Subscription _pageChanged;
   int _currentIndex = 0;
+  // A page asked for before the view was first laid out (it cannot scroll yet).
+  bool _snapPending = false;
 };
 
 }  // namespace ui
