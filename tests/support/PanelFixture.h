@@ -41,10 +41,18 @@ class PanelFixture : public testing::Test {
     main = &world.CreateObject("Main");
     main->AddComponent<engine::UICanvas>();
     main->AddComponent<engine::RectTransform>().SetStretch();
-    speed = &ui::SpeedDownList::Build(List("SpeedList", 600));
-    seats = &ui::SeatsDownList::Build(List("SeatsList", 420));
-    foods = &ui::FoodsDownList::Build(List("FoodsList", 240));
-    drinks = &ui::DrinksDownList::Build(List("DrinksList", 60));
+    BuildLists();
+  }
+
+  // The four lists in the current language (made again: a change of language restarts the scene).
+  void BuildLists() {
+    if (engine::GameObject* old = world.Find("Main/Lists")) world.Destroy(*old);
+    engine::GameObject& lists = main->AddChild("Lists");
+    lists.AddComponent<engine::RectTransform>().SetStretch();
+    speed = &ui::SpeedDownList::Build(List(lists, "SpeedList", 600));
+    seats = &ui::SeatsDownList::Build(List(lists, "SeatsList", 420));
+    foods = &ui::FoodsDownList::Build(List(lists, "FoodsList", 240));
+    drinks = &ui::DrinksDownList::Build(List(lists, "DrinksList", 60));
     speed->Init(First());
     seats->Init(First());
     foods->Init(First());
@@ -52,8 +60,8 @@ class PanelFixture : public testing::Test {
     loop.RunFrames(2);
   }
 
-  engine::GameObject& List(const std::string& name, float y) {
-    engine::GameObject& list = main->AddChild(name);
+  engine::GameObject& List(engine::GameObject& parent, const std::string& name, float y) {
+    engine::GameObject& list = parent.AddChild(name);
     list.AddComponent<engine::RectTransform>().SetAnchoredPosition({0, y});
     return list;
   }

@@ -25,19 +25,19 @@ using game::FoodType;
 
 namespace {
 constexpr float kRowStep = FoodItem::kHeight + 14;
-constexpr float kFirstRowY = 255;
+constexpr float kFirstRowY = 175;
 }  // namespace
 
 FoodPage& FoodPage::Build(GameObject& page) {
   auto& self = page.AddComponent<FoodPage>();
-  GameObject& frame = UIStyle::Place(page, "Portrait", {0.5f, 0.5f}, {-300, 420}, {200, 200}).gameObject();
+  GameObject& frame = UIStyle::Place(page, "Portrait", {0.5f, 0.5f}, {-290, 340}, {200, 200}).gameObject();
   UIStyle::Sliced(frame, "Shape/Circle", UIStyle::kOrange, 0).SetRaycastTarget(false);
   self.profilePicture = &PanelLook::Picture(frame, "Picture", {0, 0}, {176, 176});
-  UIText& name = PanelLook::FitLabel(page, "Chef", "", 46, UIStyle::kInk, {110, 440}, {560, 70});
+  UIText& name = PanelLook::FitLabel(page, "Chef", "", 46, UIStyle::kInk, {120, 380}, {540, 70});
   name.SetBold(true);
   name.SetAlignment(TextAlignment::Left);
   self.chefName = &name;
-  BaseButton& hire = PanelLook::BuyButton(page, "UnlockChef", {140, 360}, {420, 100}, UIStyle::kGreen);
+  BaseButton& hire = PanelLook::BuyButton(page, "UnlockChef", {130, 295}, {400, 96}, UIStyle::kGreen);
   hire.buttonText->SetText(foundation::LocalizedUtil::T("unlock"));
   self.unlockButton = &hire;
   hire.button()->OnClick().AddListener([&self] { self.AskUnlockChef(); });

@@ -30,8 +30,8 @@ class FoodItem;
 
 class FoodPage : public engine::Component {
  public:
-  static constexpr float kWidth = 960;
-  static constexpr float kHeight = 1040;
+  static constexpr float kWidth = 940;
+  static constexpr float kHeight = 940;
 
   std::array<engine::Ref<FoodItem>, 4> foodItems;  // Food1 ... Food4
   engine::Ref<engine::UIImage> profilePicture;

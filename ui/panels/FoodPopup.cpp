@@ -31,7 +31,7 @@ using namespace engine;
 namespace {
 
 Button& Arrow(GameObject& panel, std::string name, float x, bool left) {
-  Button& arrow = UIStyle::Button(panel, std::move(name), "", {x, -40}, {96, 150}, UIStyle::kOrange);
+  Button& arrow = UIStyle::Button(panel, std::move(name), "", {x, -50}, {96, 150}, UIStyle::kOrange);
   GameObject& icon = UIStyle::Place(arrow.gameObject(), "Icon", {0.5f, 0.5f}, {0, 0}, {56, 56}).gameObject();
   icon.AddComponent<UIImage>("UI/Arrow").SetRaycastTarget(false);
   if (left) icon.transform().SetLocalRotation(180);
@@ -41,10 +41,10 @@ Button& Arrow(GameObject& panel, std::string name, float x, bool left) {
 }  // namespace
 
 void FoodPopup::Build(GameObject& root) {
-  GameObject& panel = PanelLook::Dialog(root, "dishes", {1060, 1440});
+  GameObject& panel = PanelLook::Dialog(root, "dishes", {1010, 1300});
   auto& self = root.AddComponent<FoodPopup>();
 
-  GameObject& view = UIStyle::Place(panel, "Pages", {0.5f, 0.5f}, {0, -40}, {FoodPage::kWidth, FoodPage::kHeight}).gameObject();
+  GameObject& view = UIStyle::Place(panel, "Pages", {0.5f, 0.5f}, {0, -50}, {FoodPage::kWidth, FoodPage::kHeight}).gameObject();
   view.AddComponent<UIImage>().SetColor({1, 1, 1, 0.01f});
   view.AddComponent<Mask>();
   auto& scroll = view.AddComponent<ScrollRect>();
@@ -71,7 +71,7 @@ void FoodPopup::Build(GameObject& root) {
   self.leftArrow = &left;
   self.rightArrow = &right;
 
-  GameObject& dots = UIStyle::Place(panel, "Dots", {0.5f, 0.5f}, {0, -620}, {3 * 28 + 2 * 22, 28}).gameObject();
+  GameObject& dots = UIStyle::Place(panel, "Dots", {0.5f, 0.5f}, {0, -585}, {3 * 28 + 2 * 22, 28}).gameObject();
   auto& row = dots.AddComponent<LayoutGroup>(LayoutGroup::Kind::Horizontal);
   row.SetSpacing(22);
   for (int i = 0; i < kPageCount; ++i)

@@ -33,6 +33,7 @@ void WinePopup::Build(GameObject& root) {
   UIText& name = PanelLook::FitLabel(panel, "Barman", foundation::LocalizedUtil::T("bartender_1"), 46, UIStyle::kInk,
                                      {150, 320}, {520, 70});
   name.SetBold(true);
+  name.SetAlignment(TextAlignment::Left);
   BaseButton& hire = PanelLook::BuyButton(panel, "UnlockBarMan", {150, 220}, {420, 100}, UIStyle::kGreen);
   hire.buttonText->SetText(foundation::LocalizedUtil::T("unlock"));
   WinePopup* popup = &self;

@@ -44,10 +44,12 @@ TEST_F(PanelsInputTest, TheKeyboardAloneOpensTheFoodPanelBuysADishPagesAndGoesBa
   FoodPopup* popup = Menu().Top()->GetComponent<FoodPopup>();
   ASSERT_NE(popup, nullptr);
 
-  // Down from the top of the panel to dish 1's upgrade button, then Enter buys.
+  // The first key takes the focus into the panel; left from there reaches dish 1's
+  // upgrade button, and Enter buys.
   FoodItem& food1 = *popup->CurrentPage()->foodItems[0];
   const int level = First().GetCookHearthByIndex(0).GetFoodLevelByType(game::FoodType::Food1);
-  ASSERT_TRUE(KeyUntil(engine::Key::Down, food1.upgradeButton->button()));
+  Key(engine::Key::Down);
+  ASSERT_TRUE(KeyUntil(engine::Key::Left, food1.upgradeButton->button(), 3));
   Key(engine::Key::Enter);
   EXPECT_EQ(First().GetCookHearthByIndex(0).GetFoodLevelByType(game::FoodType::Food1), level + 1);
 
@@ -64,6 +66,7 @@ TEST_F(PanelsInputTest, TheKeyboardAloneOpensTheFoodPanelBuysADishPagesAndGoesBa
 TEST_F(PanelsInputTest, EveryPanelIsDrawnInEnglishAndChinese) {
   engine::GraphicsOptions options;
   options.headless = true;
+  options.atlasSize = 8192;  // the whole game's art and the interface's at once
   engine::Graphics graphics(world, options);
   First().GetCookHearthByIndex(1).Unlock();
   First().Bar().Unlock();
@@ -76,6 +79,7 @@ TEST_F(PanelsInputTest, EveryPanelIsDrawnInEnglishAndChinese) {
     for (const char* path : {FoodPopup::kPath, ChefPopup::kPath, BarManPopup::kPath, WinePopup::kPath})
       if (engine::GameObject* old = Menu().Find(path)) world.Destroy(*old);
     loop.RunFrames(1);
+    BuildLists();
     const auto shoot = [&](const std::string& name) {
       loop.RunFor(0.5);
       const engine::Image shot = engine::Screenshot::Capture(world, &graphics.art(), &graphics.text(), 1080, 1920);
