@@ -28,6 +28,10 @@
 #include "game/scene/MenuScene.h"
 #include "game/scene/RestaurantLayout.h"
 #include "ui/audio/AudioManager.h"
+#include "ui/main/MainScreen.h"
+#include "client/Client.h"
+#include "client/ClientConfig.h"
+#include "client/ads/AdsModule.h"
 
 namespace app {
 namespace {
@@ -73,6 +77,8 @@ void GameSession::BuildMenu(engine::World& world) {
       ++_mealsEaten;
       _mealIncome += food.value;
     }));
+  PlaceCamera();
+  ui::MainScreen::Build(world, *_controller, *world.Find("Main Camera"), MainScreenLinks());
 }
 
 GameSession::~GameSession() {
@@ -95,6 +101,25 @@ void GameSession::PrepareSave() {
 
 void GameSession::Stop() {
   _world.Quit();  // components hear it, and the store writes everything out
+}
+
+// The platform behind the main screen: the ads module's videos and interstitials, and the
+// client configuration's share of restaurant purchases followed by one.
+ui::MainScreenLinks GameSession::MainScreenLinks() {
+  ui::MainScreenLinks links;
+  links.video = GameClient::RewardedVideoAds::Shared();
+  links.stats = GameClient::RewardedVideoAds::Statistics();
+  links.showInterstitial = [](std::function<void()> start, std::function<void()> finish) {
+    GameClient::Client* client = GameClient::Client::Ins();
+    if (!client || !client->Ads) return;
+    client->Ads->ShowInter("", [start](const auto&) { start(); }, [finish](const auto&) { finish(); });
+  };
+  links.unlockAdRate = [] {
+    GameClient::Client* client = GameClient::Client::Ins();
+    return client && client->Config ? client->Config->unlock_restaurant_ad_rate
+                                    : ui::RestaurantUnlockButton::kDefaultAdRate;
+  };
+  return links;
 }
 
 void GameSession::PlaceCamera() {

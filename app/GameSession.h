@@ -15,6 +15,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/PlainPreferenceStore.h"
 #include "engine/platform/PreferenceStoreLoop.h"
+#include "ui/main/MainScreen.h"
 
 namespace engine {
 class Graphics;
@@ -61,6 +62,7 @@ class GameSession {
   void PrepareSave();
   int RunOpened(std::ostream& out);
   void PlaceCamera();
+  static ui::MainScreenLinks MainScreenLinks();
   int RunWindowed(std::ostream& out);
   int RunHeadless(std::ostream& out, Length length);
   int RunBench(std::ostream& out);
