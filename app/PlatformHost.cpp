@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "client/Client.h"
+#include "client/ClientConfig.h"
 #include "client/NativeBackPress.h"
 #include "engine/core/GameObject.h"
-#include "client/ClientConfig.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/Application.h"

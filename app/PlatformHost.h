@@ -26,8 +26,8 @@ class PlatformHost {
   // Runs what must happen before "Menu" is built again (an imported saved game put in place).
   void BeforeMenu();
   // Creates and initialises the platform client, as the scene's boot does (television
-  // mode forced on with tv), and the Back key's hand-over to the host; a host that fails is
-  // logged and the game plays on without it.
+  // mode forced on with tv), and the Back key's hand-over to the host; a host that fails
+  // is logged and the game plays on without it.
   static void StartClient(engine::World& world, bool tv = false);
 
   host::DesktopHost& desktop() { return *_host; }
