@@ -29,6 +29,7 @@
 #include "game/scene/RestaurantLayout.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/main/MainScreen.h"
+#include "ui/panels/UpgradePanels.h"
 #include "client/Client.h"
 #include "client/ClientConfig.h"
 #include "client/ads/AdsModule.h"
@@ -78,7 +79,7 @@ void GameSession::BuildMenu(engine::World& world) {
       _mealIncome += food.value;
     }));
   PlaceCamera();
-  ui::MainScreen::Build(world, *_controller, *world.Find("Main Camera"), MainScreenLinks());
+  ui::UpgradePanels::Attach(ui::MainScreen::Build(world, *_controller, *world.Find("Main Camera"), MainScreenLinks()));
 }
 
 GameSession::~GameSession() {

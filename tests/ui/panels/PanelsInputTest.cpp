@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/render/GlyphCache.h"
-#include "engine/render/Graphics.h"
+#include "engine/display/Graphics.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/Screenshot.h"
 #include "engine/ui/FocusNavigator.h"
