@@ -9,6 +9,7 @@
 #include "engine/render/Screenshot.h"
 #include "engine/ui/FocusNavigator.h"
 #include "game/Bar.h"
+#include "game/art/ArtCatalog.h"
 #include "game/CookHearth.h"
 #include "support/PanelFixture.h"
 #include "ui/panels/BarManPopup.h"
@@ -66,6 +67,7 @@ TEST_F(PanelsInputTest, TheKeyboardAloneOpensTheFoodPanelBuysADishPagesAndGoesBa
 TEST_F(PanelsInputTest, EveryPanelIsDrawnInEnglishAndChinese) {
   engine::GraphicsOptions options;
   options.headless = true;
+  options.art = &game::ArtCatalog::Book();
   options.atlasSize = 8192;  // the whole game's art and the interface's at once
   engine::Graphics graphics(world, options);
   First().GetCookHearthByIndex(1).Unlock();
