@@ -52,6 +52,7 @@ class CommandLine {
   const std::string& screenshot() const { return _screenshot; }
   // --show: interface templates opened on the dialog stack at the start, in order.
   const std::vector<std::string>& show() const { return _show; }
+  const std::string& script() const { return _script; }
   // Where the host's cloud archive keeps exported saved games; empty when not chosen.
   const std::string& archiveDir() const { return _archiveDir; }
   // The services' base address (--services URL); empty when not given.
@@ -83,6 +84,7 @@ class CommandLine {
   void SetDataDir(std::string_view value);
   void SetAssets(std::string_view value);
   void SetScreenshot(std::string_view value);
+  void SetScript(std::string_view value);
   void SetArchiveDir(std::string_view value);
   void SetBenchFrames(std::string_view value);
   void SetServices(std::string_view value);
@@ -108,6 +110,7 @@ class CommandLine {
   std::string _assets;
   std::string _screenshot;
   std::vector<std::string> _show;
+  std::string _script;
   std::string _archiveDir;
   std::string _services;
   int _benchFrames = 0;

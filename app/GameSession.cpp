@@ -40,8 +40,12 @@
 #include "ui/ModMenu.h"
 #include "ui/UITemplates.h"
 #include "ui/audio/AudioManager.h"
-#include "ui/settings/SettingsButton.h"
 #include "ui/settings/SettingsPlatform.h"
+#include "ui/main/MainScreen.h"
+#include "ui/panels/UpgradePanels.h"
+#include "client/Client.h"
+#include "client/ClientConfig.h"
+#include "client/ads/AdsModule.h"
 
 namespace app {
 namespace {
@@ -80,8 +84,6 @@ void GameSession::BuildMenu(engine::World& world) {
   GameClient::ModMenuBoot::Create(world);
   ui::SettingsPlatform::Install(world, std::make_shared<GameClient::ClientSettings>());
   ui::UITemplates::Register(world);  // the settings control may look for "UI/SettingPopup" first
-  // Until the main screen is built, the settings panel opens from a button of its own.
-  ui::SettingsButton::Create(world);
   // Every reward of the game plays its video through the ads module.
   _controller->UpgradeServices().SetRewardedVideo(GameClient::RewardedVideoAds::Shared());
   _controller->UpgradeServices().SetStatReporter(GameClient::RewardedVideoAds::Statistics());
@@ -96,6 +98,8 @@ void GameSession::BuildMenu(engine::World& world) {
       ++_mealsEaten;
       _mealIncome += food.value;
     }));
+  PlaceCamera();
+  ui::UpgradePanels::Attach(ui::MainScreen::Build(world, *_controller, *world.Find("Main Camera"), MainScreenLinks()));
 }
 
 GameSession::~GameSession() {
@@ -118,6 +122,54 @@ void GameSession::PrepareSave() {
 
 void GameSession::Stop() {
   _world.Quit();  // components hear it, and the store writes everything out
+}
+
+// The platform behind the main screen: the ads module's videos and interstitials, and the
+// client configuration's share of restaurant purchases followed by one.
+ui::MainScreenLinks GameSession::MainScreenLinks() {
+  ui::MainScreenLinks links;
+  links.video = GameClient::RewardedVideoAds::Shared();
+  links.stats = GameClient::RewardedVideoAds::Statistics();
+  links.showInterstitial = [](std::function<void()> start, std::function<void()> finish) {
+    GameClient::Client* client = GameClient::Client::Ins();
+    if (!client || !client->Ads) return;
+    client->Ads->ShowInter("", [start](const auto&) { start(); }, [finish](const auto&) { finish(); });
+  };
+  links.unlockAdRate = [] {
+    GameClient::Client* client = GameClient::Client::Ins();
+    return client && client->Config ? client->Config->unlock_restaurant_ad_rate
+                                    : ui::RestaurantUnlockButton::kDefaultAdRate;
+  };
+  return links;
+}
+
+bool GameSession::StartScript(std::ostream& out) {
+  Script script = Script::Load(_options.script());
+  if (!script.ok()) {
+    out << "bistro: " << _options.script() << ": " << script.error() << "\n";
+    return false;
+  }
+  engine::GameObject& object = _world.CreateObject("ScriptRunner");
+  _world.DontDestroyOnLoad(object);  // a restart goes on with the same script
+  ScriptRunner& runner = object.AddComponent<ScriptRunner>();
+  runner.script = std::move(script);
+  runner.screenshot = [this](const std::string& file) { return _graphics->SaveScreenshot(file); };
+  _script = &runner;
+  return true;
+}
+
+bool GameSession::ScriptOver() const {
+  return _script && (_script->failed() || (!_options.secondsGiven() && _script->finished()));
+}
+
+bool GameSession::ReportScript(std::ostream& out) const {
+  if (!_script) return true;
+  if (_script->failed()) {
+    out << "bistro: " << _options.script() << ": " << _script->error() << "\n";
+    return false;
+  }
+  if (!_script->finished()) out << "bistro: the run ended before the script did\n";
+  return true;
 }
 
 void GameSession::PlaceCamera() {
@@ -148,6 +200,7 @@ bool GameSession::Open(std::ostream& out) {
   }
   _graphics = std::make_unique<engine::Graphics>(_world, graphics);
   _textLanguage = std::make_unique<TextLanguage>(_graphics->text());
+  if (!_options.script().empty() && !StartScript(out)) return false;
   GameClient::AdPictures::UseAtlas(&_graphics->art());
   PlaceCamera();
   for (const std::string& path : _options.show()) ui::ModMenu::Of(_world).Overlay({path});
@@ -172,9 +225,10 @@ int GameSession::RunWindowed(std::ostream& out) {
         const bool open = _graphics->PollEvents();
         // A minimised window is the desktop's way of sending the game to the background.
         if (engine::Window* window = _graphics->window()) _world.SetApplicationPaused(window->minimized());
-        return open;
+        return open && !ScriptOver();
       },
       _options.secondsGiven() ? _options.seconds() : 0);
+  if (!ReportScript(out)) return 1;
   if (!_options.screenshot().empty() && !WriteScreenshot(out)) return 1;
   WriteReport(out);
   return 0;
@@ -183,10 +237,12 @@ int GameSession::RunWindowed(std::ostream& out) {
 int GameSession::RunHeadless(std::ostream& out, Length length) {
   const double seconds = length == Length::Given ? _options.seconds() : CommandLine::kDefaultSeconds;
   const auto frames = static_cast<std::uint64_t>(std::max(0.0, std::round(seconds / kFrameSeconds)));
-  const bool endless = length == Length::UntilInterrupted;
+  // A script without --seconds runs until it is done.
+  const bool endless = length == Length::UntilInterrupted || (_script && !_options.secondsGiven());
   const InterruptWatch interrupts;
   double nextStatus = _world.time().time() + kStatusSeconds;
-  for (std::uint64_t frame = 0; (endless || frame < frames) && !interrupts.requested() && !_world.quitRequested();
+  for (std::uint64_t frame = 0; (endless || frame < frames) && !interrupts.requested() && !_world.quitRequested() &&
+                                   !ScriptOver();
        ++frame) {
     _world.Step(kFrameSeconds);
     if (_world.time().time() + engine::kTimeEpsilon < nextStatus) continue;
@@ -194,6 +250,7 @@ int GameSession::RunHeadless(std::ostream& out, Length length) {
     if (!_options.quiet()) WriteStatus(out);
   }
   FinishRequests();
+  if (!ReportScript(out)) return 1;
   if (!_options.screenshot().empty() && !WriteScreenshot(out)) return 1;
   WriteReport(out);
   return 0;

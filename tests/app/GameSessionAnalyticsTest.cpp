@@ -27,7 +27,7 @@
 #include "ui/audio/AudioManager.h"
 #include "ui/settings/GToggle.h"
 #include "ui/settings/SettingPopup.h"
-#include "ui/settings/SettingsButton.h"
+#include "ui/main/MainScreen.h"
 
 namespace app {
 namespace {
@@ -53,7 +53,8 @@ class GameSessionAnalyticsTest : public ::testing::Test {
   }
   // Presses the screen's settings button and gives the panel a frame to open.
   static engine::GameObject& OpenSettings(GameSession& session) {
-    engine::GameObject* button = session.world().Find(ui::SettingsButton::kObjectName);
+    engine::GameObject* screen = session.world().Find(ui::MainScreen::kName);
+    engine::GameObject* button = screen ? screen->Find("Safe/Top/Settings") : nullptr;
     EXPECT_NE(button, nullptr);
     button->GetComponentInChildren<engine::Button>()->Submit();
     session.RunFixed(0.05);
