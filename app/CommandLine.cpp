@@ -17,10 +17,18 @@ struct CommandLine::Option {
 
 const std::vector<CommandLine::Option>& CommandLine::Options() {
   static const std::vector<Option> options = {
-      {"--headless", "", "run without a window, on the fixed frame clock, then print a report",
+      {"--headless", "", "run without a window, on the fixed frame clock, with a status line per game minute",
        &CommandLine::SetHeadless},
-      {"--seconds", "N", "game seconds to run (headless default 10; windowed: until closed), at most 86400",
+      {"--window", "", "open a window even where no display was found", &CommandLine::SetWindow},
+      {"--seconds", "N",
+       "game seconds to run, at most 86400 (--headless: until Ctrl-C; without a display: 10; windowed: until closed)",
        &CommandLine::SetSeconds},
+      {"--quiet", "", "headless: print only the final report, no status lines", &CommandLine::SetQuiet},
+      {"--skip-tutorial", "", "count the tutorial as finished, so the saved restaurants are restored",
+       &CommandLine::SetSkipTutorial},
+      {"--max-out", "", "first save all eight restaurants at their highest levels with everything bought",
+       &CommandLine::SetMaxOut},
+      {"--seed", "N", "the seed of the game's random choices (default: a new one every run)", &CommandLine::SetSeed},
       {"--view", "ID", "the restaurant in view at the start (default: the first, american)", &CommandLine::SetView},
       {"--lang", "LANG", "the language, as a name (en, zh, ...) or a locale (fr_FR.UTF-8)", &CommandLine::SetLang},
       {"--data-dir", "DIR", "where the saved game and the log live (default ~/.local/share/bistro)",
@@ -31,6 +39,8 @@ const std::vector<CommandLine::Option>& CommandLine::Options() {
        &CommandLine::SetAssets},
       {"--screenshot", "FILE", "after the run, write what the window shows as a PNG (works headless)",
        &CommandLine::SetScreenshot},
+      {"--script", "FILE", "play the player actions of FILE on the game clock, then end (see the README)",
+       &CommandLine::SetScript},
       {"--bench-frames", "N", "draw N frames of the busiest scene offscreen and print frame times",
        &CommandLine::SetBenchFrames},
       {"--services", "URL",
@@ -42,7 +52,6 @@ const std::vector<CommandLine::Option>& CommandLine::Options() {
        &CommandLine::SetFastAds},
       {"--try-ads", "", "show two buttons that play a rewarded video and open the house ad, to try the ads by hand",
        &CommandLine::SetTryAds},
-      {"--demo", "", "play the small demo of the serving counter instead of the game", &CommandLine::SetDemo},
       {"--gallery", "", "show every interface widget in its states instead of the game", &CommandLine::SetGallery},
       {"--help", "", "show this help and exit", &CommandLine::SetHelp},
   };
@@ -94,11 +103,25 @@ void CommandLine::ParseAll(const std::vector<std::string_view>& args) {
 }
 
 void CommandLine::SetHelp(std::string_view) { _help = true; }
-void CommandLine::SetDemo(std::string_view) { _demo = true; }
 void CommandLine::SetTv(std::string_view) { _tv = true; }
 void CommandLine::SetFastAds(std::string_view) { _fastAds = true; }
 void CommandLine::SetTryAds(std::string_view) { _tryAds = true; }
 void CommandLine::SetGallery(std::string_view) { _gallery = true; }
+void CommandLine::SetWindow(std::string_view) { _window = true; }
+void CommandLine::SetSkipTutorial(std::string_view) { _skipTutorial = true; }
+void CommandLine::SetQuiet(std::string_view) { _quiet = true; }
+void CommandLine::SetMaxOut(std::string_view) { _maxOut = true; }
+
+void CommandLine::SetSeed(std::string_view value) {
+  std::uint64_t seed = 0;
+  const auto [end, failure] = std::from_chars(value.data(), value.data() + value.size(), seed);
+  if (failure != std::errc() || end != value.data() + value.size() || value.empty()) {
+    _error = "--seed wants a whole number from 0 to 18446744073709551615, not '" + std::string(value) + "'";
+    return;
+  }
+  _seed = seed;
+  _seedGiven = true;
+}
 void CommandLine::SetView(std::string_view value) { _view = std::string(value); }
 void CommandLine::SetLang(std::string_view value) { _lang = std::string(value); }
 
@@ -124,6 +147,14 @@ void CommandLine::SetAssets(std::string_view value) {
     return;
   }
   _assets = std::string(value);
+}
+
+void CommandLine::SetScript(std::string_view value) {
+  if (value.empty()) {
+    _error = "--script wants a file name";
+    return;
+  }
+  _script = std::string(value);
 }
 
 void CommandLine::SetScreenshot(std::string_view value) {
@@ -169,8 +200,9 @@ std::string CommandLine::Usage() {
   std::ostringstream text;
   text << "Usage: bistro [options]\n\n"
           "Bistro, an idle restaurant game. Without options it opens a window on the first\n"
-          "restaurant (or runs headless when there is no display). Headless runs use a fixed frame\n"
-          "clock (1/60 s per frame) and print what happened.\n\n"
+          "restaurant (or runs headless for 10 game seconds when there is no display). Headless runs\n"
+          "use a fixed frame clock (1/60 s per frame), print a status line per game minute and a\n"
+          "report at the end; Ctrl-C ends them, saving as quitting does.\n\n"
           "Options:\n";
   for (const Option& option : Options()) {
     std::string left(option.name);

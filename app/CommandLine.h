@@ -1,6 +1,7 @@
 // The program's options, read from its command line ("--name value" or "--name=value").
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,10 +26,11 @@ class CommandLine {
 
   bool help() const { return _help; }
   bool headless() const { return _headless; }
+  // A window even where no display was found.
+  bool window() const { return _window; }
   // Game seconds to run; secondsGiven() tells whether the command line set them.
   double seconds() const { return _seconds; }
   bool secondsGiven() const { return _secondsGiven; }
-  bool demo() const { return _demo; }
   // --tv: television mode (house ads) whatever the configuration resource says.
   bool tv() const { return _tv; }
   // --fast-ads: the desktop's ads end in a moment (videos, interstitials).
@@ -36,12 +38,19 @@ class CommandLine {
   // --try-ads: buttons over the game that play a rewarded video and open the house ad.
   bool tryAds() const { return _tryAds; }
   bool gallery() const { return _gallery; }
+  bool skipTutorial() const { return _skipTutorial; }
+  bool quiet() const { return _quiet; }
+  bool maxOut() const { return _maxOut; }
+  // The seed of the game's random choices; seedGiven() tells whether one was given.
+  std::uint64_t seed() const { return _seed; }
+  bool seedGiven() const { return _seedGiven; }
   // Empty when not given.
   const std::string& view() const { return _view; }
   const std::string& lang() const { return _lang; }
   const std::string& dataDir() const { return _dataDir; }
   const std::string& assets() const { return _assets; }
   const std::string& screenshot() const { return _screenshot; }
+  const std::string& script() const { return _script; }
   // Where the host's cloud archive keeps exported saved games; empty when not chosen.
   const std::string& archiveDir() const { return _archiveDir; }
   // The services' base address (--services URL); empty when not given.
@@ -58,16 +67,21 @@ class CommandLine {
   void SetHelp(std::string_view value);
   void SetHeadless(std::string_view value);
   void SetSeconds(std::string_view value);
-  void SetDemo(std::string_view value);
   void SetTv(std::string_view value);
   void SetFastAds(std::string_view value);
   void SetTryAds(std::string_view value);
   void SetGallery(std::string_view value);
+  void SetWindow(std::string_view value);
+  void SetSkipTutorial(std::string_view value);
+  void SetQuiet(std::string_view value);
+  void SetMaxOut(std::string_view value);
+  void SetSeed(std::string_view value);
   void SetView(std::string_view value);
   void SetLang(std::string_view value);
   void SetDataDir(std::string_view value);
   void SetAssets(std::string_view value);
   void SetScreenshot(std::string_view value);
+  void SetScript(std::string_view value);
   void SetArchiveDir(std::string_view value);
   void SetBenchFrames(std::string_view value);
   void SetServices(std::string_view value);
@@ -75,18 +89,24 @@ class CommandLine {
   std::string _error;
   bool _help = false;
   bool _headless = false;
+  bool _window = false;
   double _seconds = kDefaultSeconds;
   bool _secondsGiven = false;
-  bool _demo = false;
   bool _tv = false;
   bool _fastAds = false;
   bool _tryAds = false;
   bool _gallery = false;
+  bool _skipTutorial = false;
+  bool _quiet = false;
+  bool _maxOut = false;
+  std::uint64_t _seed = 0;
+  bool _seedGiven = false;
   std::string _view;
   std::string _lang;
   std::string _dataDir;
   std::string _assets;
   std::string _screenshot;
+  std::string _script;
   std::string _archiveDir;
   std::string _services;
   int _benchFrames = 0;

@@ -2,8 +2,9 @@
 
 #include <ostream>
 
+#include "game/art/ArtCatalog.h"
 #include "engine/core/World.h"
-#include "engine/render/Graphics.h"
+#include "engine/display/Graphics.h"
 #include "engine/time/FixedStepDriver.h"
 #include "engine/time/RealTimeDriver.h"
 #include "ui/gallery/Gallery.h"
@@ -14,6 +15,7 @@ int GallerySession::Run(std::ostream& out) {
   engine::World world;
   engine::GraphicsOptions options;
   options.headless = _options.headless();
+  options.art = &game::ArtCatalog::Book();
   options.artOnly = {"UI/", "Shape/", "Money/"};
   engine::Graphics graphics(world, options);
   ui::Gallery::Register(world);

@@ -2,30 +2,42 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <iomanip>
 #include <iostream>
 
+#include "app/Interrupts.h"
 #include "app/AdTrial.h"
 #include "client/ads/AdPictures.h"
 #include "client/ads/RewardedVideoAds.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/display/Graphics.h"
+#include "engine/display/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FrameTimer.h"
-#include "engine/render/Graphics.h"
-#include "engine/render/Window.h"
 #include "engine/time/FixedStepDriver.h"
 #include "engine/time/RealTimeDriver.h"
 #include "game/GameController.h"
+#include "game/art/ArtCatalog.h"
 #include "game/data/money/CurrencyTool.h"
+#include "foundation/prefs/PrefsAES.h"
+#include "game/scene/MaxedSave.h"
 #include "game/scene/MenuScene.h"
 #include "game/scene/RestaurantLayout.h"
 #include "ui/audio/AudioManager.h"
+#include "ui/main/MainScreen.h"
+#include "client/Client.h"
+#include "client/ClientConfig.h"
+#include "client/ads/AdsModule.h"
 
 namespace app {
 namespace {
 
 constexpr float kFrameSeconds = 1.0f / 60.0f;
+constexpr double kStatusSeconds = 60;  // one status line per game minute
 
 int ViewIndex(const std::string& view, std::ostream& out) {
   if (view.empty()) return 0;
@@ -39,6 +51,7 @@ int ViewIndex(const std::string& view, std::ostream& out) {
 }  // namespace
 
 GameSession::GameSession(const CommandLine& options) : _options(options) {
+  PrepareSave();
   _world.RegisterScene(std::string(game::MenuScene::kName), [this](engine::World& world) { BuildMenu(world); });
   _world.LoadScene(std::string(game::MenuScene::kName));
 }
@@ -64,6 +77,8 @@ void GameSession::BuildMenu(engine::World& world) {
       ++_mealsEaten;
       _mealIncome += food.value;
     }));
+  PlaceCamera();
+  ui::MainScreen::Build(world, *_controller, *world.Find("Main Camera"), MainScreenLinks());
 }
 
 GameSession::~GameSession() {
@@ -71,8 +86,69 @@ GameSession::~GameSession() {
   GameClient::AdPictures::UseAtlas(nullptr);  // the atlas goes with the graphics
 }
 
+void GameSession::PrepareSave() {
+  if (_options.seedGiven()) engine::Random::Seed(_options.seed());
+  if (_options.maxOut()) {
+    try {
+      game::MaxedSave::Write();
+    } catch (const std::exception& e) {
+      engine::Log::Error("the maxed save could not be written (", e.what(), "); playing the save as it is");
+    }
+  }
+  // Until the tutorial exists, this is how stored restaurants are restored across runs.
+  if (_options.skipTutorial()) foundation::PrefsAES::SetBool(game::GameController::kFinishTutorialKey, true);
+}
+
 void GameSession::Stop() {
   _world.Quit();  // components hear it, and the store writes everything out
+}
+
+// The platform behind the main screen: the ads module's videos and interstitials, and the
+// client configuration's share of restaurant purchases followed by one.
+ui::MainScreenLinks GameSession::MainScreenLinks() {
+  ui::MainScreenLinks links;
+  links.video = GameClient::RewardedVideoAds::Shared();
+  links.stats = GameClient::RewardedVideoAds::Statistics();
+  links.showInterstitial = [](std::function<void()> start, std::function<void()> finish) {
+    GameClient::Client* client = GameClient::Client::Ins();
+    if (!client || !client->Ads) return;
+    client->Ads->ShowInter("", [start](const auto&) { start(); }, [finish](const auto&) { finish(); });
+  };
+  links.unlockAdRate = [] {
+    GameClient::Client* client = GameClient::Client::Ins();
+    return client && client->Config ? client->Config->unlock_restaurant_ad_rate
+                                    : ui::RestaurantUnlockButton::kDefaultAdRate;
+  };
+  return links;
+}
+
+bool GameSession::StartScript(std::ostream& out) {
+  Script script = Script::Load(_options.script());
+  if (!script.ok()) {
+    out << "bistro: " << _options.script() << ": " << script.error() << "\n";
+    return false;
+  }
+  engine::GameObject& object = _world.CreateObject("ScriptRunner");
+  _world.DontDestroyOnLoad(object);  // a restart goes on with the same script
+  ScriptRunner& runner = object.AddComponent<ScriptRunner>();
+  runner.script = std::move(script);
+  runner.screenshot = [this](const std::string& file) { return _graphics->SaveScreenshot(file); };
+  _script = &runner;
+  return true;
+}
+
+bool GameSession::ScriptOver() const {
+  return _script && (_script->failed() || (!_options.secondsGiven() && _script->finished()));
+}
+
+bool GameSession::ReportScript(std::ostream& out) const {
+  if (!_script) return true;
+  if (_script->failed()) {
+    out << "bistro: " << _options.script() << ": " << _script->error() << "\n";
+    return false;
+  }
+  if (!_script->finished()) out << "bistro: the run ended before the script did\n";
+  return true;
 }
 
 void GameSession::PlaceCamera() {
@@ -84,19 +160,36 @@ void GameSession::PlaceCamera() {
     _controller->restaurants[i]->SetRenderActive(static_cast<int>(i) == index);
 }
 
-int GameSession::Run(std::ostream& out) {
+int GameSession::Run(std::ostream& out) { return Open(out) ? RunOpened(out) : 1; }
+
+bool GameSession::Open(std::ostream& out) {
   if (!_controller) {
     out << "bistro: the game scene could not be built (see the log)\n";
-    return 1;
+    return false;
   }
+  if (_graphics) return true;
   engine::GraphicsOptions graphics;
   graphics.headless = _options.headless() || _options.benchFrames() > 0;
+  graphics.art = &game::ArtCatalog::Book();
+  // Without a display the video library would open an invisible window that never closes.
+  const bool noDisplay = !graphics.headless && !_options.window() && !engine::Window::DisplayAvailable();
+  if (noDisplay) {
+    graphics.headless = true;
+    if (!_options.quiet()) out << "bistro: no display found; running headless (--window opens one anyway)\n";
+  }
   _graphics = std::make_unique<engine::Graphics>(_world, graphics);
+  if (!_options.script().empty() && !StartScript(out)) return false;
   GameClient::AdPictures::UseAtlas(&_graphics->art());
   PlaceCamera();
+  return true;
+}
+
+int GameSession::RunOpened(std::ostream& out) {
   if (_options.benchFrames() > 0) return RunBench(out);
   if (_graphics->windowed()) return RunWindowed(out);
-  return RunHeadless(out);
+  if (_options.secondsGiven()) return RunHeadless(out, Length::Given);
+  // A window that could not open counts as no display: the run ends by itself.
+  return RunHeadless(out, _options.headless() ? Length::UntilInterrupted : Length::NoDisplayDefault);
 }
 
 int GameSession::RunWindowed(std::ostream& out) {
@@ -109,17 +202,32 @@ int GameSession::RunWindowed(std::ostream& out) {
         const bool open = _graphics->PollEvents();
         // A minimised window is the desktop's way of sending the game to the background.
         if (engine::Window* window = _graphics->window()) _world.SetApplicationPaused(window->minimized());
-        return open;
+        return open && !ScriptOver();
       },
       _options.secondsGiven() ? _options.seconds() : 0);
+  if (!ReportScript(out)) return 1;
   if (!_options.screenshot().empty() && !WriteScreenshot(out)) return 1;
   WriteReport(out);
   return 0;
 }
 
-int GameSession::RunHeadless(std::ostream& out) {
-  RunFixed(_options.seconds());
+int GameSession::RunHeadless(std::ostream& out, Length length) {
+  const double seconds = length == Length::Given ? _options.seconds() : CommandLine::kDefaultSeconds;
+  const auto frames = static_cast<std::uint64_t>(std::max(0.0, std::round(seconds / kFrameSeconds)));
+  // A script without --seconds runs until it is done.
+  const bool endless = length == Length::UntilInterrupted || (_script && !_options.secondsGiven());
+  const InterruptWatch interrupts;
+  double nextStatus = _world.time().time() + kStatusSeconds;
+  for (std::uint64_t frame = 0; (endless || frame < frames) && !interrupts.requested() && !_world.quitRequested() &&
+                                   !ScriptOver();
+       ++frame) {
+    _world.Step(kFrameSeconds);
+    if (_world.time().time() + engine::kTimeEpsilon < nextStatus) continue;
+    nextStatus += kStatusSeconds;
+    if (!_options.quiet()) WriteStatus(out);
+  }
   _services->Finish(_world);
+  if (!ReportScript(out)) return 1;
   if (!_options.screenshot().empty() && !WriteScreenshot(out)) return 1;
   WriteReport(out);
   return 0;
@@ -158,6 +266,26 @@ void GameSession::RunFixed(double seconds) {
   engine::FixedStepDriver driver(_world, kFrameSeconds);
   const long long frames = std::llround(seconds / static_cast<double>(kFrameSeconds));
   for (long long frame = 0; frame < frames && !_world.quitRequested(); ++frame) driver.RunFrames(1);
+}
+
+void GameSession::WriteStatus(std::ostream& out) const {
+  using game::CurrencyTool;
+  const auto minute = static_cast<long>(std::floor((_world.time().time() + engine::kTimeEpsilon) / kStatusSeconds));
+  out << "minute " << minute << ": balance "
+      << CurrencyTool::CurrencyFormat(_controller->MoneyServices().Value(), "F1", true);
+  for (const auto& r : _controller->restaurants) {
+    if (r->IsLock()) continue;
+    int open = 0, held = 0;
+    for (const auto& seat : r->AllSeats()) {
+      if (seat->SeatState() != game::SeatState::Unlock) continue;
+      ++open;
+      held += seat->OwnClient() != nullptr ? 1 : 0;
+    }
+    out << " | " << r->ID << ": speed " << r->SpeedLevel() << ", seats " << open << " open " << held << " held, "
+        << r->clientFactory->ActiveClients().size() << " customers, "
+        << CurrencyTool::CurrencyFormat(r->SecondRate(), "F1", true) << "/s";
+  }
+  out << "\n";
 }
 
 void GameSession::WriteReport(std::ostream& out) const {

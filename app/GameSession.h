@@ -1,10 +1,13 @@
 // One run of the game: the world with its "Menu" scene, the store's write-outs, and the
-// ways to run it — in a window, or headless on the fixed frame clock with a report.
+// ways to run it — in a window, or headless on the fixed frame clock with a status line
+// per game minute and a report.
 #pragma once
 
+#include <cstdint>
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/CommandLine.h"
 #include "app/PlatformHost.h"
@@ -12,6 +15,9 @@
 #include "engine/core/World.h"
 #include "engine/platform/PlainPreferenceStore.h"
 #include "engine/platform/PreferenceStoreLoop.h"
+#include "app/script/ScriptRunner.h"
+#include "engine/core/Ref.h"
+#include "ui/main/MainScreen.h"
 
 namespace engine {
 class Graphics;
@@ -25,6 +31,8 @@ namespace app {
 
 class GameSession {
  public:
+  // Prepares the save as the options ask (--max-out, --skip-tutorial, --seed) and builds
+  // the scene.
   explicit GameSession(const CommandLine& options);
   ~GameSession();
   GameSession(const GameSession&) = delete;
@@ -32,6 +40,9 @@ class GameSession {
 
   // Runs as the options say and returns the program's exit code.
   int Run(std::ostream& out);
+  // The first half of Run: the graphics (headless when asked or when there is no display)
+  // and the camera. False, with a message, when the scene could not be built.
+  bool Open(std::ostream& out);
 
   engine::World& world() { return _world; }
   game::GameController& controller() { return *_controller; }
@@ -40,13 +51,28 @@ class GameSession {
   void RunFixed(double seconds);
   // What the run did: balance, meals eaten, and each open restaurant's figures.
   void WriteReport(std::ostream& out) const;
+  // One line of where the game stands: game minute, balance, and per open restaurant its
+  // speed level, seats open and held, customers present and income per second.
+  void WriteStatus(std::ostream& out) const;
 
  private:
   // Builds "Menu" (at the start and after every restart): the game half, then the client.
   void BuildMenu(engine::World& world);
+  // How long a headless run lasts.
+  enum class Length { Given, UntilInterrupted, NoDisplayDefault };
+
+  void PrepareSave();
+  int RunOpened(std::ostream& out);
   void PlaceCamera();
+  // Loads --script and sets its runner going; false (said on out) when it cannot be read.
+  bool StartScript(std::ostream& out);
+  // Whether the run is over by the script: every command done, or one failed.
+  bool ScriptOver() const;
+  // After the run: a failed script's line and reason; false when it failed.
+  bool ReportScript(std::ostream& out) const;
+  static ui::MainScreenLinks MainScreenLinks();
   int RunWindowed(std::ostream& out);
-  int RunHeadless(std::ostream& out);
+  int RunHeadless(std::ostream& out, Length length);
   int RunBench(std::ostream& out);
   bool WriteScreenshot(std::ostream& out);
   void Stop();
@@ -58,6 +84,7 @@ class GameSession {
   PlatformHost _platform{_world, _options};
   std::unique_ptr<engine::Graphics> _graphics;
   game::GameController* _controller = nullptr;
+  engine::Ref<ScriptRunner> _script;
   std::unique_ptr<ServicePlatform> _services;
   long _mealsEaten = 0;
   double _mealIncome = 0;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "game/art/ArtCatalog.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/Resources.h"
@@ -17,6 +18,7 @@ bool Startup::Prepare(const CommandLine& options, const std::filesystem::path& s
   if (!options.dataDir().empty()) engine::DataDirectory::Set(options.dataDir());
   engine::Log::SetFile(engine::DataDirectory::Path() / "bistro.log");
   engine::Resources::SetFallbackRoot(sourceAssets);
+  game::ArtCatalog::Book();  // shared from here on: interface images made by name find their size
   if (!options.assets().empty()) {
     // Asked for by name: no other folder stands in for it.
     std::error_code error;

@@ -5,7 +5,6 @@
 #include "app/CommandLine.h"
 #include "app/GallerySession.h"
 #include "app/GameSession.h"
-#include "app/ServingDemo.h"
 #include "app/Startup.h"
 #include "engine/platform/PreferenceStore.h"
 
@@ -18,12 +17,6 @@ int main(int argc, char** argv) {
   }
   if (options.help()) {
     std::cout << app::CommandLine::Usage();
-    return 0;
-  }
-  if (options.demo()) {
-    app::ServingDemo demo;
-    demo.Run(options.seconds());
-    demo.WriteReport(std::cout);
     return 0;
   }
   if (!app::Startup::Prepare(options, BISTRO_SOURCE_ASSETS)) return 1;

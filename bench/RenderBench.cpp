@@ -2,8 +2,6 @@
 // drawing), and the draw list alone.
 #include <benchmark/benchmark.h>
 
-#include "engine/art/ArtCatalog.h"
-#include "engine/art/Showcase.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -12,14 +10,16 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/render/TextureAtlas.h"
+#include "game/art/ArtCatalog.h"
+#include "game/art/Showcase.h"
 
 namespace {
 
 struct Busy {
   Busy() {
-    engine::ArtCatalog::Build(atlas);
+    game::ArtCatalog::Book().PaintInto(atlas, game::ArtCatalog::kPixelsPerUnit);
     world.CreateObject("Main Camera").AddComponent<engine::Camera>();
-    engine::Showcase::Build(world, "american");
+    game::Showcase::Build(world, "american");
     system.SetArt(&atlas);
     system.SetTextLayout(&text);
     engine::Screen::SetSize(540, 960);

@@ -1,5 +1,6 @@
 #include "game/Bar.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <utility>
 
@@ -115,7 +116,12 @@ engine::Task Bar::StartMadeWine() {
   return MadeLoop::Run(world().time(), {
       .isUnlocked = [this] { return IsUnlocked(); },
       .madeSpeed = [this] { return _madeSpeed; },
-      .hasFreePlace = [this] { return !Extension::GetEmptyAreas(dishAreas).empty(); },
+      // Tested every frame while the barman waits: a walk, not a filtered copy.
+      .hasFreePlace =
+          [this] {
+            return std::any_of(dishAreas.begin(), dishAreas.end(),
+                               [](const engine::Ref<DishArea>& area) { return area && Extension::IsEmptyArea(*area); });
+          },
       .madeOne = [this] {
         const DishAreas free = Extension::GetEmptyAreas(dishAreas);
         MadeWine(*free[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(free.size())))]);

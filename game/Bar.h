@@ -11,7 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/event/Event.h"
+#include "engine/event/EventSink.h"
 #include "engine/event/Subscription.h"
 #include "game/BarAssetConfig.h"
 #include "game/DishArea.h"
@@ -92,7 +92,7 @@ class Bar : public engine::Component, public IDishAreaScheduler {
   std::size_t QueuedDishAreaCount() const { return _dispatcher.QueuedDishAreaCount(); }
 
   // The barman was tapped.
-  engine::Event<Bar&>& OnClick() { return _onClick; }
+  engine::EventSink<Bar&> OnClick() { return engine::SinkOf(_onClick); }
 
  protected:
   void Awake() override;

@@ -15,7 +15,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/event/Event.h"
+#include "engine/event/EventSink.h"
 #include "game/ClientState.h"
 #include "game/Dish.h"
 #include "game/DishArea.h"
@@ -110,7 +110,7 @@ class Client : public engine::Component, public IDishAreaReceiver {
   void SetWinesScheduler(engine::Ref<IDishAreaScheduler> scheduler) { _winesScheduler = std::move(scheduler); }
 
   // Raised once per item eaten, with the money label made for it.
-  engine::Event<Food&, ClientMoneyPopup&>& Eaten() { return _eaten; }
+  engine::EventSink<Food&, ClientMoneyPopup&> Eaten() { return engine::SinkOf(_eaten); }
 
  protected:
   void Awake() override;

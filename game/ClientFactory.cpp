@@ -77,8 +77,10 @@ engine::Task ClientFactory::MakeClient() {
 }
 
 Seat* ClientFactory::FirstFreeSeat() const {
-  const SeatList free = Extension::GetEmptySeats(_seats);
-  return free.empty() ? nullptr : free.front().get();
+  // Asked every frame while every seat is held: a walk, not a filtered copy.
+  for (const engine::Ref<Seat>& seat : _seats)
+    if (seat && seat->IsFree()) return seat.get();
+  return nullptr;
 }
 
 Client* ClientFactory::CreateClient(Seat& seat) {
@@ -104,7 +106,7 @@ Client* ClientFactory::CreateClient(Seat& seat) {
       })
       .Release();
   client->Eaten().AddListener([factory = engine::Ref<ClientFactory>(this), client](Food& food, ClientMoneyPopup& popup) {
-    if (factory) factory->_clientEaten.Invoke(*client, food, popup);
+    if (factory) factory->ClientHasEaten(*client, food, popup);
   });
   seat.SetOwnClient(client);
   return client;

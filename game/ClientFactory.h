@@ -13,7 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Ref.h"
-#include "engine/event/Event.h"
+#include "engine/event/EventSink.h"
 #include "game/IDishAreaScheduler.h"
 #include "game/Seat.h"
 
@@ -68,7 +68,9 @@ class ClientFactory : public engine::Component {
   int SortLayerTimer() const { return _sortLayerTimer; }
 
   // Raised for every item a customer of this restaurant eats.
-  engine::Event<Client&, Food&, ClientMoneyPopup&>& ClientEaten() { return _clientEaten; }
+  engine::EventSink<Client&, Food&, ClientMoneyPopup&> ClientEaten() { return engine::SinkOf(_clientEaten); }
+  // A customer of this restaurant ate the item (its label shows the pay): tells ClientEaten.
+  void ClientHasEaten(Client& client, Food& food, ClientMoneyPopup& popup) { _clientEaten.Invoke(client, food, popup); }
 
  protected:
   void Start() override;

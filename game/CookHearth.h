@@ -10,7 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/event/Event.h"
+#include "engine/event/EventSink.h"
 #include "engine/event/Subscription.h"
 #include "game/CookHearthAssetConfig.h"
 #include "game/DishArea.h"
@@ -93,7 +93,7 @@ class CookHearth : public engine::Component {
   const ::game::CookHearthConfigs& CookHearthConfigs() const { return _cookHearthConfigs; }
 
   // The chef was tapped.
-  engine::Event<CookHearth&>& OnClick() { return _onClick; }
+  engine::EventSink<CookHearth&> OnClick() { return engine::SinkOf(_onClick); }
 
  protected:
   void Awake() override;

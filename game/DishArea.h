@@ -11,7 +11,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/event/Event.h"
+#include "engine/event/EventSink.h"
 
 namespace game {
 
@@ -33,7 +33,7 @@ class DishArea : public engine::Component {
   Dish& TakeDish();
 
   // A plate has just been put here.
-  engine::Event<>& OnFull() { return _onFull; }
+  engine::EventSink<> OnFull() { return engine::SinkOf(_onFull); }
 
  private:
   engine::Ref<Dish> _ownDish;

@@ -11,7 +11,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/event/Event.h"
+#include "engine/event/EventSink.h"
 #include "engine/event/Subscription.h"
 #include "foundation/values/ESBool.h"
 #include "game/Restaurant.h"
@@ -57,9 +57,9 @@ class GameController : public engine::Component {
   // Writes every restaurant's record to the store, locked ones too.
   void Save();
 
-  engine::Event<const std::string&, int>& OnCookHearthClick() { return _onCookHearthClick; }
-  engine::Event<const std::string&>& OnBarManClick() { return _onBarManClick; }
-  engine::Event<Restaurant&>& OnRestaurantUnlock() { return _onRestaurantUnlock; }
+  engine::EventSink<const std::string&, int> OnCookHearthClick() { return engine::SinkOf(_onCookHearthClick); }
+  engine::EventSink<const std::string&> OnBarManClick() { return engine::SinkOf(_onBarManClick); }
+  engine::EventSink<Restaurant&> OnRestaurantUnlock() { return engine::SinkOf(_onRestaurantUnlock); }
 
  protected:
   void Awake() override;

@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "engine/async/Task.h"
-#include "engine/time/Time.h"
+#include "engine/core/Time.h"
 
 namespace game {
 

@@ -8,7 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/event/Event.h"
+#include "engine/event/EventSink.h"
 #include "engine/event/Subscription.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -90,10 +90,10 @@ class Restaurant : public engine::Component {
   void ShowRingFx();
   RestaurantData GetData() const;
 
-  engine::Event<int>& OnCookHeartClick() { return _onCookHeartClick; }
-  engine::Event<>& OnUnlock() { return _onUnlock; }
-  engine::Event<>& OnBarManClick() { return _onBarManClick; }
-  engine::Event<Food&, ClientMoneyPopup&>& ClientEaten() { return _clientEaten; }
+  engine::EventSink<int> OnCookHeartClick() { return engine::SinkOf(_onCookHeartClick); }
+  engine::EventSink<> OnUnlock() { return engine::SinkOf(_onUnlock); }
+  engine::EventSink<> OnBarManClick() { return engine::SinkOf(_onBarManClick); }
+  engine::EventSink<Food&, ClientMoneyPopup&> ClientEaten() { return engine::SinkOf(_clientEaten); }
 
  protected:
   void Start() override;

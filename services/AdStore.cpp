@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/art/ArtCatalog.h"
+#include "game/art/ArtCatalog.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/TextureAtlas.h"
 #include "services/Sqlite.h"
@@ -15,15 +15,15 @@ using namespace sqlite;
 // A 960 x 540 ad of one of the game's restaurants, painted by the game's art: the room on
 // the left, the emblem and three of its dishes on a cream card.
 std::string RestaurantPicture(std::string_view cuisine) {
-  const std::string room = engine::ArtCatalog::Room(cuisine), emblem = engine::ArtCatalog::Emblem(cuisine);
+  const std::string room = game::ArtCatalog::Room(cuisine), emblem = game::ArtCatalog::Emblem(cuisine);
   std::vector<std::string> names = {emblem};
-  for (int dish = 0; dish < 3; ++dish) names.push_back(engine::ArtCatalog::Dish(cuisine, dish, dish));
+  for (int dish = 0; dish < 3; ++dish) names.push_back(game::ArtCatalog::Dish(cuisine, dish, dish));
   // The room at the game's density, the small pictures sharper.
   engine::TextureAtlas roomAtlas(1024, 2048), smallAtlas(2048, 2048);
   const std::vector<std::string_view> roomOnly = {room};
-  engine::ArtCatalog::Build(roomAtlas, 60, roomOnly);
+  game::ArtCatalog::Book().PaintInto(roomAtlas, 60, roomOnly);
   const std::vector<std::string_view> smallOnly(names.begin(), names.end());
-  engine::ArtCatalog::Build(smallAtlas, 300, smallOnly);
+  game::ArtCatalog::Book().PaintInto(smallAtlas, 300, smallOnly);
   const auto picture = [](const engine::TextureAtlas& atlas, const std::string& name, int width, int height) {
     const engine::AtlasRegion* region = atlas.Find(name);
     if (!region) return engine::Image();

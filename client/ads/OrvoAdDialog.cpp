@@ -5,7 +5,7 @@
 #include "client/Client.h"
 #include "client/ads/AdsModule.h"
 #include "client/ads/OrvoAdInfo.h"
-#include "engine/art/ArtCatalog.h"
+#include "game/art/ArtCatalog.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/time/RealTime.h"
@@ -85,7 +85,7 @@ void OrvoAdDialog::Build(GameObject& root) {
   backRect.SetAnchorMin({1, 1});
   backRect.SetAnchorMax({1, 1});
   backRect.SetAnchoredPosition({-24, -24});
-  back.gameObject().GetComponent<UIImage>()->SetSprite(ArtCatalog::Get("UI/Close"));
+  back.gameObject().GetComponent<UIImage>()->SetSprite(game::ArtCatalog::Get("UI/Close"));
   back.gameObject().GetComponent<UIImage>()->SetSlice(0, 0);
   dialog.btnBack = &back.gameObject();
 }

@@ -2,8 +2,7 @@
 // Dropping the handle leaves the task running (tasks end with their owner).
 #pragma once
 
-#include <cstdint>
-#include <memory>
+#include "engine/core/SlotPool.h"
 
 namespace engine {
 
@@ -12,8 +11,7 @@ class TaskScheduler;
 class TaskHandle {
  public:
   TaskHandle() = default;
-  TaskHandle(std::weak_ptr<TaskScheduler*> scheduler, std::uint32_t slot, std::uint32_t generation)
-      : _scheduler(std::move(scheduler)), _slot(slot), _generation(generation) {}
+  explicit TaskHandle(SlotHandle<TaskScheduler> task) : _task(std::move(task)) {}
 
   // False once the task has returned, failed, been cancelled or lost its owner.
   bool IsRunning() const;
@@ -22,9 +20,7 @@ class TaskHandle {
   void Cancel();
 
  private:
-  std::weak_ptr<TaskScheduler*> _scheduler;
-  std::uint32_t _slot = 0;
-  std::uint32_t _generation = 0;
+  SlotHandle<TaskScheduler> _task;
 };
 
 }  // namespace engine

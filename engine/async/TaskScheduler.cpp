@@ -10,8 +10,7 @@
 
 namespace engine {
 
-TaskScheduler::TaskScheduler(World& world)
-    : _world(&world), _anchor(std::make_shared<TaskScheduler*>(this)) {
+TaskScheduler::TaskScheduler(World& world) : _world(&world) {
   _waiting.reserve(64);
   _testing.reserve(64);
   _phase = world.AddPhaseHandler(FramePhase::Coroutines, [this] { RunFrame(); });
@@ -19,7 +18,7 @@ TaskScheduler::TaskScheduler(World& world)
 
 TaskScheduler::~TaskScheduler() {
   _closing = true;
-  _anchor.reset();
+  _slots.Disown();
   for (std::uint32_t i = 0; i < _slots.size(); ++i)
     if (_slots[i].root) End(i);
 }
@@ -27,26 +26,19 @@ TaskScheduler::~TaskScheduler() {
 TaskHandle TaskScheduler::Start(Owner owner, Task task) {
   if (!task) return {};
   if (_closing || !owner.alive()) return {};  // the task is dropped unrun
-  std::uint32_t index;
-  if (!_freeSlots.empty()) {
-    index = _freeSlots.back();
-    _freeSlots.pop_back();
-  } else {
-    index = static_cast<std::uint32_t>(_slots.size());
-    _slots.emplace_back();
-  }
+  const SlotId id = _slots.Acquire();
+  const std::uint32_t index = id.index;
   Slot& slot = _slots[index];
-  const std::uint32_t generation = slot.generation;
   slot.root = task.Release();
   slot.resumeAt = slot.root;
   slot.owner = &owner.object();
   slot.ownerNotice = owner.object().OnDestroyNotice().Subscribe(
-      [this, index, generation] { OwnerDestroyed(index, generation); });
+      [this, id] { Cancel(id); });
   slot.root.promise().scheduler = this;
   slot.root.promise().slot = index;
   ++_running;
   Resume(index);
-  return TaskHandle(_anchor, index, generation);
+  return TaskHandle(_slots.Handle(id));
 }
 
 void TaskScheduler::Suspend(std::uint32_t slot, std::coroutine_handle<> resumeAt, const WaitRequest& request) {
@@ -56,23 +48,19 @@ void TaskScheduler::Suspend(std::uint32_t slot, std::coroutine_handle<> resumeAt
   if (request.kind == WaitRequest::Kind::Scaled) until = time.time() + request.seconds;
   if (request.kind == WaitRequest::Kind::Unscaled) until = time.unscaledTime() + request.seconds;
   _waiting.push_back(
-      {slot, _slots[slot].generation, request.kind, time.frameCount(), until, request.test, request.context});
+      {_slots.IdOf(slot), request.kind, time.frameCount(), until, request.test, request.context});
 }
 
-bool TaskScheduler::IsRunning(std::uint32_t slot, std::uint32_t generation) const {
-  return slot < _slots.size() && _slots[slot].generation == generation && _slots[slot].root;
-}
+bool TaskScheduler::IsRunning(SlotId task) const { return _slots.IsValid(task) && _slots[task.index].root; }
 
-void TaskScheduler::Cancel(std::uint32_t slot, std::uint32_t generation) {
-  if (!IsRunning(slot, generation)) return;
-  if (_slots[slot].resuming) {
-    _slots[slot].endRequested = true;
+void TaskScheduler::Cancel(SlotId task) {
+  if (!IsRunning(task)) return;
+  if (_slots[task.index].resuming) {
+    _slots[task.index].endRequested = true;
   } else {
-    End(slot);
+    End(task.index);
   }
 }
-
-void TaskScheduler::OwnerDestroyed(std::uint32_t slot, std::uint32_t generation) { Cancel(slot, generation); }
 
 // Waits are tested in the order they began; a wait that begins during this pass (a task
 // resumed here waiting again) goes to the list of the next frame.
@@ -80,9 +68,9 @@ void TaskScheduler::RunFrame() {
   if (_waiting.empty()) return;
   _testing.swap(_waiting);
   for (const Waiter& waiter : _testing) {
-    if (_slots[waiter.slot].generation != waiter.generation) continue;  // ended meanwhile
+    if (!_slots.IsValid(waiter.task)) continue;  // ended meanwhile
     if (IsOver(waiter)) {
-      Resume(waiter.slot);
+      Resume(waiter.task.index);
     } else {
       _waiting.push_back(waiter);
     }
@@ -125,9 +113,12 @@ void TaskScheduler::End(std::uint32_t index) {
   slot.resumeAt = {};
   slot.owner = nullptr;
   slot.endRequested = false;
-  ++slot.generation;
   Subscription notice = std::move(slot.ownerNotice);
-  if (!_closing) _freeSlots.push_back(index);
+  if (_closing) {
+    _slots.Retire(index);
+  } else {
+    _slots.Free(index);
+  }
   --_running;
   root.destroy();
 }
@@ -146,12 +137,12 @@ void TaskScheduler::LogFailure(const Slot& slot, const std::exception_ptr& error
 }
 
 bool TaskHandle::IsRunning() const {
-  const auto scheduler = _scheduler.lock();
-  return scheduler && (*scheduler)->IsRunning(_slot, _generation);
+  const TaskScheduler* scheduler = _task.owner();
+  return scheduler && scheduler->IsRunning(_task.id());
 }
 
 void TaskHandle::Cancel() {
-  if (const auto scheduler = _scheduler.lock()) (*scheduler)->Cancel(_slot, _generation);
+  if (TaskScheduler* scheduler = _task.owner()) scheduler->Cancel(_task.id());
 }
 
 }  // namespace engine

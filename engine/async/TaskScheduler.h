@@ -13,17 +13,17 @@
 
 #include <coroutine>
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <vector>
 
 #include "engine/async/Task.h"
 #include "engine/async/TaskHandle.h"
 #include "engine/core/Owner.h"
+#include "engine/core/SlotPool.h"
+#include "engine/core/TimeMode.h"
 #include "engine/core/World.h"
 #include "engine/core/WorldService.h"
 #include "engine/event/Subscription.h"
-#include "engine/time/TimeMode.h"
 
 namespace engine {
 
@@ -53,8 +53,8 @@ class TaskScheduler final : public WorldService {
 
   // --- for the wait objects and TaskHandle
   void Suspend(std::uint32_t slot, std::coroutine_handle<> resumeAt, const WaitRequest& request);
-  bool IsRunning(std::uint32_t slot, std::uint32_t generation) const;
-  void Cancel(std::uint32_t slot, std::uint32_t generation);
+  bool IsRunning(SlotId task) const;
+  void Cancel(SlotId task);
 
  private:
   struct Slot {
@@ -62,13 +62,11 @@ class TaskScheduler final : public WorldService {
     std::coroutine_handle<> resumeAt;  // the innermost step, waiting
     Object* owner = nullptr;
     Subscription ownerNotice;
-    std::uint32_t generation = 1;
     bool resuming = false;
     bool endRequested = false;
   };
   struct Waiter {
-    std::uint32_t slot;
-    std::uint32_t generation;
+    SlotId task;
     WaitRequest::Kind kind;
     std::uint64_t frame;  // the frame in which the wait began
     double until;
@@ -80,13 +78,10 @@ class TaskScheduler final : public WorldService {
   bool IsOver(const Waiter& waiter) const;
   void Resume(std::uint32_t slot);
   void End(std::uint32_t slot);
-  void OwnerDestroyed(std::uint32_t slot, std::uint32_t generation);
   void LogFailure(const Slot& slot, const std::exception_ptr& error) const;
 
   World* _world;
-  std::shared_ptr<TaskScheduler*> _anchor;  // handles watch it to know the scheduler lives
-  std::deque<Slot> _slots;                  // a deque: slots stay put while tasks start tasks
-  std::vector<std::uint32_t> _freeSlots;
+  SlotPool<Slot, TaskScheduler> _slots{*this};
   std::vector<Waiter> _waiting;
   std::vector<Waiter> _testing;
   std::size_t _running = 0;

@@ -8,6 +8,17 @@
 
 namespace engine {
 
+std::uint32_t detail::NextComponentClassNumber() {
+  static std::uint32_t next = 0;
+  return next++;
+}
+
+void detail::MarkHookEmpty(std::uint32_t classNumber, Hook hook) {
+  if (classNumber == kUnnumbered) return;
+  if (classNumber >= emptyHooks.size()) emptyHooks.resize(classNumber + 1, 0);
+  emptyHooks[classNumber] |= static_cast<std::uint8_t>(hook);
+}
+
 void Component::Guarded(const char* hook, void (Component::*call)()) {
   try {
     (this->*call)();
@@ -45,6 +56,7 @@ void Component::RunAwake() {
 void Component::RunEnableChange(bool nowActive) {
   if (nowActive && !_enabledNotified) {
     _enabledNotified = true;
+    if (!_started) world().QueueStart(*this);
     Guarded("OnEnable", &Component::OnEnable);
   } else if (!nowActive && _enabledNotified) {
     _enabledNotified = false;

@@ -16,15 +16,47 @@
 // An exception escaping a hook is logged and the frame goes on.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/Object.h"
 
 namespace engine {
 
+class Component;
 class GameObject;
 class Transform;
 class World;
+
+namespace detail {
+// Component classes are numbered as they are first added (AddComponent<T>), so that what a
+// class of component is, or is not, is found out once per class and looked up afterwards.
+inline constexpr std::uint32_t kUnnumbered = UINT32_MAX;
+std::uint32_t NextComponentClassNumber();
+template <typename T>
+std::uint32_t ComponentClassNumber() {
+  static const std::uint32_t number = NextComponentClassNumber();
+  return number;
+}
+// Which component classes leave Update or LateUpdate as the engine's empty default: the
+// frame loop stops calling those hooks for the whole class once it has seen one.
+enum class Hook : std::uint8_t { Update = 1, LateUpdate = 2 };
+inline std::vector<std::uint8_t> emptyHooks;  // per class number: the Hook bits found empty
+void MarkHookEmpty(std::uint32_t classNumber, Hook hook);
+inline bool HookIsEmpty(std::uint32_t classNumber, Hook hook) {
+  return classNumber < emptyHooks.size() && (emptyHooks[classNumber] & static_cast<std::uint8_t>(hook)) != 0;
+}
+// Per wanted type T: for each component class number, where the T inside such a component
+// lies (a pointer offset), that there is none, or that it is not known yet.
+template <typename T>
+struct CastCache {
+  static constexpr std::ptrdiff_t kUnknown = PTRDIFF_MAX;
+  static constexpr std::ptrdiff_t kNone = PTRDIFF_MIN;
+  static inline std::vector<std::ptrdiff_t> offsets;
+};
+}  // namespace detail
 
 class Component : public Object {
  public:
@@ -43,12 +75,34 @@ class Component : public Object {
   // Destroys this component at the end of the frame.
   void Destroy();
 
+  // This component as a T (its class, a base or an interface it implements), or null. Like
+  // dynamic_cast, but the answer is worked out once per class of component, not per call.
+  template <typename T>
+  T* As() {
+    if (_classNumber == detail::kUnnumbered) return dynamic_cast<T*>(this);
+    auto& offsets = detail::CastCache<T>::offsets;
+    if (_classNumber >= offsets.size()) offsets.resize(_classNumber + 1, detail::CastCache<T>::kUnknown);
+    std::ptrdiff_t& offset = offsets[_classNumber];
+    if (offset == detail::CastCache<T>::kUnknown) {
+      T* found = dynamic_cast<T*>(this);
+      offset = found ? reinterpret_cast<char*>(found) - reinterpret_cast<char*>(this) : detail::CastCache<T>::kNone;
+      return found;
+    }
+    if (offset == detail::CastCache<T>::kNone) return nullptr;
+    return reinterpret_cast<T*>(reinterpret_cast<char*>(this) + offset);
+  }
+  template <typename T>
+  const T* As() const {
+    return const_cast<Component*>(this)->As<T>();
+  }
+
  protected:
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  // The defaults only tell the frame loop that this class has no such hook.
+  virtual void Update() { detail::MarkHookEmpty(_classNumber, detail::Hook::Update); }
+  virtual void LateUpdate() { detail::MarkHookEmpty(_classNumber, detail::Hook::LateUpdate); }
   virtual void OnDisable() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
   virtual void OnApplicationQuit() {}
@@ -72,11 +126,13 @@ class Component : public Object {
   void NotifyPause();
 
   GameObject* _gameObject = nullptr;
+  std::uint32_t _classNumber = detail::kUnnumbered;  // set by AddComponent
   bool _enabled = true;
   bool _awake = false;
   bool _started = false;
   bool _enabledNotified = false;  // whether OnEnable ran without a matching OnDisable
   bool _destroyed = false;
+  bool _startQueued = false;  // waiting in the world's list of components to start
   bool _pausedNotice = false;  // the argument of the pause notice being delivered
 };
 

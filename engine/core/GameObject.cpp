@@ -104,7 +104,7 @@ void GameObject::KeepDestroyPromise(GameObject* parent) {
   if (parent && parent->IsDestroying()) {
     if (!IsDestroying()) _world->MarkForDestroy(*this);
   } else if (IsDestroying() && lifeToken()->alive) {
-    _world->_pendingDestroy.push_back({this, lifeToken()});
+    _world->_pendingDestroy.push_back({this, lifeToken(), this});
   }
 }
 

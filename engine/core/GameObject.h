@@ -52,6 +52,7 @@ class GameObject final : public Object {
     static_assert(std::is_base_of_v<Component, T>);
     auto component = std::make_unique<T>(std::forward<A>(args)...);
     T& ref = *component;
+    static_cast<Component&>(ref)._classNumber = detail::ComponentClassNumber<T>();
     Attach(std::move(component));
     return ref;
   }
@@ -60,7 +61,7 @@ class GameObject final : public Object {
   T* GetComponent() const {
     for (const auto& c : _components)
       if (!c->_destroyed)
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (auto* t = c->template As<T>()) return t;
     return nullptr;
   }
 
@@ -69,7 +70,7 @@ class GameObject final : public Object {
     std::vector<T*> found;
     for (const auto& c : _components)
       if (!c->_destroyed)
-        if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+        if (auto* t = c->template As<T>()) found.push_back(t);
     return found;
   }
 
@@ -118,7 +119,7 @@ class GameObject final : public Object {
     if (!includeInactive && !_activeInHierarchy) return;
     for (const auto& c : _components)
       if (!c->_destroyed)
-        if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+        if (auto* t = c->template As<T>()) found.push_back(t);
     for (const auto& child : _children) child->CollectInChildren(found, includeInactive);
   }
 

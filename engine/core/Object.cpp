@@ -4,9 +4,9 @@ namespace engine {
 
 Object::~Object() { Expire(); }
 
-Event<>& Object::OnDestroyNotice() {
+EventSink<> Object::OnDestroyNotice() {
   if (!_destroyNotice) _destroyNotice = std::make_unique<Event<>>();
-  return *_destroyNotice;
+  return SinkOf(*_destroyNotice);
 }
 
 void Object::Expire() {

@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/event/Event.h"
+#include "engine/event/EventSink.h"
 
 namespace engine {
 
@@ -33,7 +33,7 @@ class Object {
   bool IsDestroying() const { return _destroying; }
 
   // Raised once, just before the object is gone (after OnDestroy of components).
-  Event<>& OnDestroyNotice();
+  EventSink<> OnDestroyNotice();
 
   const std::shared_ptr<detail::LifeToken>& lifeToken() const { return _life; }
 

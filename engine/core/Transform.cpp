@@ -43,6 +43,12 @@ Affine WorldOf(const Transform* t) {
 }
 
 float NormalizeDegrees(float degrees) {
+  // The common cases without fmod, with the very same (exact) results.
+  if (degrees >= 0.0f && degrees < 360.0f) return degrees;
+  if (degrees >= -360.0f && degrees < 0.0f) {
+    const float r = degrees + 360.0f;
+    return r >= 360.0f ? 0.0f : r;
+  }
   float r = std::fmod(degrees, 360.0f);
   if (r < 0) r += 360.0f;
   return r >= 360.0f ? 0.0f : r;

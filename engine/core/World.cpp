@@ -16,8 +16,9 @@ World* g_current = nullptr;
 World::World() : _activeScene(std::make_unique<Scene>("Untitled")), _previousCurrent(g_current) {
   g_current = this;
   _behaviours.reserve(256);
+  _updaters.reserve(256);
+  _lateUpdaters.reserve(256);
   _pendingStart.reserve(64);
-  _stillWaiting.reserve(64);
 }
 
 World::~World() {
@@ -41,7 +42,7 @@ void World::Step(float unscaledDeltaSeconds) {
   _time.Advance(unscaledDeltaSeconds);
   _phases[static_cast<std::size_t>(FramePhase::Input)].Invoke();
   RunStarts();
-  RunUpdates();
+  RunHook(_updaters, detail::Hook::Update);
 
   _running.swap(_posted);
   for (auto& callback : _running) {
@@ -55,7 +56,7 @@ void World::Step(float unscaledDeltaSeconds) {
   _phases[static_cast<std::size_t>(FramePhase::Coroutines)].Invoke();
   _phases[static_cast<std::size_t>(FramePhase::Tweens)].Invoke();
   _phases[static_cast<std::size_t>(FramePhase::Timers)].Invoke();
-  RunLateUpdates();
+  RunHook(_lateUpdaters, detail::Hook::LateUpdate);
   _phases[static_cast<std::size_t>(FramePhase::Late)].Invoke();
   _phases[static_cast<std::size_t>(FramePhase::Render)].Invoke();
   FlushDestroys();
@@ -77,6 +78,16 @@ void World::Post(std::function<void()> callback) { _posted.push_back(std::move(c
 void World::RegisterComponent(Component& component) {
   if (component._gameObject->IsDestroying()) component.MarkDestroying();
   _behaviours.push_back(&component);
+  ++_componentsMade;
+  if (!detail::HookIsEmpty(component._classNumber, detail::Hook::Update)) _updaters.push_back(&component);
+  if (!detail::HookIsEmpty(component._classNumber, detail::Hook::LateUpdate)) _lateUpdaters.push_back(&component);
+}
+
+// Only components that are enabled on an active object wait here; the rest come when they
+// are enabled (Component::RunEnableChange), so inactive parts of the scene cost nothing.
+void World::QueueStart(Component& component) {
+  if (component._startQueued || component._started) return;
+  component._startQueued = true;
   _pendingStart.push_back(&component);
 }
 
@@ -84,34 +95,38 @@ void World::RunStarts() {
   // Index loop: a Start may add components, which start in this same pass.
   for (std::size_t i = 0; i < _pendingStart.size(); ++i) {
     Component* c = _pendingStart[i];
+    c->_startQueued = false;
     if (c->_destroyed || c->IsDestroying() || c->_started) continue;
-    if (c->isActiveAndEnabled()) {
-      c->RunStart();
+    if (c->isActiveAndEnabled()) c->RunStart();  // else queued again when next enabled
+  }
+  _pendingStart.clear();
+}
+
+void World::RunHook(std::vector<Component*>& list, detail::Hook hook) {
+  // Components added during this loop wait for their Start next frame. Those of a class
+  // found to lack the hook leave the list as they are met.
+  const std::size_t count = list.size();
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* c = list[i];
+    if (detail::HookIsEmpty(c->_classNumber, hook)) continue;
+    list[kept++] = c;
+    if (!c->_started || !c->_enabled || c->IsDestroying() || !c->_gameObject->_activeInHierarchy) continue;
+    if (hook == detail::Hook::Update) {
+      c->RunUpdate();
     } else {
-      _stillWaiting.push_back(c);
+      c->RunLateUpdate();
     }
   }
-  _pendingStart.swap(_stillWaiting);
-  _stillWaiting.clear();
+  list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept), list.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
-void World::RunUpdates() {
-  // Components added during this loop wait for their Start next frame.
-  const std::size_t count = _behaviours.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Component* c = _behaviours[i];
-    if (!c->_started || !c->_enabled || c->IsDestroying() || !c->_gameObject->_activeInHierarchy) continue;
-    c->RunUpdate();
-  }
-}
-
-void World::RunLateUpdates() {
-  const std::size_t count = _behaviours.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Component* c = _behaviours[i];
-    if (!c->_started || !c->_enabled || c->IsDestroying() || !c->_gameObject->_activeInHierarchy) continue;
-    c->RunLateUpdate();
-  }
+void World::ForgetDestroyedComponents() {
+  const auto dead = [](const Component* c) { return c->_destroyed; };
+  std::erase_if(_behaviours, dead);
+  std::erase_if(_updaters, dead);
+  std::erase_if(_lateUpdaters, dead);
+  std::erase_if(_pendingStart, dead);
 }
 
 template <typename Hook>
@@ -193,13 +208,13 @@ void World::MarkForDestroy(GameObject& object) {
 void World::Destroy(GameObject& object) {
   if (object.IsDestroying()) return;
   MarkForDestroy(object);
-  _pendingDestroy.push_back({&object, object.lifeToken()});
+  _pendingDestroy.push_back({&object, object.lifeToken(), &object});
 }
 
 void World::Destroy(Component& component) {
   if (component.IsDestroying()) return;
   component.MarkDestroying();
-  _pendingDestroy.push_back({&component, component.lifeToken()});
+  _pendingDestroy.push_back({&component, component.lifeToken(), nullptr});
 }
 
 void World::NotifyDestroy(GameObject& object) {
@@ -229,31 +244,30 @@ void World::DestroyNow(std::vector<DestroyRequest>& batch) {
   _destroyed.clear();
   for (auto& request : batch) {
     if (!request.life->alive) continue;
-    _destroyed.push_back(request.object);
-    if (auto* object = dynamic_cast<GameObject*>(request.object)) {
-      NotifyDestroy(*object);
+    _destroyed.push_back(&request);
+    if (request.gameObject) {
+      NotifyDestroy(*request.gameObject);
     } else {
       static_cast<Component*>(request.object)->RunDestroy();
     }
   }
   // 2. The frame lists forget the dead components while they still exist.
-  std::erase_if(_behaviours, [](const Component* c) { return c->_destroyed; });
-  std::erase_if(_pendingStart, [](const Component* c) { return c->_destroyed; });
+  ForgetDestroyedComponents();
   // 3. Free the topmost dead things; a dead thing inside a dead object goes with it.
-  auto ownerAlive = [](Object* object) {
-    if (auto* go = dynamic_cast<GameObject*>(object)) return !go->_parent || go->_parent->lifeToken()->alive;
-    return static_cast<Component*>(object)->_gameObject->lifeToken()->alive;
+  auto ownerAlive = [](const DestroyRequest* r) {
+    if (GameObject* go = r->gameObject) return !go->_parent || go->_parent->lifeToken()->alive;
+    return static_cast<Component*>(r->object)->_gameObject->lifeToken()->alive;
   };
-  std::erase_if(_destroyed, [&](Object* object) { return !ownerAlive(object); });
-  for (Object* object : _destroyed) {
-    if (auto* go = dynamic_cast<GameObject*>(object)) {
+  std::erase_if(_destroyed, [&](const DestroyRequest* r) { return !ownerAlive(r); });
+  for (const DestroyRequest* r : _destroyed) {
+    if (GameObject* go = r->gameObject) {
       if (go->_parent) {
         go->_parent->Detach(*go);
       } else {
-        std::erase_if(go->_scene->_roots, [go](const auto& r) { return r.get() == go; });
+        std::erase_if(go->_scene->_roots, [go](const auto& root) { return root.get() == go; });
       }
     } else {
-      auto* c = static_cast<Component*>(object);
+      auto* c = static_cast<Component*>(r->object);
       std::erase_if(c->_gameObject->_components, [c](const auto& owned) { return owned.get() == c; });
     }
   }
@@ -271,8 +285,7 @@ void World::DestroySceneRoots(Scene& scene) {
   Log::Error("objects kept making new objects while \"", scene.name(), "\" was unloaded; dropping them");
   for (auto& root : scene._roots) MarkForDestroy(*root);
   for (auto& root : scene._roots) NotifyDestroy(*root);
-  std::erase_if(_behaviours, [](const Component* c) { return c->_destroyed; });
-  std::erase_if(_pendingStart, [](const Component* c) { return c->_destroyed; });
+  ForgetDestroyedComponents();
   scene._roots.clear();
 }
 

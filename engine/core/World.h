@@ -15,6 +15,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -27,15 +28,18 @@
 #include "engine/core/Object.h"
 #include "engine/core/PrefabRegistry.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/core/WorldService.h"
-#include "engine/event/Event.h"
-#include "engine/time/Time.h"
+#include "engine/event/EventSink.h"
 
 namespace engine {
 
 class Component;
 class GameObject;
 class Object;
+namespace detail {
+enum class Hook : std::uint8_t;
+}
 
 enum class FramePhase { Input, Coroutines, Tweens, Timers, Late, Render };
 inline constexpr std::size_t kFramePhaseCount = 6;
@@ -89,10 +93,12 @@ class World {
   // Tells every component and handler the application is quitting; the driver stops.
   void Quit();
   bool quitRequested() const { return _quitRequested; }
-  Event<bool>& OnApplicationPause() { return _onPause; }
-  Event<>& OnApplicationQuit() { return _onQuit; }
+  EventSink<bool> OnApplicationPause() { return SinkOf(_onPause); }
+  EventSink<> OnApplicationQuit() { return SinkOf(_onQuit); }
 
   std::size_t liveComponentCount() const { return _behaviours.size(); }
+  // Components ever added to this world (a frame that adds none and destroys none made nothing).
+  std::uint64_t componentsMade() const { return _componentsMade; }
 
   // --- per-world engine state
   // The world's one T (a WorldService made from World&), made on first use. Services die
@@ -116,12 +122,15 @@ class World {
   struct DestroyRequest {
     Object* object;
     std::shared_ptr<detail::LifeToken> life;
+    GameObject* gameObject;  // the object again when it is a scene object, else null (a component)
   };
 
   void RegisterComponent(Component& component);
+  void QueueStart(Component& component);
   void RunStarts();
-  void RunUpdates();
-  void RunLateUpdates();
+  // Calls the hook of every started, enabled and active component of a class that has it.
+  void RunHook(std::vector<Component*>& list, detail::Hook hook);
+  void ForgetDestroyedComponents();
   void FlushDestroys();
   void DestroyNow(std::vector<DestroyRequest>& batch);
   void MarkForDestroy(GameObject& object);
@@ -138,11 +147,12 @@ class World {
   PrefabRegistry _prefabs;
 
   std::vector<Component*> _behaviours;
-  std::vector<Component*> _pendingStart;
-  std::vector<Component*> _stillWaiting;
+  std::vector<Component*> _updaters;      // those whose class may have Update, in creation order
+  std::vector<Component*> _lateUpdaters;  // those whose class may have LateUpdate
+  std::vector<Component*> _pendingStart;  // enabled on an active object, not started yet
   std::vector<DestroyRequest> _pendingDestroy;
   std::vector<DestroyRequest> _destroyBatch;
-  std::vector<Object*> _destroyed;
+  std::vector<DestroyRequest*> _destroyed;
 
   std::array<Event<>, kFramePhaseCount> _phases;
   std::vector<std::function<void()>> _posted;
@@ -150,6 +160,7 @@ class World {
 
   Event<bool> _onPause;
   Event<> _onQuit;
+  std::uint64_t _componentsMade = 0;
   bool _inFrame = false;
   bool _paused = false;
   bool _quitRequested = false;

@@ -14,6 +14,7 @@
 //                 release frame's, reported by OnSwipe just before, or the frame before it)
 //                 and deltaTime that frame's duration, for a flick's speed.
 //   OnKey, OnBack a key was pressed; Back is Escape on a desktop.
+//   OnWheel       the mouse wheel turned: notches, positive away from the player.
 // The pointer layer (the interface, see IPointerLayer) sees every press, key and typed
 // text first; a press it catches makes no world gestures while interface compatibility is on.
 // A handler that throws is logged and ends that one notice's call; the frame goes on.
@@ -28,7 +29,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/event/Event.h"
+#include "engine/event/EventSink.h"
 #include "engine/event/Subscription.h"
 #include "engine/input/Gesture.h"
 #include "engine/input/IPointerLayer.h"
@@ -54,6 +55,8 @@ class InputSystem : public Component {
   // Committed text (UTF-8) and an input method's text in composition, with its cursor.
   void PushText(std::string text);
   void PushComposition(std::string text, int cursor);
+  // The mouse wheel turned by that many notches (positive: away from the player).
+  void PushWheel(float notches);
 
   // The layer over the world (null: none); it must outlive its registration.
   void SetPointerLayer(IPointerLayer* layer) { _layer = layer; }
@@ -70,14 +73,15 @@ class InputSystem : public Component {
   GameObject* Pick(Vec2 worldPoint) const;
 
   // --- notices
-  Event<const Gesture&>& OnTouchStart() { return _touchStart; }
-  Event<const Gesture&>& OnSimpleTap() { return _simpleTap; }
-  Event<const Gesture&>& OnDrag() { return _drag; }
-  Event<const Gesture&>& OnDragEnd() { return _dragEnd; }
-  Event<const Gesture&>& OnSwipe() { return _swipe; }
-  Event<const Gesture&>& OnSwipeEnd() { return _swipeEnd; }
-  Event<Key>& OnKey() { return _key; }
-  Event<>& OnBack() { return _back; }
+  EventSink<const Gesture&> OnTouchStart() { return SinkOf(_touchStart); }
+  EventSink<const Gesture&> OnSimpleTap() { return SinkOf(_simpleTap); }
+  EventSink<const Gesture&> OnDrag() { return SinkOf(_drag); }
+  EventSink<const Gesture&> OnDragEnd() { return SinkOf(_dragEnd); }
+  EventSink<const Gesture&> OnSwipe() { return SinkOf(_swipe); }
+  EventSink<const Gesture&> OnSwipeEnd() { return SinkOf(_swipeEnd); }
+  EventSink<Key> OnKey() { return SinkOf(_key); }
+  EventSink<> OnBack() { return SinkOf(_back); }
+  EventSink<float> OnWheel() { return SinkOf(_wheel); }
 
   // A touch down and up at a screen point (interface widgets see it too).
   void InjectTapAtScreen(Vec2 screen);
@@ -107,7 +111,7 @@ class InputSystem : public Component {
     std::uint64_t lastMoveFrame = 0;
   };
   struct Queued {
-    enum class Kind { Pointer, Key, ForcedTap, Text, Composition } kind;
+    enum class Kind { Pointer, Key, ForcedTap, Text, Composition, Wheel } kind;
     PointerEvent pointer;
     Key key = Key::Back;
     Ref<GameObject> target;
@@ -121,6 +125,7 @@ class InputSystem : public Component {
   void HandleUp(const PointerEvent& e, bool cancelled);
   void HandleForcedTap(GameObject* target);
   void HandleKey(Key key);
+  void HandleWheel(float notches);
   void ReportFrameMovement();
   void Classify();
   Gesture MakeGesture(Vec2 delta, float deltaTime) const;
@@ -138,6 +143,7 @@ class InputSystem : public Component {
   Event<const Gesture&> _touchStart, _simpleTap, _drag, _dragEnd, _swipe, _swipeEnd;
   Event<Key> _key;
   Event<> _back;
+  Event<float> _wheel;
 };
 
 }  // namespace engine

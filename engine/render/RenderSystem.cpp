@@ -59,10 +59,10 @@ void RenderSystem::Collect(const GameObject& object, Context context) {
   // One pass: drawings wait in _pending until the object's scopes are known.
   const std::size_t first = _pending.size();
   for (const auto& component : object.components()) {
-    if (const auto* drawable = dynamic_cast<const Drawable*>(component.get())) {
+    if (const auto* drawable = component->As<Drawable>()) {
       if (drawable->visible()) _pending.push_back(drawable);
     }
-    if (auto* scope = dynamic_cast<IDrawScope*>(component.get()); scope && component->isActiveAndEnabled()) {
+    if (auto* scope = component->As<IDrawScope>(); scope && component->isActiveAndEnabled()) {
       scope->EnterDrawScope(context.scope);
       if (context.scope.projectionChanged) {
         context.scope.projectionChanged = false;
@@ -100,6 +100,7 @@ void RenderSystem::Emit(DrawFrame& frame, int texture, DrawVertex (&quad)[4], bo
 }
 
 void RenderSystem::BuildFrame(DrawFrame& frame) {
+  if (!_art && _artSource) _art = _artSource();
   frame.Clear();
   frame.width = Screen::width();
   frame.height = Screen::height();
@@ -120,9 +121,9 @@ void RenderSystem::BuildFrame(DrawFrame& frame) {
     return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
   });
   for (const Item& item : _items) {
-    if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(item.drawable)) {
+    if (const auto* sprite = item.drawable->As<SpriteRenderer>()) {
       AddSprite(*sprite, item, frame);
-    } else if (const auto* text = dynamic_cast<const TextRenderer*>(item.drawable)) {
+    } else if (const auto* text = item.drawable->As<TextRenderer>()) {
       AddText(*text, item, frame);
     }
   }

@@ -5,6 +5,7 @@
 // drawn: over the world through their own screen mapping, faded, or clipped.
 #pragma once
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -35,6 +36,9 @@ class RenderSystem {
 
   // Sprites are looked up by name in this atlas; texts are laid out by this font system.
   void SetArt(const TextureAtlas* atlas) { _art = atlas; }
+  // Or the atlas is asked for when the first frame is built, so that a world whose frames
+  // are never drawn paints no art.
+  void SetArtSource(std::function<const TextureAtlas*()> source) { _artSource = std::move(source); }
   void SetTextLayout(TextLayout* text) { _text = text; }
   void SetRenderer(Renderer& renderer) { _renderer = &renderer; }
 
@@ -72,6 +76,7 @@ class RenderSystem {
   World* _world;
   Renderer* _renderer;
   const TextureAtlas* _art = nullptr;
+  std::function<const TextureAtlas*()> _artSource;
   TextLayout* _text = nullptr;
   Subscription _phase;
   DrawFrame _frame;

@@ -18,10 +18,10 @@
 #include <vector>
 
 #include "engine/core/Owner.h"
+#include "engine/core/TimeMode.h"
 #include "engine/core/World.h"
 #include "engine/event/Subscription.h"
 #include "engine/rx/TimerRunner.h"
-#include "engine/time/TimeMode.h"
 
 namespace engine {
 

@@ -8,10 +8,10 @@
 #include <type_traits>
 
 #include "engine/core/Object.h"
-#include "engine/event/Event.h"
+#include "engine/core/TimeMode.h"
+#include "engine/event/EventSink.h"
 #include "engine/rx/Stream.h"
 #include "engine/rx/Unit.h"
-#include "engine/time/TimeMode.h"
 
 namespace engine {
 
@@ -42,8 +42,12 @@ class Streams {
   // The event must exist when the stream is subscribed; it may go first afterwards.
   template <typename... Args>
   static auto FromEvent(Event<Args...>& event) {
+    return FromEvent(SinkOf(event));
+  }
+  template <typename... Args>
+  static auto FromEvent(EventSink<Args...> event) {
     using T = EventValue<Args...>;
-    return Stream<T>([&event](typename Stream<T>::Context& context, typename Stream<T>::Sink sink) {
+    return Stream<T>([event](typename Stream<T>::Context& context, typename Stream<T>::Sink sink) {
       context.parts.push_back(event.Subscribe([owner = context.owner, sink](Args... args) {
         if (!owner->alive) return;
         if constexpr (sizeof...(Args) == 0) {

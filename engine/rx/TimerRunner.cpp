@@ -8,15 +8,15 @@
 
 namespace engine {
 
-TimerRunner::TimerRunner(World& world) : _world(&world), _handles(std::make_shared<Handles>(*this)) {
+TimerRunner::TimerRunner(World& world) : _world(&world) {
   _order.reserve(64);
-  _free.reserve(64);
+  _entries.Reserve(64);
   _phase = world.AddPhaseHandler(FramePhase::Timers, [this] { RunFrame(); });
 }
 
 TimerRunner::~TimerRunner() {
-  _handles.reset();
-  for (Entry& entry : _entries) Release(entry);
+  _entries.Disown();
+  for (std::uint32_t i = 0; i < _entries.size(); ++i) Release(_entries[i]);
 }
 
 Subscription TimerRunner::AddTimer(Life owner, double due, double period, TimeMode mode, std::function<void()> tick) {
@@ -48,39 +48,22 @@ Subscription TimerRunner::Keep(Life owner, std::vector<Subscription> parts) {
 }
 
 Subscription TimerRunner::Add(Entry entry) {
-  std::uint32_t index;
-  if (!_free.empty()) {
-    index = _free.back();
-    _free.pop_back();
-  } else {
-    index = static_cast<std::uint32_t>(_entries.size());
-    _entries.emplace_back();
-  }
-  Entry& slot = _entries[index];
-  entry.generation = slot.generation;
-  entry.live = true;
-  slot = std::move(entry);
-  _order.push_back(index);
-  ++_active;
-  const std::uint64_t id = (static_cast<std::uint64_t>(slot.generation) << 32) | index;
-  return Subscription(_handles, id);
+  const SlotId id = _entries.Acquire();
+  _entries[id.index] = std::move(entry);
+  _order.push_back(id.index);
+  return Subscription(_entries.anchor(), id.Pack());
 }
 
-void TimerRunner::Remove(std::uint64_t id) {
-  const auto index = static_cast<std::uint32_t>(id & 0xffffffffu);
-  const auto generation = static_cast<std::uint32_t>(id >> 32);
-  if (index < _entries.size() && _entries[index].live && _entries[index].generation == generation) End(index);
+void TimerRunner::Unsubscribe(SlotId entry) {
+  if (_entries.IsValid(entry)) End(entry.index);
 }
 
 // The slot is reused only after the next compaction, so a pass never meets it twice.
 void TimerRunner::End(std::uint32_t index) {
-  Entry& entry = _entries[index];
-  if (!entry.live) return;
-  entry.live = false;
-  ++entry.generation;
-  --_active;
+  if (!_entries.IsLive(index)) return;
+  _entries.Retire(index);
   _dirty = true;
-  if (index != _ticking) Release(entry);  // a running callback is released after it returns
+  if (index != _ticking) Release(_entries[index]);  // a running callback is released after it returns
 }
 
 void TimerRunner::Release(Entry& entry) {
@@ -97,8 +80,8 @@ void TimerRunner::RunFrame() {
   const std::size_t count = _order.size();  // entries made during the pass wait for the next
   for (std::size_t i = 0; i < count; ++i) {
     const std::uint32_t index = _order[i];
+    if (!_entries.IsLive(index)) continue;
     Entry& entry = _entries[index];
-    if (!entry.live) continue;
     if (!entry.owner->alive) {
       End(index);
       continue;
@@ -127,14 +110,14 @@ void TimerRunner::Tick(std::uint32_t index) {
     End(index);
   }
   _ticking = UINT32_MAX;
-  if (!_entries[index].live) Release(_entries[index]);
+  if (!_entries.IsLive(index)) Release(_entries[index]);
 }
 
 void TimerRunner::Compact() {
   _dirty = false;
   std::erase_if(_order, [this](std::uint32_t index) {
-    if (_entries[index].live) return false;
-    _free.push_back(index);
+    if (_entries.IsLive(index)) return false;
+    _entries.Recycle(index);
     return true;
   });
 }

@@ -13,16 +13,16 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/SlotPool.h"
+#include "engine/core/TimeMode.h"
 #include "engine/core/World.h"
 #include "engine/core/WorldService.h"
 #include "engine/event/Subscription.h"
-#include "engine/time/TimeMode.h"
 
 namespace engine {
 
@@ -43,33 +43,23 @@ class TimerRunner final : public WorldService {
   Subscription Keep(Life owner, std::vector<Subscription> parts);
 
   // Entries that may still run (ended ones waiting for their slot to be freed excluded).
-  std::size_t activeCount() const { return _active; }
+  std::size_t activeCount() const { return _entries.liveCount(); }
+
+  // --- for the subscription handles
+  void Unsubscribe(SlotId entry);
 
  private:
   enum class Kind : std::uint8_t { Timer, EveryFrame, Keep };
   struct Entry {
     Kind kind = Kind::Timer;
-    bool live = false;
     TimeMode mode = TimeMode::Scaled;
-    std::uint32_t generation = 1;
     Life owner;
     double next = 0;
     double period = -1;
     std::function<void()> tick;
     std::vector<Subscription> parts;
   };
-  // What a subscription handle reaches; it outlives the runner only as an expired weak_ptr.
-  class Handles final : public detail::Unsubscribable {
-   public:
-    explicit Handles(TimerRunner& runner) : _runner(&runner) {}
-    void Unsubscribe(std::uint64_t id) override { _runner->Remove(id); }
-
-   private:
-    TimerRunner* _runner;
-  };
-
   Subscription Add(Entry entry);
-  void Remove(std::uint64_t id);
   void End(std::uint32_t index);
   void Release(Entry& entry);
   void RunFrame();
@@ -77,11 +67,8 @@ class TimerRunner final : public WorldService {
   void Compact();
 
   World* _world;
-  std::shared_ptr<Handles> _handles;
-  std::deque<Entry> _entries;  // a deque: an entry stays put while callbacks add others
+  SlotPool<Entry, TimerRunner> _entries{*this};
   std::vector<std::uint32_t> _order;
-  std::vector<std::uint32_t> _free;
-  std::size_t _active = 0;
   std::uint32_t _ticking = UINT32_MAX;  // the entry whose callback runs now
   bool _dirty = false;
   Subscription _phase;

@@ -4,14 +4,11 @@
 
 namespace engine {
 
-TweenRunner* Tween::Runner() const {
-  const auto runner = _runner.lock();
-  return runner ? *runner : nullptr;
-}
+TweenRunner* Tween::Runner() const { return _tween.owner(); }
 
 detail::TweenNode* Tween::Node() const {
   TweenRunner* runner = Runner();
-  return runner ? runner->Find(_slot, _generation) : nullptr;
+  return runner ? runner->Find(_tween.id()) : nullptr;
 }
 
 Tween& Tween::SetEase(Ease ease) {
@@ -58,7 +55,7 @@ Tween& Tween::Play() {
 }
 
 void Tween::Kill(bool complete) {
-  if (Node()) Runner()->Kill(_slot, complete);
+  if (Node()) Runner()->Kill(slot(), complete);
 }
 
 bool Tween::IsActive() const { return Node() != nullptr; }

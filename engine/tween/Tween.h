@@ -11,9 +11,10 @@
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 
-#include "engine/time/TimeMode.h"
+#include "engine/core/SlotPool.h"
+
+#include "engine/core/TimeMode.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenNode.h"
 
@@ -24,8 +25,7 @@ class TweenRunner;
 class Tween {
  public:
   Tween() = default;
-  Tween(std::weak_ptr<TweenRunner*> runner, std::uint32_t slot, std::uint32_t generation)
-      : _runner(std::move(runner)), _slot(slot), _generation(generation) {}
+  explicit Tween(SlotHandle<TweenRunner> tween) : _tween(std::move(tween)) {}
 
   Tween& SetEase(Ease ease);
   // Seconds before the first loop begins (start values are read after it).
@@ -53,12 +53,10 @@ class Tween {
   friend class Sequence;
   detail::TweenNode* Node() const;
   TweenRunner* Runner() const;
-  std::uint32_t slot() const { return _slot; }
+  std::uint32_t slot() const { return _tween.id().index; }
 
  private:
-  std::weak_ptr<TweenRunner*> _runner;
-  std::uint32_t _slot = 0;
-  std::uint32_t _generation = 0;
+  SlotHandle<TweenRunner> _tween;
 };
 
 }  // namespace engine

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
-#include "engine/time/TimeMode.h"
+#include "engine/core/TimeMode.h"
 #include "engine/tween/Ease.h"
 
 namespace engine {
@@ -47,11 +47,9 @@ struct SequenceItem {
 inline constexpr std::uint32_t kNoNode = UINT32_MAX;
 
 struct TweenNode {
-  // --- identity
-  std::uint32_t generation = 1;
+  // --- identity (the slot pool keeps the generation)
   std::uint32_t parent = kNoNode;  // the sequence it is part of
   TweenKind kind = TweenKind::Value;
-  bool live = false;     // the slot holds a tween
   bool killed = false;   // ended (completed or killed); freed at the end of the tween phase
   bool playing = true;
   bool started = false;  // start values captured (after the delay)

@@ -27,43 +27,32 @@ Vec3 AsVec3(const detail::TweenValues& values) { return {values.v[0], values.v[1
 
 }  // namespace
 
-TweenRunner::TweenRunner(World& world) : _world(&world), _anchor(std::make_shared<TweenRunner*>(this)) {
+TweenRunner::TweenRunner(World& world) : _world(&world) {
   _active.reserve(64);
-  _free.reserve(64);
+  _nodes.Reserve(64);
   _phase = world.AddPhaseHandler(FramePhase::Tweens, [this] { RunFrame(); });
 }
 
-TweenRunner::~TweenRunner() { _anchor.reset(); }
+TweenRunner::~TweenRunner() { _nodes.Disown(); }
 
 Tween TweenRunner::Add(Node node) {
   const std::uint32_t slot = Place(std::move(node));
   _active.push_back(slot);
   ++_activeCount;
-  return Tween(_anchor, slot, At(slot).generation);
+  return Tween(_nodes.Handle(_nodes.IdOf(slot)));
 }
 
 std::uint32_t TweenRunner::Place(Node node) {
-  std::uint32_t slot;
-  if (!_free.empty()) {
-    slot = _free.back();
-    _free.pop_back();
-  } else {
-    slot = static_cast<std::uint32_t>(_nodes.size());
-    _nodes.emplace_back();
-  }
-  Node& placed = At(slot);
-  node.generation = placed.generation;
-  node.live = true;
+  const std::uint32_t slot = _nodes.Acquire().index;
   node.killed = false;
-  placed = std::move(node);
+  At(slot) = std::move(node);
   return slot;
 }
 
-detail::TweenNode* TweenRunner::Find(std::uint32_t slot, std::uint32_t generation) {
-  if (slot >= _nodes.size()) return nullptr;
-  Node& node = At(slot);
-  const bool targetAlive = node.life && node.life->alive;
-  return node.live && !node.killed && targetAlive && node.generation == generation ? &node : nullptr;
+detail::TweenNode* TweenRunner::Find(SlotId tween) {
+  Node* node = _nodes.Find(tween);
+  const bool targetAlive = node && node->life && node->life->alive;
+  return targetAlive && !node->killed ? node : nullptr;
 }
 
 // ---------------------------------------------------------------- the frame
@@ -76,7 +65,7 @@ void TweenRunner::RunFrame() {
   for (std::size_t i = 0; i < count; ++i) {
     const std::uint32_t slot = _active[i];
     Node& node = At(slot);
-    if (!node.live || node.killed || node.parent != detail::kNoNode || !node.playing) continue;
+    if (!Live(slot) || node.killed || node.parent != detail::kNoNode || !node.playing) continue;
     if (!node.life->alive) {
       node.killed = true;
       --_activeCount;
@@ -167,7 +156,7 @@ void TweenRunner::Finish(std::uint32_t slot) {
 
 void TweenRunner::Kill(std::uint32_t slot, bool complete) {
   Node& node = At(slot);
-  if (!node.live || node.killed) return;
+  if (!Live(slot) || node.killed) return;
   if (node.parent != detail::kNoNode) {
     Log::Warning("a tween inside a sequence ends with its sequence; kill the sequence instead");
     return;
@@ -414,11 +403,10 @@ void TweenRunner::Compact() {
 }
 
 void TweenRunner::Free(std::uint32_t slot) {
+  if (!Live(slot)) return;
   Node& node = At(slot);
-  if (!node.live) return;
-  node.live = false;
   node.killed = true;
-  ++node.generation;
+  _nodes.Free(slot);
   std::vector<detail::SequenceItem> items = std::move(node.items);
   node.items.clear();
   std::function<void()> onComplete = std::move(node.onComplete);
@@ -428,7 +416,6 @@ void TweenRunner::Free(std::uint32_t slot) {
   node.onUpdate = nullptr;
   node.setter = nullptr;
   node.life.reset();
-  _free.push_back(slot);
   for (const detail::SequenceItem& item : items) Free(item.node);
 }
 

@@ -10,10 +10,10 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <vector>
 
+#include "engine/core/SlotPool.h"
 #include "engine/core/World.h"
 #include "engine/core/WorldService.h"
 #include "engine/event/Subscription.h"
@@ -36,7 +36,7 @@ class TweenRunner final : public WorldService {
   std::size_t activeCount() const { return _activeCount; }
 
   // --- for the handles
-  detail::TweenNode* Find(std::uint32_t slot, std::uint32_t generation);
+  detail::TweenNode* Find(SlotId tween);
   void Kill(std::uint32_t slot, bool complete);
   // Places child on the sequence's timeline at start; false (and a log line) when it cannot.
   bool Nest(std::uint32_t sequence, std::uint32_t child, double start);
@@ -67,12 +67,11 @@ class TweenRunner final : public WorldService {
   void Free(std::uint32_t slot);
   void Compact();
   Node& At(std::uint32_t slot) { return _nodes[slot]; }
+  bool Live(std::uint32_t slot) const { return _nodes.IsLive(slot); }
 
   World* _world;
-  std::shared_ptr<TweenRunner*> _anchor;
-  std::deque<Node> _nodes;  // a deque: nodes stay put while callbacks add tweens
+  SlotPool<Node, TweenRunner> _nodes{*this};
   std::vector<std::uint32_t> _active;  // top-level tweens in the order they were made
-  std::vector<std::uint32_t> _free;
   std::size_t _activeCount = 0;
   bool _dirty = false;
   Subscription _phase;

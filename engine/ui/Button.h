@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/event/Event.h"
+#include "engine/event/EventSink.h"
 #include "engine/ui/IPointerClickHandler.h"
 #include "engine/ui/Selectable.h"
 
@@ -10,7 +11,7 @@ namespace engine {
 
 class Button : public Selectable, public IPointerClickHandler {
  public:
-  Event<>& OnClick() { return _onClick; }
+  EventSink<> OnClick() { return SinkOf(_onClick); }
 
   void OnPointerClick(const PointerEventData& data) override;
   void Submit() override;

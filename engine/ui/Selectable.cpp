@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/art/ArtCatalog.h"
+#include "engine/art/PictureBook.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/WidgetGroup.h"
@@ -89,7 +89,7 @@ void Selectable::ApplyLook(State state) {
                               : state == State::Disabled ? _looks.disabledSprite
                                                           : _restSprite;
   if (!sprite.empty() && sprite != target->sprite().name) {
-    Sprite next = ArtCatalog::Get(sprite);
+    Sprite next = PictureBook::Shared().Get(sprite);
     target->SetSprite(std::move(next));
   }
 }

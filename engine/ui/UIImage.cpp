@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/art/ArtCatalog.h"
+#include "engine/art/PictureBook.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SortingLayers.h"
 
@@ -12,7 +12,7 @@ UIImage::UIImage() : UIImage(Sprite("Shape/White")) {}
 
 UIImage::UIImage(Sprite sprite) : SpriteRenderer(std::move(sprite)) { SetSortingLayerID(SortingLayers::kUI); }
 
-UIImage::UIImage(std::string_view spriteName) : UIImage(ArtCatalog::Get(spriteName)) {}
+UIImage::UIImage(std::string_view spriteName) : UIImage(PictureBook::Shared().Get(spriteName)) {}
 
 void UIImage::SetSliced(float border, float textureBorder) {
   _type = Type::Sliced;

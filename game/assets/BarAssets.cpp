@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string>
 
-#include "engine/art/ArtCatalog.h"
+#include "game/art/ArtCatalog.h"
 
 namespace game {
 namespace {
@@ -17,13 +17,13 @@ constexpr int kWineOrder = 1;
 BarAssetConfig BarAssets::Build(std::string_view restaurantID) {
   const std::string restaurant(restaurantID);
   BarAssetConfig config;
-  config.profilePicture = engine::ArtCatalog::Get("Barman");
+  config.profilePicture = ArtCatalog::Get("Barman");
   for (int w = 0; w < BarAssetConfig::kWineCount; ++w) {
     const std::string number = std::to_string(w + 1);
     WineConfig& wine = config.wines[static_cast<std::size_t>(w)];
     wine.Name = "res_" + restaurant + "_wine" + number;
-    wine.Wine = FoodTemplate("wine" + number, engine::ArtCatalog::Get("Wine/" + number), std::string(kLayer), kWineOrder);
-    wine.Dish = DishTemplate("Glass", engine::ArtCatalog::Get("Dish/Glass"), std::string(kLayer), kGlassOrder);
+    wine.Wine = FoodTemplate("wine" + number, ArtCatalog::Get("Wine/" + number), std::string(kLayer), kWineOrder);
+    wine.Dish = DishTemplate("Glass", ArtCatalog::Get("Dish/Glass"), std::string(kLayer), kGlassOrder);
   }
   return config;
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/art/ArtCatalog.h"
+#include "game/art/ArtCatalog.h"
 
 namespace game {
 namespace {
@@ -48,7 +48,7 @@ constexpr engine::Vec2 kPotSize{0.56f, 0.56f};
 constexpr engine::Vec2 kIngredientSize{0.26f, 0.26f};
 
 engine::Sprite Picture(const std::string& name, engine::Vec2 size) {
-  engine::Sprite sprite = engine::ArtCatalog::Get(name);
+  engine::Sprite sprite = ArtCatalog::Get(name);
   sprite.size = size;
   return sprite;
 }
@@ -62,7 +62,7 @@ FoodTemplate Food(const std::string& sprite, engine::Vec2 size) {
 constexpr float kPlateScale = 0.7f;
 
 DishTemplate Plate(const std::string& sprite) {
-  engine::Sprite picture = engine::ArtCatalog::Get(sprite);
+  engine::Sprite picture = ArtCatalog::Get(sprite);
   picture.size = picture.size * kPlateScale;
   return DishTemplate("Dish", picture, std::string(kLayer), kPlateOrder);
 }
@@ -71,7 +71,7 @@ struct Chef {
   std::string restaurant;
   int number;  // 1 to 3
 
-  std::string CatalogDish(int menu, int foodType) const { return engine::ArtCatalog::Dish(restaurant, menu, foodType); }
+  std::string CatalogDish(int menu, int foodType) const { return ArtCatalog::Dish(restaurant, menu, foodType); }
 
   std::vector<std::string> DishNames() const {
     std::vector<std::string> names;
@@ -124,7 +124,7 @@ CookHearthAssetConfig ChefAssets::Build(std::string_view restaurantID, int chefI
   const Chef chef{std::string(restaurantID), chefIndex + 1};
   CookHearthAssetConfig config;
   config.servingType = ServingTypeOf(chefIndex);
-  config.profilePicture = engine::ArtCatalog::Get(engine::ArtCatalog::Chef(chefIndex));
+  config.profilePicture = ArtCatalog::Get(ArtCatalog::Chef(chefIndex));
   switch (config.servingType) {
     case ServingType::Chinese: FillChinese(config, chef); break;
     case ServingType::HotPot: FillHotPot(config, chef); break;

@@ -1,7 +1,7 @@
 // The chefs' authored assets, all in one place: per restaurant, chef 1 cooks Chinese dishes,
 // chef 2 hot pots and chef 3 desserts (as the dish names of the text tables say). Dish names
 // are the text keys "res_<restaurant>_chef<n>_food<t>"; every picture is a sprite of the
-// art catalogue (engine::ArtCatalog):
+// art catalogue (ArtCatalog):
 //   the portrait           "Chef/<index>"
 //   the empty plate        "Dish/Plate" (Chinese), "Dish/HotPot" (the pot's vessel), "Dish/Board" (desserts)
 //   a Chinese dish         the cuisine's main dish of that food type, as the main item and the sides

@@ -4,7 +4,6 @@
 
 #include "engine/ai/NavAgent.h"
 #include "engine/anim/Animator.h"
-#include "engine/art/ArtCatalog.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/CircleCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
@@ -14,6 +13,7 @@
 #include "game/ClientPop.h"
 #include "game/KeepRotation.h"
 #include "game/Money.h"
+#include "game/art/ArtCatalog.h"
 
 namespace game {
 namespace {
@@ -40,7 +40,7 @@ constexpr engine::Color kLabelOutline{0.25f, 0.15f, 0.0f, 1};
 
 engine::SpriteRenderer& AddSprite(engine::GameObject& object, std::string_view name, std::string_view layer,
                                   int order) {
-  auto& sprite = object.AddComponent<engine::SpriteRenderer>(engine::ArtCatalog::Get(name));
+  auto& sprite = object.AddComponent<engine::SpriteRenderer>(ArtCatalog::Get(name));
   sprite.SetSortingLayerName(layer);
   sprite.SetSortingOrder(order);
   return sprite;
@@ -55,8 +55,8 @@ void BuildPop(engine::GameObject& figure, Client& client) {
   pop.transform().SetLocalPosition(engine::Vec3(ClientTemplates::kPopOffset));
   engine::SpriteRenderer& picture = AddSprite(pop.AddChild("bubble"), "Bubble/Happy", kPopLayer, kPopOrder);
   ClientPop& bubble = pop.AddComponent<ClientPop>();
-  bubble.happy = engine::ArtCatalog::Get("Bubble/Happy");
-  bubble.angry = engine::ArtCatalog::Get("Bubble/Angry");
+  bubble.happy = ArtCatalog::Get("Bubble/Happy");
+  bubble.angry = ArtCatalog::Get("Bubble/Angry");
   bubble.childRender = &picture;
   client.clientPop = &bubble;
 }
@@ -64,7 +64,7 @@ void BuildPop(engine::GameObject& figure, Client& client) {
 // The customer finds its figure when it is made, so the figure comes first.
 void BuildClient(engine::GameObject& root, const ClientTemplates::Look& look) {
   engine::GameObject& figure = root.AddChild(Client::kRenderName);
-  AddSprite(figure, engine::ArtCatalog::Customer(look.figure), kFigureLayer, 0);
+  AddSprite(figure, ArtCatalog::Customer(look.figure), kFigureLayer, 0);
   root.AddComponent<engine::Animator>().SetFigure(&figure);
   root.AddComponent<engine::NavAgent>();
   Client& client = root.AddComponent<Client>();

@@ -10,12 +10,6 @@
 
 namespace game {
 
-const std::vector<std::string_view>& MenuScene::RestaurantIDs() {
-  static const std::vector<std::string_view> ids = {"american", "italian", "chinese", "japanese",
-                                                    "korean",   "thai",    "english", "egyptian"};
-  return ids;
-}
-
 GameController& MenuScene::Build(engine::World& world) {
   ClientTemplates::Register(world.prefabs());
   std::vector<engine::Ref<Restaurant>> restaurants;

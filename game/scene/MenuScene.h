@@ -2,8 +2,10 @@
 // game controller made right after them so it restores them before anything reads them.
 #pragma once
 
+#include <span>
 #include <string_view>
-#include <vector>
+
+#include "game/scene/RestaurantLayout.h"
 
 namespace engine {
 class World;
@@ -17,8 +19,8 @@ class MenuScene {
  public:
   static constexpr std::string_view kName = "Menu";
 
-  // The restaurants in buying order; each is also an ID of the game configuration.
-  static const std::vector<std::string_view>& RestaurantIDs();
+  // The restaurants in buying order (RestaurantLayout::kRestaurantIDs).
+  static std::span<const std::string_view> RestaurantIDs() { return RestaurantLayout::kRestaurantIDs; }
 
   // Registers the templates and builds the game half of the scene; returns its controller.
   static GameController& Build(engine::World& world);

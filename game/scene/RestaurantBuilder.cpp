@@ -5,12 +5,12 @@
 #include "engine/ai/NavAgent.h"
 #include "engine/ai/NavArea.h"
 #include "engine/anim/Animator.h"
-#include "engine/art/ArtCatalog.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
+#include "game/art/ArtCatalog.h"
 #include "game/assets/BarAssets.h"
 #include "game/assets/ChefAssets.h"
 #include "game/assets/ClientTemplates.h"
@@ -38,7 +38,7 @@ GameObject& Place(GameObject& parent, std::string name, Vec2 at, float rotation 
 }
 
 engine::SpriteRenderer& Draw(GameObject& object, std::string_view picture, int order) {
-  auto& sprite = object.AddComponent<engine::SpriteRenderer>(engine::ArtCatalog::Get(picture));
+  auto& sprite = object.AddComponent<engine::SpriteRenderer>(ArtCatalog::Get(picture));
   sprite.SetSortingOrder(order);
   return sprite;
 }
@@ -64,7 +64,7 @@ void BuildKitchen(GameObject& root, std::string_view id, Restaurant& restaurant)
     hearth.config = ChefAssets::Build(id, i);
     GameObject& open = Place(object, "Open", {}, 0);
     Draw(Place(open, "Stove", {}, 180), "Kitchen/Hearth", kFurnitureOrder);
-    hearth.animator = &Figure(open, "Chef", engine::ArtCatalog::Chef(i), {0, -Layout::kChefBehindHearth}, 0, "Cook");
+    hearth.animator = &Figure(open, "Chef", ArtCatalog::Chef(i), {0, -Layout::kChefBehindHearth}, 0, "Cook");
     GameObject& locked = Place(object, "Locked", {}, 180);
     Draw(locked, "Kitchen/HearthLocked", kFurnitureOrder);
     Draw(Place(locked, "Lock", {0, 0.2f}), "UI/Lock", kMarkerOrder);
@@ -145,7 +145,7 @@ void BuildFloor(GameObject& root) {
   map.SetAgentRadius(Layout::kAgentRadius);
   const Vec2 counterSize{Layout::kCounterHalfExtent * 2, Layout::kCounterHalfExtent * 2};
   map.AddObstacle(engine::Rect::FromCenter(Layout::kCounter, counterSize));
-  map.AddObstacle(engine::Rect::FromCenter(Layout::kBarCounter, {1.4f, 4.2f}));
+  map.AddObstacle(engine::Rect::FromCenter(Layout::kBarCounter, Layout::kBarCounterSize));
   for (const Vec2 table : Layout::kTables) map.AddObstacle(engine::Rect::FromCenter(table, Layout::kTableSize));
 }
 
@@ -173,8 +173,8 @@ Restaurant& RestaurantBuilder::Build(engine::World& world, std::string_view rest
   auto& restaurant = root.AddComponent<Restaurant>();
   restaurant.ID = std::string(restaurantID);
   restaurant.name = NameKey(restaurantID);
-  restaurant.icon = engine::ArtCatalog::Get(engine::ArtCatalog::Emblem(restaurantID));
-  restaurant.bgRender = &Draw(Place(root, "Room", {}), engine::ArtCatalog::Room(restaurantID), kRoomOrder);
+  restaurant.icon = ArtCatalog::Get(ArtCatalog::Emblem(restaurantID));
+  restaurant.bgRender = &Draw(Place(root, "Room", {}), ArtCatalog::Room(restaurantID), kRoomOrder);
   BuildFloor(root);
   BuildKitchen(root, restaurantID, restaurant);
   BuildCounter(root, restaurant);

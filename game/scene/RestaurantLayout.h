@@ -1,7 +1,9 @@
 // Where everything stands in a restaurant, in the room's own coordinates (origin at the
-// room's centre, y up). One layout serves all restaurants; their looks come from the theme.
+// room's centre, y up), and which restaurants the chain has. One layout serves all
+// restaurants and their art; their looks come from the theme.
 //
 //   y  9.6 ┌──────────── back wall ────────────┐
+//      8.0 │─────────── foot of the wall ────────│
 //      6.0 │  hearth 0     hearth 1     hearth 2 │  kitchen (no walking above y 4.6)
 //      1.8 │      (counter)            ║bar║     │
 //     -3.0 │   [table 0]          [table 1]      │
@@ -10,6 +12,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 #include "engine/math/Rect.h"
 #include "engine/math/Vec2.h"
@@ -17,8 +20,15 @@
 namespace game {
 
 struct RestaurantLayout {
+  // The chain in buying order, stacked down the world; each is an ID of the game
+  // configuration and a cuisine of the art (tools/config reads this list too).
+  static constexpr std::array<std::string_view, 8> kRestaurantIDs{
+      {"american", "italian", "chinese", "japanese", "korean", "thai", "english", "egyptian"}};
+
   static constexpr float kWidth = 10.8f;
   static constexpr float kHeight = 19.2f;
+  static constexpr float kBackWallY = 8.0f;  // the foot of the back wall
+  static constexpr float kKitchenY = 4.6f;   // the kitchen floor begins here; no customer walks above it
 
   // The kitchen: each hearth faces the counter; its chef stands behind it.
   static constexpr std::array<engine::Vec2, 3> kHearths{{{-3.2f, 6.0f}, {0.0f, 6.0f}, {3.2f, 6.0f}}};
@@ -32,6 +42,7 @@ struct RestaurantLayout {
 
   // The bar: its counter, the shelf behind, the barman and three places for glasses.
   static constexpr engine::Vec2 kBarCounter{3.7f, 1.6f};
+  static constexpr engine::Vec2 kBarCounterSize{1.4f, 4.2f};
   static constexpr engine::Vec2 kBarShelf{4.95f, 1.6f};
   static constexpr engine::Vec2 kBarman{4.4f, 2.2f};
   static constexpr std::array<engine::Vec2, 3> kBarPlaces{{{3.7f, 0.4f}, {3.7f, 1.4f}, {3.7f, 2.4f}}};
@@ -50,7 +61,7 @@ struct RestaurantLayout {
 
   // The walkable floor, and what blocks it.
   static constexpr float kAgentRadius = 0.25f;
-  static constexpr engine::Rect kFloor{-5.3f, -9.6f, 10.6f, 14.2f};  // x, y, width, height: up to y 4.6
+  static constexpr engine::Rect kFloor{-5.3f, -kHeight / 2, 10.6f, kKitchenY + kHeight / 2};  // x, y, width, height
 
   // The local position of seat i (0 to 7) relative to its table.
   static constexpr engine::Vec2 SeatOffset(int i) {

@@ -1,8 +1,8 @@
 #include "game/tasks/WaitFood.h"
 
+#include "engine/core/TimeMode.h"
 #include "engine/core/World.h"
 #include "engine/rx/Streams.h"
-#include "engine/time/TimeMode.h"
 #include "game/ClientState.h"
 
 namespace game {

@@ -6,7 +6,8 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/art/ArtCatalog.h"
+#include "game/art/ArtCatalog.h"
+#include "game/scene/RestaurantLayout.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -53,7 +54,7 @@ GameObject* AdNetwork::Layer() {
 }
 
 std::string AdNetwork::NextCuisine() {
-  const auto cuisines = ArtCatalog::Cuisines();
+  const auto& cuisines = game::RestaurantLayout::kRestaurantIDs;
   return std::string(cuisines[_nextCuisine++ % cuisines.size()]);
 }
 
@@ -111,7 +112,7 @@ GameObject& AdNetwork::AdCard(GameObject& parent, std::string name, bool wide) {
   emblemRect.SetAnchorMin({0, 0});
   emblemRect.SetAnchorMax({wide ? 0.2f : 1.0f, wide ? 1.0f : 0.6f});
   emblemRect.SetOffsets({12, 12}, {-12, -12});
-  emblem.AddComponent<UIImage>(ArtCatalog::Emblem(cuisine)).SetRaycastTarget(false);
+  emblem.AddComponent<UIImage>(game::ArtCatalog::Emblem(cuisine)).SetRaycastTarget(false);
   GameObject& text = card.AddChild("Text");
   auto& textRect = text.AddComponent<RectTransform>();
   textRect.SetAnchorMin({wide ? 0.22f : 0.0f, wide ? 0.0f : 0.6f});

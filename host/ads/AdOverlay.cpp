@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/art/ArtCatalog.h"
+#include "game/art/ArtCatalog.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/time/RealTime.h"
@@ -51,11 +51,11 @@ AdOverlay& AdOverlay::Open(GameObject& parent, Kind kind, double seconds, std::s
   auto& face = card.AddComponent<UIImage>("UI/Panel");
   face.SetSliced(40);
   face.SetColor({0.98f, 0.93f, 0.82f, 1});
-  const std::string room = ArtCatalog::Room(cuisine);
+  const std::string room = game::ArtCatalog::Room(cuisine);
   GameObject& picture = Placed(card, "Picture", {0.5f, 1}, {0, -360}, {880, 620}).gameObject();
   picture.AddComponent<UIImage>(room).SetRaycastTarget(false);
   GameObject& emblem = Placed(card, "Emblem", {0.5f, 1}, {0, -720}, {240, 240}).gameObject();
-  emblem.AddComponent<UIImage>(ArtCatalog::Emblem(cuisine)).SetRaycastTarget(false);
+  emblem.AddComponent<UIImage>(game::ArtCatalog::Emblem(cuisine)).SetRaycastTarget(false);
   Caption(card, "Title", Title(cuisine), 84, {0, cardHeight / 2 - 920}, {900, 120}).SetColor({0.35f, 0.23f, 0.13f, 1});
   Caption(card, "Slogan", kind == Kind::Video ? "Open it in your chain today!" : "Now serving, just down the street",
           50, {0, cardHeight / 2 - 1040}, {880, 90})
@@ -65,7 +65,7 @@ AdOverlay& AdOverlay::Open(GameObject& parent, Kind kind, double seconds, std::s
     GameObject& food = Placed(card, "Dish" + std::to_string(dish), {0.5f, 0}, {-260.0f + 260.0f * static_cast<float>(dish), 170},
                               {200, 200})
                            .gameObject();
-    food.AddComponent<UIImage>(ArtCatalog::Dish(cuisine, dish, dish)).SetRaycastTarget(false);
+    food.AddComponent<UIImage>(game::ArtCatalog::Dish(cuisine, dish, dish)).SetRaycastTarget(false);
   }
 
   auto& overlay = root.AddComponent<AdOverlay>();

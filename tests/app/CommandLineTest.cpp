@@ -47,6 +47,10 @@ TEST(CommandLineTest, RefusesBadArgumentsWithAReason) {
       {{"--seconds", "1e9"}, "not '1e9'"},
       {{"--seconds="}, "not ''"},
       {{"--headless=yes"}, "--headless takes no value"},
+      {{"--seed", "-1"}, "not '-1'"},
+      {{"--seed", "7x"}, "not '7x'"},
+      {{"--seed="}, "not ''"},
+      {{"--quiet=1"}, "--quiet takes no value"},
   };
   for (const auto& [args, reason] : cases) {
     SCOPED_TRACE(testing::PrintToString(args));
@@ -59,8 +63,9 @@ TEST(CommandLineTest, RefusesBadArgumentsWithAReason) {
 TEST(CommandLineTest, UsageListsEveryOption) {
   const std::string usage = CommandLine::Usage();
   for (const char* option : {"--headless", "--seconds N", "--view ID", "--lang LANG", "--data-dir DIR",
-                             "--assets DIR", "--screenshot FILE", "--bench-frames N", "--demo", "--gallery", "--help",
-                             "--archive-dir DIR", "--tv", "--fast-ads", "--try-ads"})
+                             "--assets DIR", "--screenshot FILE", "--bench-frames N", "--gallery", "--help",
+                             "--archive-dir DIR", "--window", "--quiet", "--skip-tutorial", "--max-out", "--seed N",
+                             "--tv", "--fast-ads", "--try-ads"})
     EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 
@@ -79,17 +84,30 @@ TEST(CommandLineTest, ReadsTheGameOptions) {
   EXPECT_EQ(CommandLine::Parse({}).assets(), "");
   EXPECT_EQ(line.services(), "http://127.0.0.1:8765");
   EXPECT_FALSE(line.secondsGiven());
-  EXPECT_FALSE(line.demo());
   EXPECT_FALSE(line.tv() || line.fastAds() || line.tryAds());
   const CommandLine ads = CommandLine::Parse({"--tv", "--fast-ads", "--try-ads"});
   EXPECT_TRUE(ads.tv() && ads.fastAds() && ads.tryAds());
   EXPECT_FALSE(CommandLine::Parse({"--tv=yes"}).ok());
   EXPECT_FALSE(line.gallery());
   EXPECT_TRUE(CommandLine::Parse({"--gallery"}).gallery());
+  EXPECT_FALSE(line.skipTutorial());
+  EXPECT_FALSE(line.seedGiven());
   for (const std::vector<std::string_view>& bad : std::vector<std::vector<std::string_view>>{
            {"--bench-frames", "0"}, {"--bench-frames", "many"}, {"--screenshot="}, {"--data-dir="}, {"--archive-dir="},
            {"--assets="}, {"--assets"}, {"--services", "127.0.0.1:8765"}, {"--services", "file:///etc/passwd"}})
     EXPECT_FALSE(CommandLine::Parse(bad).ok()) << bad[0];
+}
+
+TEST(CommandLineTest, ReadsTheRunSwitches) {
+  const CommandLine line =
+      CommandLine::Parse({"--window", "--quiet", "--skip-tutorial", "--max-out", "--seed", "18446744073709551615"});
+  ASSERT_TRUE(line.ok()) << line.error();
+  EXPECT_TRUE(line.window());
+  EXPECT_TRUE(line.quiet());
+  EXPECT_TRUE(line.skipTutorial());
+  EXPECT_TRUE(line.maxOut());
+  EXPECT_TRUE(line.seedGiven());
+  EXPECT_EQ(line.seed(), 18446744073709551615u);
 }
 
 TEST(CommandLineTest, ParsesArgvAfterTheProgramName) {

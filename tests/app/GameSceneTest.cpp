@@ -6,20 +6,22 @@
 #include "app/CommandLine.h"
 #include "app/GameSession.h"
 #include "engine/core/GameObject.h"
+#include "engine/display/Graphics.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Graphics.h"
 #include "engine/render/GlyphCache.h"
 #include "engine/render/Image.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/TextureAtlas.h"
 #include "engine/time/FixedStepDriver.h"
 #include "game/GameController.h"
+#include "game/art/ArtCatalog.h"
 #include "game/scene/RestaurantLayout.h"
 #include "support/ScopedPreferenceStore.h"
 
 namespace app {
 namespace {
 
+using game::ArtCatalog;
 using game::RestaurantLayout;
 
 TEST(GameSessionTest, AHeadlessMinuteServesMealsAndReportsThem) {
@@ -53,6 +55,7 @@ TEST(GameSceneTest, TheScreenshotShowsTheCounterAndTheChefWhereTheLayoutPutsThem
   engine::World& world = session.world();
   engine::GraphicsOptions options;
   options.headless = true;
+  options.art = &ArtCatalog::Book();
   options.artOnly = {"Room/american", "Kitchen/", "Chef/", "Counter/", "Bar/", "Furniture/", "Customer/", "Dish/"};
   engine::Graphics graphics(world, options);
   world.CreateObject("Main Camera").AddComponent<engine::Camera>();

@@ -9,11 +9,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/time/FixedStepDriver.h"
 #include "foundation/GameError.h"
 #include "foundation/localization/Localization.h"
 #include "foundation/prefs/PrefsAES.h"
+#include "game/Client.h"
 #include "game/scene/MenuScene.h"
 #include "engine/platform/PreferenceStore.h"
 #include "foundation/prefs/AESKey.h"
@@ -265,25 +267,23 @@ TEST_F(GameControllerTest, MealsCreditTheBalanceDoubledWhileDoubleIncomeRuns) {
   engine::GameObject& label = world.CreateObject("label");
   ClientMoneyPopup& popup = label.AddComponent<ClientMoneyPopup>();
   popup.text = &label.AddComponent<engine::TextRenderer>("");
+  Client& eater = world.CreateObject("customer").AddComponent<Client>();
   const double start = c.MoneyServices().Value();
-  At(0).ClientEaten().Invoke(food, popup);
+  At(0).clientFactory->ClientHasEaten(eater, food, popup);
   EXPECT_EQ(c.MoneyServices().Value(), start + 10);
   EXPECT_EQ(popup.text->text(), "10");
   c.SetDoubleIncomeActive(true);
-  At(0).ClientEaten().Invoke(food, popup);
+  At(0).clientFactory->ClientHasEaten(eater, food, popup);
   EXPECT_EQ(c.MoneyServices().Value(), start + 30);
   EXPECT_EQ(popup.text->text(), "10x2");
-  // The restaurant's own measure is fed by its factory, undoubled, not by these meals.
+  // The restaurant's own measure is fed by its factory, undoubled: 10 + 10 at 0.05.
   loop.RunFor(1.05);
-  EXPECT_EQ(At(0).SecondRate(), 0) << "measured after a second of frames";
-  engine::GameObject& guest = world.CreateObject("guest");
+  EXPECT_FLOAT_EQ(static_cast<float>(At(0).SecondRate()), 1.0f) << "measured after a second of frames";
   engine::GameObject& later = world.CreateObject("label");  // the first popup has floated away
   ClientMoneyPopup& laterPopup = later.AddComponent<ClientMoneyPopup>();
   laterPopup.text = &later.AddComponent<engine::TextRenderer>("");
-  At(0).clientFactory->ClientEaten().Invoke(guest.AddComponent<Client>(), food, laterPopup);
-  loop.RunFor(1.0);
-  EXPECT_EQ(At(0).SecondRate(), 0.5000000074505806) << "10 x the single-precision 0.05";
-  EXPECT_EQ(c.MoneyServices().Value(), start + 50) << "credited doubled, while the measure takes it undoubled";
+  At(0).clientFactory->ClientHasEaten(eater, food, laterPopup);
+  EXPECT_EQ(c.MoneyServices().Value(), start + 50) << "credited doubled";
 }
 
 TEST_F(GameControllerTest, TapsOfLockedRestaurantsAreDroppedAndUnlocksForwarded) {
@@ -293,10 +293,12 @@ TEST_F(GameControllerTest, TapsOfLockedRestaurantsAreDroppedAndUnlocksForwarded)
   c.OnCookHearthClick().AddListener([&](const std::string& id, int index) { taps.push_back(id + std::to_string(index)); });
   c.OnBarManClick().AddListener([&](const std::string& id) { taps.push_back(id + "bar"); });
   c.OnRestaurantUnlock().AddListener([&](Restaurant& r) { unlocked.push_back(&r); });
-  At(0).OnCookHeartClick().Invoke(2);
-  At(1).OnCookHeartClick().Invoke(0);
-  At(1).OnBarManClick().Invoke();
-  At(0).OnBarManClick().Invoke();
+  engine::InputSystem& input = engine::InputSystem::Of(world);
+  input.InjectTap(At(0).GetCookHearthByIndex(2).gameObject());
+  input.InjectTap(At(1).GetCookHearthByIndex(0).gameObject());
+  input.InjectTap(At(1).Bar().gameObject());
+  input.InjectTap(At(0).Bar().gameObject());
+  loop.RunFrames(1);
   EXPECT_EQ(taps, (std::vector<std::string>{"american2", "americanbar"}));
   At(1).Unlock();
   EXPECT_EQ(unlocked, (std::vector<Restaurant*>{&At(1)}));

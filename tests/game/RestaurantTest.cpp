@@ -92,7 +92,7 @@ TEST_F(RestaurantTest, TheSecondRateIsASmoothedMeasureOfEachSecond) {
   ClientMoneyPopup& popup = label.AddComponent<ClientMoneyPopup>();
   loop.RunFrames(1);
   Client& eater = world.CreateObject("customer").AddComponent<Client>();
-  restaurant->clientFactory->ClientEaten().Invoke(eater, food, popup);
+  restaurant->clientFactory->ClientHasEaten(eater, food, popup);
   loop.RunFor(1.0);
   EXPECT_DOUBLE_EQ(restaurant->SecondRate(), 5.000000074505806);
   loop.RunFor(1.0);

@@ -1,5 +1,5 @@
 // Gives one test the interface texts of a language, loaded as the game loads them, and
-// unloads them and forgets the language afterwards.
+// unloads them and puts the language it found back afterwards.
 #pragma once
 
 #include "foundation/localization/Localization.h"
@@ -10,16 +10,19 @@ namespace test {
 
 class ScopedLanguage {
  public:
-  explicit ScopedLanguage(foundation::LanguageEnum language) {
+  explicit ScopedLanguage(foundation::LanguageEnum language) : _previous(foundation::Localization::Language()) {
     foundation::Localization::Init(language);
     foundation::LString::Load_ScriptText();
   }
   ~ScopedLanguage() {
     foundation::LocalizedDict::Ins().UnLoad();
-    foundation::Localization::SetLanguage(foundation::LanguageEnum::unkonwn);
+    foundation::Localization::SetLanguage(_previous);
   }
   ScopedLanguage(const ScopedLanguage&) = delete;
   ScopedLanguage& operator=(const ScopedLanguage&) = delete;
+
+ private:
+  foundation::LanguageEnum _previous;
 };
 
 }  // namespace test

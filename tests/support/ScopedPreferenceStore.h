@@ -2,6 +2,7 @@
 // the previous one back afterwards.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 
 #include "engine/platform/PreferenceStore.h"
@@ -19,6 +20,8 @@ class ScopedPreferenceStore {
   ScopedPreferenceStore& operator=(const ScopedPreferenceStore&) = delete;
 
   engine::PreferenceStore& Store() { return engine::PreferenceStore::Shared(); }
+  // The store's file (written out when the store closes or is reopened).
+  std::filesystem::path File() const { return _dir / "prefs.dat"; }
   // Closes the store (writing it) and opens it again from its file.
   void Reopen() {
     engine::PreferenceStore::ReplaceShared(nullptr);

@@ -1,4 +1,5 @@
-// Test entry point: a quiet log, a fixed random seed, and a private data directory.
+// Test entry point: a quiet log, a fixed random seed, a private data directory, and the
+// engine's process-wide state given back after every test (support/EngineStateGuard.h).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -8,9 +9,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "support/EngineStateGuard.h"
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
+  testing::UnitTest::GetInstance()->listeners().Append(new test::EngineStateGuard);
   engine::Log::SetConsole(std::getenv("BISTRO_TEST_LOG") != nullptr);
   engine::Random::Seed(12345);
   const auto dataDir = std::filesystem::temp_directory_path() /

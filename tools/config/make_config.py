@@ -9,8 +9,11 @@ five levels, three wines). Run it from anywhere; it rewrites the file in place.
 import json
 import math
 import pathlib
+import re
 
-RESTAURANTS = ["american", "italian", "chinese", "japanese", "korean", "thai", "english", "egyptian"]
+# The one list of restaurants lives with the game's layout; read it from there.
+LAYOUT = pathlib.Path(__file__).resolve().parents[2] / "game" / "scene" / "RestaurantLayout.h"
+RESTAURANTS = re.findall(r'"(\w+)"', re.search(r"kRestaurantIDs\{\s*\{(.*?)\}\s*\}", LAYOUT.read_text(), re.S).group(1))
 RESTAURANT_SCALE = 12.0          # each restaurant earns and costs this much more than the one before
 SPEED_LEVELS = 10                # normal levels 1..10; boosted rows 11..20
 SEAT_NUMBERS = range(4, 33)      # purchase numbers of the seats that can be bought

@@ -1,6 +1,6 @@
 #include "ui/widgets/BaseButton.h"
 
-#include "engine/art/ArtCatalog.h"
+#include "game/art/ArtCatalog.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIImage.h"
@@ -18,7 +18,7 @@ void BaseButton::SetInteractable(bool value) {
   if (Button* b = button()) b->SetInteractable(value);
   auto swap = [&](UIImage* image, const std::string& active, const std::string& inactive) {
     const std::string& name = value ? active : inactive;
-    if (image && !name.empty()) image->SetSprite(ArtCatalog::Get(name));
+    if (image && !name.empty()) image->SetSprite(game::ArtCatalog::Get(name));
   };
   swap(buttonImage.get(), activeSprite, inactiveSprite);
   swap(buttonImage2.get(), activeSprite2, inactiveSprite2);

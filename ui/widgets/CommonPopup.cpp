@@ -1,6 +1,6 @@
 #include "ui/widgets/CommonPopup.h"
 
-#include "engine/art/ArtCatalog.h"
+#include "game/art/ArtCatalog.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
@@ -48,7 +48,7 @@ void CommonPopup::Build(GameObject& root) {
   closeRect.SetAnchorMin({1, 1});
   closeRect.SetAnchorMax({1, 1});
   closeRect.SetAnchoredPosition({-24, -24});
-  close.gameObject().GetComponent<UIImage>()->SetSprite(ArtCatalog::Get("UI/Close"));
+  close.gameObject().GetComponent<UIImage>()->SetSprite(game::ArtCatalog::Get("UI/Close"));
   close.gameObject().GetComponent<UIImage>()->SetSlice(0, 0);
   close.gameObject().AddComponent<MenuBackBtn>();
 

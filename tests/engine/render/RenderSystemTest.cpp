@@ -34,7 +34,6 @@ class RenderSystemTest : public ::testing::Test {
     auto& cam = world.CreateObject("Main Camera").AddComponent<Camera>();
     cam.SetBackgroundColor(kBack.ToColor());
   }
-  ~RenderSystemTest() override { Screen::Reset(); }
 
   SpriteRenderer& Square(const char* picture, Vec2 at, const char* layer = "Default", int order = 0,
                          GameObject* parent = nullptr) {

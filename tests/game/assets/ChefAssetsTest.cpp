@@ -8,7 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/art/ArtCatalog.h"
 #include "engine/core/World.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
@@ -16,6 +15,7 @@
 #include "game/Dish.h"
 #include "game/Food.h"
 #include "game/PlateComposer.h"
+#include "game/art/ArtCatalog.h"
 
 namespace game {
 namespace {
@@ -57,9 +57,9 @@ TEST(ChefAssetsTest, EveryChefOfEveryRestaurantIsCompletelyAuthored) {
       SCOPED_TRACE(testing::Message() << restaurant << " chef " << chef + 1);
       const CookHearthAssetConfig config = ChefAssets::Build(restaurant, chef);
       EXPECT_EQ(config.servingType, ChefAssets::ServingTypeOf(chef));
-      EXPECT_TRUE(engine::ArtCatalog::Has(config.profilePicture.name)) << config.profilePicture.name;
+      EXPECT_TRUE(ArtCatalog::Has(config.profilePicture.name)) << config.profilePicture.name;
       EXPECT_TRUE(config.dishTemplate.valid());
-      EXPECT_TRUE(engine::ArtCatalog::Has(config.dishTemplate.sprite().name)) << config.dishTemplate.sprite().name;
+      EXPECT_TRUE(ArtCatalog::Has(config.dishTemplate.sprite().name)) << config.dishTemplate.sprite().name;
       ASSERT_EQ(NamesOf(config).size(), 4u);
       for (int t = 0; t < 4; ++t) {
         const std::string& key = NamesOf(config)[static_cast<std::size_t>(t)];
@@ -69,7 +69,7 @@ TEST(ChefAssetsTest, EveryChefOfEveryRestaurantIsCompletelyAuthored) {
       }
       for (const FoodTemplate& food : FoodsOf(config)) {
         EXPECT_TRUE(food.valid());
-        EXPECT_TRUE(engine::ArtCatalog::Has(food.sprite().name)) << food.sprite().name;
+        EXPECT_TRUE(ArtCatalog::Has(food.sprite().name)) << food.sprite().name;
       }
       std::set<std::string> icons;
       for (int t = 0; t < 4; ++t) icons.insert(config.GetIconByTypeAndFoodType(static_cast<FoodType>(t)).name);

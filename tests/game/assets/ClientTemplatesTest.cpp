@@ -7,7 +7,6 @@
 
 #include "engine/ai/NavAgent.h"
 #include "engine/anim/Animator.h"
-#include "engine/art/ArtCatalog.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/CircleCollider2D.h"
@@ -16,6 +15,7 @@
 #include "game/ClientMoneyPopup.h"
 #include "game/ClientPop.h"
 #include "game/Money.h"
+#include "game/art/ArtCatalog.h"
 
 namespace game {
 namespace {
@@ -49,8 +49,8 @@ TEST_F(ClientTemplatesTest, EveryLookIsACustomerWithItsFigureBubbleAndCounts) {
     ASSERT_NE(figure, nullptr);
     auto* sprite = figure->GetComponent<engine::SpriteRenderer>();
     ASSERT_NE(sprite, nullptr);
-    EXPECT_EQ(sprite->sprite().name, engine::ArtCatalog::Customer(looks[i].figure));
-    EXPECT_TRUE(engine::ArtCatalog::Has(sprite->sprite().name));
+    EXPECT_EQ(sprite->sprite().name, ArtCatalog::Customer(looks[i].figure));
+    EXPECT_TRUE(ArtCatalog::Has(sprite->sprite().name));
     figures.insert(sprite->sprite().name);
     EXPECT_NE(client->gameObject().GetComponent<engine::Animator>(), nullptr);
     ASSERT_NE(client->Ai(), nullptr);

@@ -3,9 +3,10 @@
 #include <filesystem>
 #include <string>
 
+#include "game/art/ArtCatalog.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/render/Graphics.h"
+#include "engine/display/Graphics.h"
 #include "engine/render/GlyphCache.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/Screen.h"
@@ -43,6 +44,7 @@ TEST(GalleryTest, TheScreenshotShowsEveryWidgetAndTheDialogsOverThem) {
   engine::World world;
   engine::GraphicsOptions options;
   options.headless = true;
+  options.art = &game::ArtCatalog::Book();
   options.artOnly = {"UI/", "Shape/", "Money/"};
   options.pixelsPerUnit = 100;
   engine::Graphics graphics(world, options);

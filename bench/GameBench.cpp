@@ -1,0 +1,151 @@
+// The whole game, headless, as `bistro --headless` runs it.
+//   BM_GameFrame  one frame of all eight restaurants at their highest levels with every
+//                 chef, dish, wine and seat bought (the --max-out save) and the seats held
+//                 (256 customers at best); per_customer is the frame over the customers
+//                 present; allocating_frames is the share of frames that allocate at all,
+//                 quiet_frames the share in which nothing is made or destroyed (no
+//                 customer comes, nothing is cooked, poured or eaten) and allocating_quiet
+//                 the share of those quiet frames that allocate (the goal: none).
+//   BM_Startup    from the command line to the first frame drawn headless: settling the
+//                 data directory, assets and language, building the scene, one frame.
+//                 Pictures and text tables already cached by an earlier iteration make
+//                 later ones cheaper than a fresh process; `farm-bench -- bistro
+//                 --headless --seconds 0 --quiet` times the whole process instead.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "AllocationCounter.h"
+#include "app/CommandLine.h"
+#include "app/GameSession.h"
+#include "app/Startup.h"
+#include "engine/core/Log.h"
+#include "engine/platform/PreferenceStore.h"
+#include "game/ClientFactory.h"
+#include "game/GameController.h"
+#include "game/Restaurant.h"
+#include "game/Seat.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kAllSeats = 8 * 32;
+
+// A data directory of its own for every run, so no player's save is touched.
+class BenchData {
+ public:
+  BenchData() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "bistro-bench-XXXXXX").string();
+    if (mkdtemp(pattern.data()) != nullptr) _path = pattern;
+  }
+  ~BenchData() {
+    engine::PreferenceStore::ReplaceShared(nullptr);
+    std::error_code ignored;
+    if (!_path.empty()) std::filesystem::remove_all(_path, ignored);
+  }
+  const std::string& path() const { return _path; }
+
+ private:
+  std::string _path;
+};
+
+app::CommandLine Options(const BenchData& data, std::vector<std::string_view> extra) {
+  std::vector<std::string_view> args = {"--headless", "--quiet", "--data-dir", data.path()};
+  args.insert(args.end(), extra.begin(), extra.end());
+  return app::CommandLine::Parse(args);
+}
+
+int HeldSeats(game::GameController& controller) {
+  int held = 0;
+  for (const auto& restaurant : controller.restaurants)
+    for (const auto& seat : restaurant->AllSeats()) held += seat->OwnClient() != nullptr ? 1 : 0;
+  return held;
+}
+
+void BM_GameFrame(benchmark::State& state) {
+  engine::Log::SetConsole(std::getenv("BENCH_LOG") != nullptr);
+  BenchData data;
+  const app::CommandLine options = Options(data, {"--max-out", "--seed", "2024"});
+  std::ostringstream out;
+  if (!app::Startup::Prepare(options, BISTRO_SOURCE_ASSETS)) {
+    state.SkipWithError("the game's assets were not found");
+    return;
+  }
+  app::GameSession session(options);
+  if (!session.Open(out)) {
+    state.SkipWithError(out.str().c_str());
+    return;
+  }
+  engine::World& world = session.world();
+  game::GameController& controller = session.controller();
+  // Customers come as fast as seats free up, so that the rooms stay full.
+  for (const auto& r : controller.restaurants) r->clientFactory->SetMakeClientSpeed(20);
+  for (int frame = 0; frame < 60 * 60 || (HeldSeats(controller) < kAllSeats && frame < 600 * 60); ++frame)
+    world.Step(kFrame);
+
+  std::uint64_t allocatingFrames = 0, quietFrames = 0, allocatingQuietFrames = 0;
+  std::uint64_t customers = 0;
+  std::uint64_t held = 0;
+  for (auto _ : state) {
+    const std::uint64_t start = bench::AllocationCount();
+    const std::size_t live = world.liveComponentCount();
+    const std::uint64_t made = world.componentsMade();
+    world.Step(kFrame);
+    const bool allocated = bench::AllocationCount() != start;
+    allocatingFrames += allocated ? 1 : 0;
+    state.PauseTiming();
+    // Quiet: nothing was made or destroyed (no customer came, nothing was cooked or eaten).
+    if (world.liveComponentCount() == live && world.componentsMade() == made) {
+      ++quietFrames;
+      allocatingQuietFrames += allocated ? 1 : 0;
+    }
+    held += static_cast<std::uint64_t>(HeldSeats(controller));
+    for (const auto& r : controller.restaurants) customers += r->clientFactory->ActiveClients().size();
+    state.ResumeTiming();
+  }
+  const auto frames = static_cast<double>(state.iterations());
+  state.counters["customers"] = static_cast<double>(customers) / frames;
+  state.counters["seats_held"] = static_cast<double>(held) / frames;
+  state.counters["allocating_frames"] = static_cast<double>(allocatingFrames) / frames;
+  state.counters["quiet_frames"] = static_cast<double>(quietFrames) / frames;
+  state.counters["allocating_quiet"] =
+      quietFrames > 0 ? static_cast<double>(allocatingQuietFrames) / static_cast<double>(quietFrames) : 0.0;
+  state.counters["per_customer"] = benchmark::Counter(static_cast<double>(customers) / frames,
+                                                      benchmark::Counter::kIsIterationInvariantRate |
+                                                          benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_GameFrame)->Unit(benchmark::kMicrosecond)->Iterations(6000);
+
+void BM_Startup(benchmark::State& state) {
+  engine::Log::SetConsole(std::getenv("BENCH_LOG") != nullptr);
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto data = std::make_unique<BenchData>();
+    const app::CommandLine options = Options(*data, {"--seconds", "0.0167"});
+    std::ostringstream out;
+    state.ResumeTiming();
+    if (!app::Startup::Prepare(options, BISTRO_SOURCE_ASSETS)) {
+      state.SkipWithError("the game's assets were not found");
+      return;
+    }
+    auto session = std::make_unique<app::GameSession>(options);
+    if (!session->Open(out)) {
+      state.SkipWithError(out.str().c_str());
+      return;
+    }
+    session->world().Step(kFrame);
+    state.PauseTiming();
+    session.reset();
+    data.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_Startup)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace

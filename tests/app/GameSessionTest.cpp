@@ -1,0 +1,120 @@
+#include "app/GameSession.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "client/Defines.h"
+#include "engine/platform/DataDirectory.h"
+#include "foundation/prefs/PrefsAES.h"
+#include "game/GameController.h"
+#include "game/Restaurant.h"
+#include "support/ScopedPreferenceStore.h"
+#include "support/ScratchDirectory.h"
+
+namespace app {
+namespace {
+
+std::string Bytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+struct Outcome {
+  std::string printed;
+  std::string store;
+};
+
+// One whole headless run on a fresh store and data directory (the service platform keeps
+// its waiting log entries there), then the store as it was written out.
+Outcome RunOnFreshStore(const std::vector<std::string_view>& args) {
+  test::ScopedPreferenceStore store;
+  const test::ScratchDirectory data;
+  const std::filesystem::path previousData = engine::DataDirectory::Path();
+  engine::DataDirectory::Set(data.Path());
+  std::ostringstream out;
+  {
+    GameSession session(CommandLine::Parse(args));
+    EXPECT_EQ(session.Run(out), 0) << out.str();
+  }
+  engine::DataDirectory::Set(previousData);
+  store.Reopen();
+  // The service platform's heartbeat is wall-clock time, its report line names the session,
+  // and the device ids are new per fresh store or stored by a process's first run: all left out.
+  store.Store().SetString("X_ALIVE", "");
+  store.Store().SetString("desktop_device_id", "");
+  foundation::PrefsAES::SetString(GameClient::Defines::SettingUDID, "");
+  store.Reopen();
+  std::string printed = out.str();
+  if (const std::size_t line = printed.find("  service platform: "); line != std::string::npos)
+    printed.erase(line, printed.find('\n', line) + 1 - line);
+  return {printed, Bytes(store.File())};
+}
+
+TEST(GameSessionTest, TwoRunsOfTheSameSeedAndSaveWriteTheSameStoreAndReport) {
+  const std::vector<std::string_view> args = {"--headless", "--seconds", "65", "--seed", "99", "--max-out"};
+  const Outcome first = RunOnFreshStore(args);
+  const Outcome second = RunOnFreshStore(args);
+  ASSERT_FALSE(first.store.empty());
+  EXPECT_EQ(first.printed, second.printed);
+  EXPECT_TRUE(first.store == second.store) << "the two stores differ: " << first.store.size() << " and " << second.store.size() << " bytes";
+  EXPECT_NE(first.printed.find("minute 1: balance"), std::string::npos) << first.printed;
+  EXPECT_NE(first.printed.find("egyptian: speed 10, seats 32 open"), std::string::npos) << first.printed;
+}
+
+TEST(GameSessionTest, QuietRunsPrintOnlyTheReport) {
+  const Outcome quiet = RunOnFreshStore({"--headless", "--seconds", "61", "--quiet"});
+  EXPECT_EQ(quiet.printed.find("minute"), std::string::npos) << quiet.printed;
+  EXPECT_EQ(quiet.printed.rfind("after 61.0 s of game time:", 0), 0u) << quiet.printed;
+}
+
+// Without a display the game does not open an invisible window that never closes: it runs
+// headless for the default ten seconds and says so.
+TEST(GameSessionTest, WithoutADisplayItRunsHeadlessForTenSecondsAndSaysSo) {
+  const char* names[] = {"DISPLAY", "WAYLAND_DISPLAY"};
+  std::vector<std::pair<std::string, std::string>> saved;
+  for (const char* name : names)
+    if (const char* value = std::getenv(name)) saved.emplace_back(name, value);
+  for (const char* name : names) unsetenv(name);
+  const Outcome run = RunOnFreshStore({});
+  for (const auto& [name, value] : saved) setenv(name.c_str(), value.c_str(), 1);
+  EXPECT_EQ(run.printed.rfind("bistro: no display found; running headless", 0), 0u) << run.printed;
+  EXPECT_NE(run.printed.find("after 10.0 s of game time:"), std::string::npos) << run.printed;
+}
+
+// Until the tutorial exists, --skip-tutorial is what lets a second run restore the first.
+TEST(GameSessionTest, ProgressSurvivesTwoRunsWithSkipTutorial) {
+  test::ScopedPreferenceStore store;
+  std::ostringstream out;
+  double balance = 0;
+  {
+    GameSession first(CommandLine::Parse({"--headless", "--seconds", "5", "--skip-tutorial"}));
+    first.controller().restaurants[0]->SetSpeedLevel(4);
+    first.controller().restaurants[1]->Unlock();
+    ASSERT_EQ(first.Run(out), 0);
+    balance = first.controller().MoneyServices().Value();
+  }
+  store.Reopen();
+  {
+    GameSession second(CommandLine::Parse({"--headless", "--seconds", "1", "--skip-tutorial"}));
+    EXPECT_EQ(second.controller().restaurants[0]->SpeedLevel(), 4);
+    EXPECT_FALSE(second.controller().restaurants[1]->IsLock());
+    EXPECT_GE(second.controller().MoneyServices().Value(), balance);
+  }
+  store.Reopen();
+  {
+    // The flag stays set in the save, so later runs restore it too.
+    GameSession third(CommandLine::Parse({"--headless", "--seconds", "1"}));
+    EXPECT_EQ(third.controller().restaurants[0]->SpeedLevel(), 4);
+  }
+}
+
+}  // namespace
+}  // namespace app
