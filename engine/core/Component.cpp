@@ -85,6 +85,7 @@ void Component::RunQuit() { Guarded("OnApplicationQuit", &Component::OnApplicati
 void Component::RunDestroy() {
   if (_destroyed) return;
   _destroyed = true;
+  world().NoteDestroyed(*this);
   MarkDestroying();
   if (_enabledNotified) {
     _enabledNotified = false;

@@ -133,6 +133,7 @@ class Component : public Object {
   bool _enabledNotified = false;  // whether OnEnable ran without a matching OnDisable
   bool _destroyed = false;
   bool _startQueued = false;  // waiting in the world's list of components to start
+  std::uint8_t _hookLists = 0;  // the Hook bits of the world's hook lists it is in
   bool _pausedNotice = false;  // the argument of the pause notice being delivered
 };
 

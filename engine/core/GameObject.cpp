@@ -78,6 +78,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     roots.erase(it);
   }
   _parent = parent;
+  _transform._parent = parent ? &parent->_transform : nullptr;
   if (parent) {
     _scene = nullptr;
     parent->_children.push_back(std::move(self));

@@ -56,11 +56,6 @@ float NormalizeDegrees(float degrees) {
 
 }  // namespace
 
-Transform* Transform::parent() const {
-  GameObject* p = _owner->parent();
-  return p ? &p->transform() : nullptr;
-}
-
 void Transform::SetLocalRotation(float degrees) { _rotation = NormalizeDegrees(degrees); }
 
 Vec3 Transform::position() const {

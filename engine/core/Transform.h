@@ -16,7 +16,8 @@ class Transform {
   Transform& operator=(const Transform&) = delete;
 
   GameObject& gameObject() const { return *_owner; }
-  Transform* parent() const;
+  // The parent object's transform (kept by GameObject as the object moves), or null.
+  Transform* parent() const { return _parent; }
 
   Vec3 localPosition() const { return _position; }
   void SetLocalPosition(Vec3 position) { _position = position; }
@@ -46,7 +47,11 @@ class Transform {
   Vec3 InverseTransformPoint(Vec3 world) const;
 
  private:
+  friend class GameObject;
+  friend class World;
+
   GameObject* _owner;
+  Transform* _parent = nullptr;
   Vec3 _position{};
   float _rotation = 0;
   Vec3 _scale = Vec3::One();

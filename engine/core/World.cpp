@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -79,8 +80,14 @@ void World::RegisterComponent(Component& component) {
   if (component._gameObject->IsDestroying()) component.MarkDestroying();
   _behaviours.push_back(&component);
   ++_componentsMade;
-  if (!detail::HookIsEmpty(component._classNumber, detail::Hook::Update)) _updaters.push_back(&component);
-  if (!detail::HookIsEmpty(component._classNumber, detail::Hook::LateUpdate)) _lateUpdaters.push_back(&component);
+  if (!detail::HookIsEmpty(component._classNumber, detail::Hook::Update)) {
+    _updaters.push_back(&component);
+    component._hookLists |= static_cast<std::uint8_t>(detail::Hook::Update);
+  }
+  if (!detail::HookIsEmpty(component._classNumber, detail::Hook::LateUpdate)) {
+    _lateUpdaters.push_back(&component);
+    component._hookLists |= static_cast<std::uint8_t>(detail::Hook::LateUpdate);
+  }
 }
 
 // Only components that are enabled on an active object wait here; the rest come when they
@@ -109,7 +116,10 @@ void World::RunHook(std::vector<Component*>& list, detail::Hook hook) {
   std::size_t kept = 0;
   for (std::size_t i = 0; i < count; ++i) {
     Component* c = list[i];
-    if (detail::HookIsEmpty(c->_classNumber, hook)) continue;
+    if (detail::HookIsEmpty(c->_classNumber, hook)) {
+      c->_hookLists &= static_cast<std::uint8_t>(~static_cast<std::uint8_t>(hook));
+      continue;
+    }
     list[kept++] = c;
     if (!c->_started || !c->_enabled || c->IsDestroying() || !c->_gameObject->_activeInHierarchy) continue;
     if (hook == detail::Hook::Update) {
@@ -121,12 +131,18 @@ void World::RunHook(std::vector<Component*>& list, detail::Hook hook) {
   list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept), list.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
+void World::NoteDestroyed(const Component& component) {
+  if (component._hookLists & static_cast<std::uint8_t>(detail::Hook::Update)) ++_deadUpdaters;
+  if (component._hookLists & static_cast<std::uint8_t>(detail::Hook::LateUpdate)) ++_deadLateUpdaters;
+  if (component._startQueued) ++_deadPending;
+}
+
 void World::ForgetDestroyedComponents() {
   const auto dead = [](const Component* c) { return c->_destroyed; };
   std::erase_if(_behaviours, dead);
-  std::erase_if(_updaters, dead);
-  std::erase_if(_lateUpdaters, dead);
-  std::erase_if(_pendingStart, dead);
+  if (std::exchange(_deadUpdaters, 0) > 0) std::erase_if(_updaters, dead);
+  if (std::exchange(_deadLateUpdaters, 0) > 0) std::erase_if(_lateUpdaters, dead);
+  if (std::exchange(_deadPending, 0) > 0) std::erase_if(_pendingStart, dead);
 }
 
 template <typename Hook>
@@ -144,6 +160,7 @@ GameObject& World::CreateObject(std::string name, GameObject* parent) {
   GameObject& ref = *object;
   if (parent) {
     ref._parent = parent;
+    ref._transform._parent = &parent->_transform;
     ref._activeInHierarchy = parent->_activeInHierarchy;
     if (parent->IsDestroying()) ref.MarkDestroying();
     parent->_children.push_back(std::move(object));
