@@ -28,7 +28,12 @@
 #include "game/scene/MenuScene.h"
 #include "game/scene/RestaurantLayout.h"
 #include "ui/audio/AudioManager.h"
+#include "ui/ads/AdController.h"
+#include "ui/controller/UIController.h"
 #include "ui/main/MainScreen.h"
+#include "ui/offline/Offline.h"
+#include "ui/rewards/RewardButtons.h"
+#include "ui/widgets/TimeUtil.h"
 #include "client/Client.h"
 #include "client/ClientConfig.h"
 #include "client/ads/AdsModule.h"
@@ -78,7 +83,29 @@ void GameSession::BuildMenu(engine::World& world) {
       _mealIncome += food.value;
     }));
   PlaceCamera();
-  ui::MainScreen::Build(world, *_controller, *world.Find("Main Camera"), MainScreenLinks());
+  const ui::MainScreenLinks links = MainScreenLinks();
+  ui::MainScreen& screen = ui::MainScreen::Build(world, *_controller, *world.Find("Main Camera"), links);
+  BuildRewards(world, screen, links);
+}
+
+// The controller of the main screen with the offline earnings, the gift and shake offers,
+// and the idle interstitials at the client configuration's pace.
+void GameSession::BuildRewards(engine::World& world, ui::MainScreen& screen, const ui::MainScreenLinks& links) {
+  ui::UIControllerLinks controllerLinks;
+  controllerLinks.video = links.video;
+  controllerLinks.stats = links.stats;
+  ui::UIController& controller = ui::UIController::Build(world, *_controller, screen, std::move(controllerLinks));
+  ui::RewardButtons::Build(world, *_controller, controller, links.video, links.stats);
+  auto& ads = world.CreateObject("AdController").AddComponent<ui::AdController>();
+  ads.showInterstitial = links.showInterstitial;
+  ads.noTouchTimer = [] {
+    GameClient::Client* client = GameClient::Client::Ins();
+    return client && client->Config ? client->Config->notouch_ad_timer : ui::AdController::kDefaultTime;
+  };
+  ads.noTouchRate = [] {
+    GameClient::Client* client = GameClient::Client::Ins();
+    return client && client->Config ? client->Config->notouch_ad_rate : ui::AdController::kDefaultRate;
+  };
 }
 
 GameSession::~GameSession() {
@@ -95,6 +122,9 @@ void GameSession::PrepareSave() {
       engine::Log::Error("the maxed save could not be written (", e.what(), "); playing the save as it is");
     }
   }
+  // As if the player had left the game that long ago (the offline earnings read it).
+  if (_options.offlineSeconds() >= 0)
+    foundation::PrefsAES::SetLong(ui::Offline::kLastActiveKey, ui::TimeUtil::Timestamp() - _options.offlineSeconds());
   // Until the tutorial exists, this is how stored restaurants are restored across runs.
   if (_options.skipTutorial()) foundation::PrefsAES::SetBool(game::GameController::kFinishTutorialKey, true);
 }
