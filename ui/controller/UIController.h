@@ -64,8 +64,8 @@ class UIController : public foundation::Singleton<UIController> {
   static constexpr int kCoins = 6;
   static constexpr float kCoinGap = 0.1f;
   static constexpr float kCoinSpread = 150;  // a coin lands this far at most from where it appears
-  static constexpr float kLabelLift = 40;    // the label starts this far above its anchor
-  static constexpr float kLabelRise = 170;   // and rises this far
+  static constexpr float kLabelLift = -110;  // the label starts this far under the balance
+  static constexpr float kLabelRise = 90;    // and rises towards it
 
   // Registers the controller's templates and builds it with its offline earnings service
   // over the main screen (whose money icon is where collected money flies).

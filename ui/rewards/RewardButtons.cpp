@@ -37,8 +37,12 @@ namespace {
 
 constexpr Color kCaptionBox{0.27f, 0.17f, 0.1f, 0.88f};
 constexpr Color kBoardPanel{0.98f, 0.93f, 0.82f, 1};
-constexpr engine::Vec2 kGiftAt{-112, 250};  // from the right edge's middle
-constexpr engine::Vec2 kOfferAt{-112, 30};
+// Both sit in the aisle between the two rows of tables, clear of the stations: the gift at
+// the right edge, the shaking offers at the left one.
+constexpr engine::Vec2 kRight{1, 0.5f}, kLeft{0, 0.5f};
+constexpr engine::Vec2 kGiftAt{-96, -560};
+constexpr engine::Vec2 kOfferAt{96, -560};
+constexpr float kOfferSize = 150;
 
 UIImage& Picture(GameObject& parent, std::string name, std::string_view sprite, engine::Vec2 at, float size) {
   GameObject& o = UIStyle::Place(parent, std::move(name), {0.5f, 0.5f}, at, {size, size}).gameObject();
@@ -49,15 +53,15 @@ UIImage& Picture(GameObject& parent, std::string name, std::string_view sprite, 
 
 // A round offer with its picture, a caption under it and the video mark.
 GameObject& Offer(GameObject& parent, std::string name, std::string_view sprite, Color tint, std::string caption,
-                  engine::Vec2 at) {
-  GameObject& o = UIStyle::Place(parent, std::move(name), {1, 0.5f}, at, {172, 172}).gameObject();
+                  engine::Vec2 anchor, engine::Vec2 at) {
+  GameObject& o = UIStyle::Place(parent, std::move(name), anchor, at, {kOfferSize, kOfferSize}).gameObject();
   auto& face = o.AddComponent<UIImage>("Shape/Circle");
   face.SetColor(tint);
   o.AddComponent<engine::Button>();
-  Picture(o, "Icon", sprite, {0, 10}, 116);
-  GameObject& box = UIStyle::Place(o, "Caption", {0.5f, 0}, {0, -2}, {196, 52}).gameObject();
+  Picture(o, "Icon", sprite, {0, 10}, 100);
+  GameObject& box = UIStyle::Place(o, "Caption", {0.5f, 0}, {0, -4}, {180, 48}).gameObject();
   UIStyle::Sliced(box, "UI/Panel", kCaptionBox, 24).SetRaycastTarget(false);
-  auto& text = UIStyle::Label(box, "Text", std::move(caption), 30, UIStyle::kCream, {0, 0}, {186, 48});
+  auto& text = UIStyle::Label(box, "Text", std::move(caption), 28, UIStyle::kCream, {0, 0}, {172, 44});
   text.SetBold(true);
   text.SetBestFit(18);
   RewardLook::VideoMark(o);
@@ -65,9 +69,9 @@ GameObject& Offer(GameObject& parent, std::string name, std::string_view sprite,
 }
 
 ShakeButton& Shaking(GameObject& parent, std::string name, std::string_view sprite, Color tint, std::string caption) {
-  GameObject& o = Offer(parent, std::move(name), sprite, tint, std::move(caption), kOfferAt);
+  GameObject& o = Offer(parent, std::move(name), sprite, tint, std::move(caption), kLeft, kOfferAt);
   // The time left, as a ring filling the round face from below.
-  GameObject& ring = UIStyle::Place(o, "Progress", {0.5f, 0.5f}, {0, 0}, {190, 190}).gameObject();
+  GameObject& ring = UIStyle::Place(o, "Progress", {0.5f, 0.5f}, {0, 0}, {kOfferSize + 18, kOfferSize + 18}).gameObject();
   ring.SetSiblingIndex(0);
   auto& progress = ring.AddComponent<UIImage>("Shape/Circle");
   progress.SetColor({1, 0.95f, 0.6f, 0.9f});
@@ -140,7 +144,7 @@ RewardButtons RewardButtons::Build(engine::World& world, game::GameController& c
   safe.AddComponent<engine::SafeArea>();
 
   GameObject& giftHolder = UIStyle::Stretch(safe, "Gift").gameObject();
-  GameObject& giftButton = Offer(giftHolder, "Button", "UI/Gift", UIStyle::kRed, LocalizedUtil::T("free_cash"), kGiftAt);
+  GameObject& giftButton = Offer(giftHolder, "Button", "UI/Gift", UIStyle::kRed, LocalizedUtil::T("free_cash"), kRight, kGiftAt);
   auto& gift = giftHolder.AddComponent<GiftButton>();
   gift.gameController = &controller;
   gift.uiController = &ui;
@@ -162,7 +166,7 @@ RewardButtons RewardButtons::Build(engine::World& world, game::GameController& c
   shakes.bag->gameObject().GetComponent<engine::Button>()->OnClick().AddListener([ref] {
     if (ref) ref->OnBagClick();
   });
-  GameObject& timer = UIStyle::Place(safe, "SpeedUpTimer", {1, 0.5f}, {kOfferAt.x, kOfferAt.y - 130}, {190, 60}).gameObject();
+  GameObject& timer = UIStyle::Place(safe, "SpeedUpTimer", kLeft, {kOfferAt.x, kOfferAt.y + 110}, {190, 60}).gameObject();
   auto& text = timer.AddComponent<UIText>("", 44);
   text.SetBold(true);
   text.SetColor({1, 0.86f, 0.3f, 1});
