@@ -109,7 +109,7 @@ GameBoard& BuildBoard(engine::World& world) {
     plate.transform().SetLocalPosition(at);
     Picture(plate, "Dish", "Dish/Plate", {0, -10}, 230);
     GameObject& food = Loose(plate, "Food", game::ArtCatalog::Food(foods[static_cast<std::size_t>(i) % foods.size()]),
-                             {0, 0, 0}, 140);
+                             {0, -8, 0}, 112);
     GameObject& lid = Loose(plate, "Lid", "UI/Cloche", {0, 0, 0}, 220);
     GameObject& hit = UIStyle::Place(plate, "Hit", {0.5f, 0.5f}, {0, 0}, {240, 240}).gameObject();
     hit.AddComponent<UIImage>().SetColor({1, 1, 1, 0});
