@@ -29,6 +29,9 @@ const std::vector<CommandLine::Option>& CommandLine::Options() {
       {"--max-out", "", "first save all eight restaurants at their highest levels with everything bought",
        &CommandLine::SetMaxOut},
       {"--seed", "N", "the seed of the game's random choices (default: a new one every run)", &CommandLine::SetSeed},
+      {"--offline-seconds", "N",
+       "start as if the player had left the game N seconds ago (at most 31536000): the offline earnings of that time",
+       &CommandLine::SetOfflineSeconds},
       {"--view", "ID", "the restaurant in view at the start (default: the first, american)", &CommandLine::SetView},
       {"--lang", "LANG", "the language, as a name (en, zh, ...) or a locale (fr_FR.UTF-8)", &CommandLine::SetLang},
       {"--data-dir", "DIR", "where the saved game and the log live (default ~/.local/share/bistro)",
@@ -125,6 +128,16 @@ void CommandLine::SetSeed(std::string_view value) {
   _seedGiven = true;
 }
 void CommandLine::SetShow(std::string_view value) { _show.emplace_back(value); }
+void CommandLine::SetOfflineSeconds(std::string_view value) {
+  std::int64_t seconds = -1;
+  const auto [end, failure] = std::from_chars(value.data(), value.data() + value.size(), seconds);
+  if (failure != std::errc() || end != value.data() + value.size() || seconds < 0 || seconds > kMaxOfflineSeconds) {
+    _error = "--offline-seconds wants a whole number of seconds from 0 to " + std::to_string(kMaxOfflineSeconds) +
+             ", not '" + std::string(value) + "'";
+    return;
+  }
+  _offlineSeconds = seconds;
+}
 void CommandLine::SetView(std::string_view value) { _view = std::string(value); }
 void CommandLine::SetLang(std::string_view value) { _lang = std::string(value); }
 

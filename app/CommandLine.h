@@ -44,6 +44,9 @@ class CommandLine {
   // The seed of the game's random choices; seedGiven() tells whether one was given.
   std::uint64_t seed() const { return _seed; }
   bool seedGiven() const { return _seedGiven; }
+  // How long ago the player is taken to have left the game (-1: not given), a year at most.
+  static constexpr std::int64_t kMaxOfflineSeconds = 365LL * 24 * 3600;
+  std::int64_t offlineSeconds() const { return _offlineSeconds; }
   // Empty when not given.
   const std::string& view() const { return _view; }
   const std::string& lang() const { return _lang; }
@@ -79,6 +82,7 @@ class CommandLine {
   void SetMaxOut(std::string_view value);
   void SetSeed(std::string_view value);
   void SetShow(std::string_view value);
+  void SetOfflineSeconds(std::string_view value);
   void SetView(std::string_view value);
   void SetLang(std::string_view value);
   void SetDataDir(std::string_view value);
@@ -104,6 +108,7 @@ class CommandLine {
   bool _maxOut = false;
   std::uint64_t _seed = 0;
   bool _seedGiven = false;
+  std::int64_t _offlineSeconds = -1;
   std::string _view;
   std::string _lang;
   std::string _dataDir;

@@ -41,8 +41,15 @@
 #include "ui/UITemplates.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/settings/SettingsPlatform.h"
+#include "ui/ads/AdController.h"
+#include "ui/controller/UIController.h"
 #include "ui/main/MainScreen.h"
+#include "ui/offline/Offline.h"
+#include "ui/panels/BarManPopup.h"
+#include "ui/panels/ChefPopup.h"
 #include "ui/panels/UpgradePanels.h"
+#include "ui/rewards/RewardButtons.h"
+#include "ui/widgets/TimeUtil.h"
 #include "client/Client.h"
 #include "client/ClientConfig.h"
 #include "client/ads/AdsModule.h"
@@ -99,7 +106,37 @@ void GameSession::BuildMenu(engine::World& world) {
       _mealIncome += food.value;
     }));
   PlaceCamera();
-  ui::UpgradePanels::Attach(ui::MainScreen::Build(world, *_controller, *world.Find("Main Camera"), MainScreenLinks()));
+  const ui::MainScreenLinks links = MainScreenLinks();
+  ui::MainScreen& screen = ui::MainScreen::Build(world, *_controller, *world.Find("Main Camera"), links);
+  ui::UpgradePanels& panels = ui::UpgradePanels::Attach(screen);
+  BuildRewards(world, screen, panels, links);
+}
+
+// The controller of the main screen with the offline earnings, the gift and shake offers,
+// and the idle interstitials at the client configuration's pace.
+void GameSession::BuildRewards(engine::World& world, ui::MainScreen& screen, ui::UpgradePanels& panels,
+                               const ui::MainScreenLinks& links) {
+  ui::UIControllerLinks controllerLinks;
+  controllerLinks.video = links.video;
+  controllerLinks.stats = links.stats;
+  controllerLinks.openChefPanel = [&world](const std::string& id, int index) { ui::ChefPopup::Show(world, id, index); };
+  controllerLinks.openBarManPanel = [&world](const std::string& id) { ui::BarManPopup::Show(world, id); };
+  engine::Ref<ui::UpgradePanels> lists(&panels);
+  controllerLinks.bindLists = [lists](game::Restaurant& restaurant) {
+    if (ui::UpgradePanels* p = lists.get()) p->Show(restaurant);
+  };
+  ui::UIController& controller = ui::UIController::Build(world, *_controller, screen, std::move(controllerLinks));
+  ui::RewardButtons::Build(world, *_controller, controller, links.video, links.stats);
+  auto& ads = world.CreateObject("AdController").AddComponent<ui::AdController>();
+  ads.showInterstitial = links.showInterstitial;
+  ads.noTouchTimer = [] {
+    GameClient::Client* client = GameClient::Client::Ins();
+    return client && client->Config ? client->Config->notouch_ad_timer : ui::AdController::kDefaultTime;
+  };
+  ads.noTouchRate = [] {
+    GameClient::Client* client = GameClient::Client::Ins();
+    return client && client->Config ? client->Config->notouch_ad_rate : ui::AdController::kDefaultRate;
+  };
 }
 
 GameSession::~GameSession() {
@@ -116,6 +153,9 @@ void GameSession::PrepareSave() {
       engine::Log::Error("the maxed save could not be written (", e.what(), "); playing the save as it is");
     }
   }
+  // As if the player had left the game that long ago (the offline earnings read it).
+  if (_options.offlineSeconds() >= 0)
+    foundation::PrefsAES::SetLong(ui::Offline::kLastActiveKey, ui::TimeUtil::Timestamp() - _options.offlineSeconds());
   // Until the tutorial exists, this is how stored restaurants are restored across runs.
   if (_options.skipTutorial()) foundation::PrefsAES::SetBool(game::GameController::kFinishTutorialKey, true);
 }

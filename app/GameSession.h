@@ -78,6 +78,8 @@ class GameSession {
   // After the run: a failed script's line and reason; false when it failed.
   bool ReportScript(std::ostream& out) const;
   static ui::MainScreenLinks MainScreenLinks();
+  void BuildRewards(engine::World& world, ui::MainScreen& screen, ui::UpgradePanels& panels,
+                    const ui::MainScreenLinks& links);
   int RunWindowed(std::ostream& out);
   int RunHeadless(std::ostream& out, Length length);
   int RunBench(std::ostream& out);

@@ -735,14 +735,18 @@ engine::PictureBook MakeBook() {
     char32_t emoji;
     std::uint32_t fallback;
   };
-  static constexpr std::array<Icon, 8> kIcons{{{"UI/Gear", 0x2699, 0x868E96},
+  static constexpr std::array<Icon, 12> kIcons{{{"UI/Gear", 0x2699, 0x868E96},
                                                {"UI/Speed", 0x26A1, 0xFCC419},
                                                {"UI/Seats", 0x1FA91, 0xB07D48},
                                                {"UI/Foods", 0x1F35B, 0xF08C00},
                                                {"UI/Drinks", 0x1F377, 0xC2255C},
                                                {"UI/Video", 0x1F3AC, 0x495057},
                                                {"UI/Cloche", 0x1F6CE, 0xADB5BD},
-                                               {"UI/Finger", 0x1F446, 0xFFD8A8}}};
+                                               {"UI/Finger", 0x1F446, 0xFFD8A8},
+                                               {"UI/Gift", 0x1F381, 0xE03131},
+                                               {"UI/Rocket", 0x1F680, 0x1C7ED6},
+                                               {"UI/Bag", 0x1F4B0, 0xF59F00},
+                                               {"UI/Moon", 0x1F319, 0xFCC419}}};
   for (const Icon& icon : kIcons)
     book.Add(icon.name, {0.7f, 0.7f},
              [icon](Canvas& c, float u) { EmojiPicture(c, u, icon.emoji, Hex(icon.fallback), 0.62f); });

@@ -50,6 +50,9 @@ TEST(CommandLineTest, RefusesBadArgumentsWithAReason) {
       {{"--seed", "-1"}, "not '-1'"},
       {{"--seed", "7x"}, "not '7x'"},
       {{"--seed="}, "not ''"},
+      {{"--offline-seconds", "-5"}, "not '-5'"},
+      {{"--offline-seconds", "31536001"}, "not '31536001'"},
+      {{"--offline-seconds", "2h"}, "not '2h'"},
       {{"--quiet=1"}, "--quiet takes no value"},
   };
   for (const auto& [args, reason] : cases) {
@@ -64,7 +67,7 @@ TEST(CommandLineTest, UsageListsEveryOption) {
   const std::string usage = CommandLine::Usage();
   for (const char* option : {"--headless", "--seconds N", "--view ID", "--lang LANG", "--data-dir DIR",
                              "--assets DIR", "--screenshot FILE", "--bench-frames N", "--gallery", "--help",
-                             "--archive-dir DIR", "--window", "--quiet", "--skip-tutorial", "--max-out", "--seed N",
+                             "--archive-dir DIR", "--window", "--quiet", "--skip-tutorial", "--max-out", "--seed N", "--offline-seconds N",
                              "--tv", "--fast-ads", "--try-ads"})
     EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
@@ -108,6 +111,8 @@ TEST(CommandLineTest, ReadsTheRunSwitches) {
   EXPECT_TRUE(line.maxOut());
   EXPECT_TRUE(line.seedGiven());
   EXPECT_EQ(line.seed(), 18446744073709551615u);
+  EXPECT_EQ(line.offlineSeconds(), -1);
+  EXPECT_EQ(CommandLine::Parse({"--offline-seconds", "7200"}).offlineSeconds(), 7200);
 }
 
 TEST(CommandLineTest, ParsesArgvAfterTheProgramName) {

@@ -18,6 +18,7 @@
 #include "game/Restaurant.h"
 #include "support/ScopedPreferenceStore.h"
 #include "support/ScratchDirectory.h"
+#include "ui/offline/Offline.h"
 
 namespace app {
 namespace {
@@ -50,6 +51,7 @@ Outcome RunOnFreshStore(const std::vector<std::string_view>& args) {
   // and the device ids are new per fresh store or stored by a process's first run: all left out.
   store.Store().SetString("X_ALIVE", "");
   store.Store().SetString("desktop_device_id", "");
+  foundation::PrefsAES::SetLong(ui::Offline::kLastActiveKey, 0);
   foundation::PrefsAES::SetString(GameClient::Defines::SettingUDID, "");
   store.Reopen();
   std::string printed = out.str();
@@ -114,6 +116,22 @@ TEST(GameSessionTest, ProgressSurvivesTwoRunsWithSkipTutorial) {
     GameSession third(CommandLine::Parse({"--headless", "--seconds", "1"}));
     EXPECT_EQ(third.controller().restaurants[0]->SpeedLevel(), 4);
   }
+}
+
+// A player back after two hours away: the offline popup offers the first band's income
+// (0.3 of the open restaurant's 1.25 per second for 7200 s) and a tap on Collect pays it.
+TEST(GameSessionTest, AScriptedReturnAfterTwoHoursCollectsTheOfflineEarnings) {
+  const test::ScratchDirectory scripts;
+  const std::filesystem::path script = scripts.Path() / "return.txt";
+  std::ofstream(script) << "# back after two hours\n"
+                           "at 1 expect-text \"ModMenu/OfflinePopup/Amount\" \"2.7K\"\n"
+                           "# the Collect button, left of the middle under the amount\n"
+                           "at 1.5 tap 350 1120\n"
+                           "at 3 expect-text \"Main/Money\" \"12.7K\"\n";
+  const std::string path = script.string();
+  const Outcome run = RunOnFreshStore(
+      {"--headless", "--quiet", "--skip-tutorial", "--offline-seconds", "7200", "--script", path, "--seconds", "4"});
+  EXPECT_NE(run.printed.find("balance 12.7K"), std::string::npos) << run.printed;
 }
 
 }  // namespace

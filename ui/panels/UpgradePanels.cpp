@@ -50,11 +50,9 @@ UpgradePanels& UpgradePanels::Attach(MainScreen& screen) {
     self._subscriptions.push_back(current->OnRestaurantChange().Subscribe([me](game::Restaurant& r) { me->Show(r); }));
     if (game::Restaurant* r = current->Restaurant()) self.Show(*r);
   }
+  // Taps on the chefs and the barman belong to the interface controller, which opens the
+  // unlock offer or the panel; these lists only follow the restaurant in view.
   if (game::GameController* controller = Shop::Controller(screen.world())) {
-    self._subscriptions.push_back(controller->OnCookHearthClick().Subscribe(
-        [me](const std::string& id, int index) { me->OnChefClick(id, index); }));
-    self._subscriptions.push_back(
-        controller->OnBarManClick().Subscribe([me](const std::string& id) { me->OnBarManClick(id); }));
     if (!self.speed || !self.speed->currentRestaurant)
       if (!controller->restaurants.empty() && controller->restaurants.front()) self.Show(*controller->restaurants.front());
   }
@@ -70,24 +68,5 @@ void UpgradePanels::Show(game::Restaurant& restaurant) {
   if (DrinksDownList* l = drinks.get()) l->Init(restaurant);
 }
 
-void UpgradePanels::OnChefClick(const std::string& restaurantID, int index) {
-  game::GameController* controller = Shop::Controller(world());
-  if (!controller) return;
-  game::Restaurant& restaurant = controller->GetRestaurantById(restaurantID);
-  if (restaurant.GetCookHearthByIndex(index).IsUnlocked())
-    ChefPopup::Show(world(), restaurantID, index);
-  else
-    FoodPopup::ShowChef(world(), restaurant, index);
-}
-
-void UpgradePanels::OnBarManClick(const std::string& restaurantID) {
-  game::GameController* controller = Shop::Controller(world());
-  if (!controller) return;
-  game::Restaurant& restaurant = controller->GetRestaurantById(restaurantID);
-  if (restaurant.Bar().IsUnlocked())
-    BarManPopup::Show(world(), restaurantID);
-  else
-    WinePopup::Show(world(), restaurant);
-}
 
 }  // namespace ui

@@ -35,8 +35,6 @@ class UpgradePanels : public engine::Component {
 
   // Every list shows the restaurant.
   void Show(game::Restaurant& restaurant);
-  void OnChefClick(const std::string& restaurantID, int index);
-  void OnBarManClick(const std::string& restaurantID);
 
  protected:
   void OnDestroy() override;

@@ -1,0 +1,39 @@
+#include "ui/ads/AdController.h"
+
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
+#include "ui/audio/AudioManager.h"
+
+namespace ui {
+
+bool AdController::ChanceInterstitial(float rate, const ShowInterstitial& show) {
+  if (!show || !(static_cast<float>(engine::Random::Value()) < rate)) return false;
+  show(
+      [] {
+        if (AudioManager* audio = AudioManager::Ins()) audio->VideoPlayStart();
+      },
+      [] {
+        if (AudioManager* audio = AudioManager::Ins()) audio->VideoPlayCancel();
+      });
+  return true;
+}
+
+void AdController::Start() {
+  if (noTouchTimer) time = noTouchTimer();
+  if (noTouchRate) rate = noTouchRate();
+  _key = engine::InputSystem::Of(world()).OnKey().Subscribe([this](engine::Key) { _keyThisFrame = true; });
+}
+
+void AdController::Update() {
+  _timer += world().time().deltaTime();
+  if (_keyThisFrame || engine::InputSystem::Of(world()).touching()) _timer = 0;
+  _keyThisFrame = false;
+  if (_timer > time) {
+    ++_offers;
+    ChanceInterstitial(rate, showInterstitial);
+    _timer = 0;
+  }
+}
+
+}  // namespace ui
