@@ -23,6 +23,10 @@ namespace engine {
 class Graphics;
 }
 
+namespace ui {
+class UpgradePanels;
+}
+
 namespace game {
 class GameController;
 }

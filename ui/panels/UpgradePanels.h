@@ -1,8 +1,7 @@
 // The upgrade panels put on the main screen: the four lists hung under its handles
 // ("Main/SpeedList", "Main/SeatsList", "Main/FoodsList", "Main/DrinksList"), toggled by
-// their handles and following the restaurant in view; a press on a chef opens his panel
-// (the food panel on his page while he is not hired), a press on the barman his panel
-// (the drinks panel while he is not hired).
+// their handles and following the restaurant in view (taps on the chefs and the barman are
+// the interface controller's).
 #pragma once
 
 #include <vector>
