@@ -37,7 +37,15 @@
 #include "game/scene/MaxedSave.h"
 #include "game/scene/MenuScene.h"
 #include "game/scene/RestaurantLayout.h"
+#include "game/stats/GameStatistics.h"
+#include "game/stats/StatisticsReporter.h"
 #include "ui/ModMenu.h"
+#include "ui/widgets/CommonTip.h"
+#include "foundation/localization/LString.h"
+#include "foundation/localization/LocalizedUtil.h"
+#include "host/PhotoSaver.h"
+#include <ctime>
+#include <filesystem>
 #include "ui/UITemplates.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/settings/SettingsButton.h"
@@ -84,7 +92,10 @@ void GameSession::BuildMenu(engine::World& world) {
   ui::SettingsButton::Create(world);
   // Every reward of the game plays its video through the ads module.
   _controller->UpgradeServices().SetRewardedVideo(GameClient::RewardedVideoAds::Shared());
-  _controller->UpgradeServices().SetStatReporter(GameClient::RewardedVideoAds::Statistics());
+  std::shared_ptr<game::StatReporter> reporter = GameClient::RewardedVideoAds::Statistics();
+  if (game::GameStatistics* statistics = game::GameStatistics::Of(world))
+    reporter = std::make_shared<game::StatisticsReporter>(*statistics, reporter);
+  _controller->UpgradeServices().SetStatReporter(reporter);
   if (_options.tryAds()) AdTrial::Build(world);
   // A controller whose start failed (a broken configuration, say) has no restaurants mapped.
   if (_controller->RestaurantsMap.empty()) {
@@ -140,6 +151,8 @@ bool GameSession::Open(std::ostream& out) {
   engine::GraphicsOptions graphics;
   graphics.headless = _options.headless() || _options.benchFrames() > 0;
   graphics.art = &game::ArtCatalog::Book();
+  graphics.rememberWindow = true;
+  graphics.fullscreen = _options.fullscreen();
   // Without a display the video library would open an invisible window that never closes.
   const bool noDisplay = !graphics.headless && !_options.window() && !engine::Window::DisplayAvailable();
   if (noDisplay) {
@@ -169,14 +182,34 @@ int GameSession::RunWindowed(std::ostream& out) {
   driver.Run(
       [this] {
         const bool open = _graphics->PollEvents();
+        engine::Window* window = _graphics->window();
         // A minimised window is the desktop's way of sending the game to the background.
-        if (engine::Window* window = _graphics->window()) _world.SetApplicationPaused(window->minimized());
+        if (window) _world.SetApplicationPaused(window->minimized());
+        if (window && window->TakeScreenshotRequest()) SaveDesktopScreenshot();
+        // The close control, Ctrl-Q and the host's quit all end here: World::Quit writes the
+        // stores once, and a close repeated while it writes finds the quit under way.
+        if (!open) _world.Quit();
         return open;
       },
       _options.secondsGiven() ? _options.seconds() : 0);
   if (!_options.screenshot().empty() && !WriteScreenshot(out)) return 1;
   WriteReport(out);
   return 0;
+}
+
+void GameSession::SaveDesktopScreenshot() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char name[40];
+  std::strftime(name, sizeof name, "bistro-%Y%m%d-%H%M%S.png", &local);
+  const std::filesystem::path path = host::PhotoSaver(host::PhotoSaver::DefaultFolder()).FreePath(name);
+  std::error_code error;
+  std::filesystem::create_directories(path.parent_path(), error);
+  const bool saved = !error && _graphics->SaveScreenshot(path);
+  if (!saved) engine::Log::Error("the screenshot could not be written to ", path.string());
+  ui::CommonTip::Show(_world, saved ? foundation::LocalizedUtil::T(foundation::LString::screenshot_saved, path.string())
+                                    : foundation::LocalizedUtil::T(foundation::LString::screenshot_failed));
 }
 
 int GameSession::RunHeadless(std::ostream& out, Length length) {

@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/display/Window.h"
 #include "engine/input/InputSystem.h"
+#include "engine/platform/PlainPreferenceStore.h"
 #include "engine/render/GlyphCache.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/RenderSystem.h"
@@ -21,7 +22,18 @@ Graphics::Graphics(World& world, const GraphicsOptions& options)
       _options(options),
       _text(std::make_unique<GlyphCache>()),
       _null(std::make_unique<NullRenderer>(NullRenderer::Frames::Skipped)) {
-  if (!options.headless) _window = Window::Open({"Bistro", options.width, options.height, true, true});
+  if (!options.headless) {
+    WindowOptions window{"Bistro", options.width, options.height, true, true, std::nullopt};
+    std::optional<WindowGeometry> stored;
+    if (options.rememberWindow) window.geometry = stored = WindowGeometry::Load(PlainPreferenceStore::Shared());
+    if (options.fullscreen) {
+      if (!window.geometry) window.geometry = WindowGeometry{0, 0, options.width, options.height, false};
+      window.geometry->fullscreen = *options.fullscreen;
+    }
+    _window = Window::Open(window);
+    // What the store holds, so a first difference (an option's choice, say) is written.
+    _remembered = stored.value_or(WindowGeometry{});
+  }
   if (!_window) Screen::SetSize(options.width, options.height);
   _system = std::make_unique<RenderSystem>(world, _window ? _window->renderer() : static_cast<Renderer&>(*_null));
   _system->SetArtSource([this] { return &art(); });
@@ -40,7 +52,15 @@ TextureAtlas& Graphics::art() {
   return *_art;
 }
 
-bool Graphics::PollEvents() { return _window ? _window->PollEvents(InputSystem::Of(*_world)) : true; }
+bool Graphics::PollEvents() {
+  if (!_window) return true;
+  const bool open = _window->PollEvents(InputSystem::Of(*_world));
+  if (_options.rememberWindow && _window->geometry() != _remembered) {
+    _remembered = _window->geometry();
+    _remembered.Save(PlainPreferenceStore::Shared());
+  }
+  return open;
+}
 
 bool Graphics::SaveScreenshot(const std::filesystem::path& path) {
   return Screenshot::Save(*_world, &art(), _text.get(), _options.width, _options.height, path);

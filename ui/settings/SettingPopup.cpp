@@ -24,6 +24,7 @@
 #include "ui/settings/SettingsPlatform.h"
 #include "ui/settings/VersionText.h"
 #include "ui/settings/Voice.h"
+#include "ui/stats/StatisticsPage.h"
 #include "ui/widgets/MenuBackBtn.h"
 #include "ui/widgets/TweenOnUIShow.h"
 #include "ui/widgets/UIFadeIn.h"
@@ -84,8 +85,11 @@ void SettingPopup::Build(GameObject& root) {
   });
   feedback.OnClick().AddListener([&world] { SettingsPlatform::Of(world).OpenFeedback(); });
 
-  RoundButton(panel, "MoreGame", "🎮", {-90, -310}, UIStyle::kOrange).gameObject().AddComponent<MoreGame>();
-  RoundButton(panel, "Facebook", "f", {90, -310}, {0.26f, 0.4f, 0.7f, 1}).gameObject().AddComponent<FacebookButton>();
+  RoundButton(panel, "MoreGame", "🎮", {-180, -310}, UIStyle::kOrange).gameObject().AddComponent<MoreGame>();
+  RoundButton(panel, "Statistics", "📊", {0, -310}, UIStyle::kBlue).OnClick().AddListener([&world] {
+    StatisticsPage::Show(world);
+  });
+  RoundButton(panel, "Facebook", "f", {180, -310}, {0.26f, 0.4f, 0.7f, 1}).gameObject().AddComponent<FacebookButton>();
 
   auto& version = UIStyle::Label(panel, "Version", "", 30, SettingsLook::kMuted, {0, -475}, {600, 44});
   version.gameObject().AddComponent<VersionText>();
