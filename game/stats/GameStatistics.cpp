@@ -48,17 +48,18 @@ void GameStatistics::Awake() {
     _firstStarted->Value(clock());
     _firstStarted->Save();
   }
+  for (const engine::Ref<Restaurant>& r : _controller->restaurants)
+    if (r) _restaurants.push_back({r->ID, r, Long(kOpenedPrefix + r->ID), Double(kBestRatePrefix + r->ID)});
 }
 
 // After the controller's Awake, so its restaurants are restored and mapped.
 void GameStatistics::Start() {
   _moneyHandler = _controller->MoneyServices().OnMoneyChange.Subscribe(
       [this](double oldValue, double newValue) { OnMoneyChange(oldValue, newValue); });
-  for (const engine::Ref<Restaurant>& r : _controller->restaurants) {
+  for (RestaurantFigures& figures : _restaurants) {
+    Restaurant* r = figures.restaurant.get();
     if (!r) continue;
-    RestaurantFigures figures{r->ID, r, Long(kOpenedPrefix + r->ID), Double(kBestRatePrefix + r->ID)};
     if (!r->IsLock()) MarkOpened(figures);
-    _restaurants.push_back(std::move(figures));
     _subscriptions.push_back(r->ClientEaten().Subscribe([this](Food&, ClientMoneyPopup&) { Add(*_itemsEaten, 1); }));
     _subscriptions.push_back(
         r->ClientLeaving().Subscribe([this](bool angry, double tip) { OnClientLeaving(angry, tip); }));

@@ -39,11 +39,11 @@ namespace {
 constexpr Vec2 kPanelSize{980, 1640};
 constexpr float kTitleY = 780;
 constexpr float kFirstRowY = 660;
-constexpr float kRowStep = 54;
-constexpr float kRestaurantStep = 66;
+constexpr float kRowStep = 58;
+constexpr float kRestaurantStep = 84;
 constexpr float kFontSize = 34;
-constexpr float kLeftX = -195;  // the captions' boxes (left aligned) and the figures' (right aligned)
-constexpr float kRightX = 235;
+constexpr float kLeftX = -180;  // the captions' boxes (left aligned) and the figures' (right aligned)
+constexpr float kRightX = 220;
 constexpr Vec2 kCaptionBox{500, 50};
 constexpr Vec2 kFigureBox{380, 50};
 
@@ -117,9 +117,9 @@ void Restaurants(GameObject& panel, engine::World& world, float top) {
       const GameStatistics* s = GameStatistics::Of(world);
       return s && i < s->Restaurants().size() ? &s->Restaurants()[i] : nullptr;
     };
-    Text(panel, "Restaurant " + id, y + 12, kLeftX - 40, {420, 40}, UIStyle::kInk, engine::TextAlignment::Left,
+    Text(panel, "Restaurant " + id, y + 15, kLeftX - 40, {420, 40}, UIStyle::kInk, engine::TextAlignment::Left,
          [id] { return LocalizedUtil::T("res_" + id); });
-    Text(panel, "Opened " + id, y - 16, kLeftX - 40, {420, 30}, SettingsLook::kMuted, engine::TextAlignment::Left,
+    Text(panel, "Opened " + id, y - 20, kLeftX - 40, {420, 30}, SettingsLook::kMuted, engine::TextAlignment::Left,
          [figures] {
            const auto* f = figures();
            if (!f || f->opened->Value() <= 0) return LocalizedUtil::T(LString::stat_not_opened);
