@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/display/Window.h"
+#include "engine/display/WindowControl.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/PlainPreferenceStore.h"
 #include "engine/render/GlyphCache.h"
@@ -33,6 +34,7 @@ Graphics::Graphics(World& world, const GraphicsOptions& options)
     _window = Window::Open(window);
     // What the store holds, so a first difference (an option's choice, say) is written.
     _remembered = stored.value_or(WindowGeometry{});
+    if (_window) WindowControl::Of(world).Follow(true, _window->fullscreen());
   }
   if (!_window) Screen::SetSize(options.width, options.height);
   _system = std::make_unique<RenderSystem>(world, _window ? _window->renderer() : static_cast<Renderer&>(*_null));
@@ -40,7 +42,9 @@ Graphics::Graphics(World& world, const GraphicsOptions& options)
   _system->SetTextLayout(_text.get());
 }
 
-Graphics::~Graphics() = default;
+Graphics::~Graphics() {
+  if (_window) WindowControl::Of(*_world).Follow(false, false);
+}
 
 TextureAtlas& Graphics::art() {
   if (_art) return *_art;
@@ -55,6 +59,9 @@ TextureAtlas& Graphics::art() {
 bool Graphics::PollEvents() {
   if (!_window) return true;
   const bool open = _window->PollEvents(InputSystem::Of(*_world));
+  WindowControl& control = WindowControl::Of(*_world);
+  if (const std::optional<bool> wanted = control.TakeRequest()) _window->SetFullscreen(*wanted);
+  control.Follow(true, _window->fullscreen());
   if (_options.rememberWindow && _window->geometry() != _remembered) {
     _remembered = _window->geometry();
     _remembered.Save(PlainPreferenceStore::Shared());
