@@ -37,8 +37,6 @@
 #include "game/scene/MaxedSave.h"
 #include "game/scene/MenuScene.h"
 #include "game/scene/RestaurantLayout.h"
-#include "game/stats/GameStatistics.h"
-#include "game/stats/StatisticsReporter.h"
 #include "ui/ModMenu.h"
 #include "ui/widgets/CommonTip.h"
 #include "foundation/localization/LString.h"
@@ -92,10 +90,7 @@ void GameSession::BuildMenu(engine::World& world) {
   ui::SettingsButton::Create(world);
   // Every reward of the game plays its video through the ads module.
   _controller->UpgradeServices().SetRewardedVideo(GameClient::RewardedVideoAds::Shared());
-  std::shared_ptr<game::StatReporter> reporter = GameClient::RewardedVideoAds::Statistics();
-  if (game::GameStatistics* statistics = game::GameStatistics::Of(world))
-    reporter = std::make_shared<game::StatisticsReporter>(*statistics, reporter);
-  _controller->UpgradeServices().SetStatReporter(reporter);
+  _controller->UpgradeServices().SetStatReporter(GameClient::RewardedVideoAds::Statistics());
   if (_options.tryAds()) AdTrial::Build(world);
   // A controller whose start failed (a broken configuration, say) has no restaurants mapped.
   if (_controller->RestaurantsMap.empty()) {

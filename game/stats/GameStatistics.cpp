@@ -7,6 +7,7 @@
 #include "engine/rx/Streams.h"
 #include "game/GameController.h"
 #include "game/Restaurant.h"
+#include "game/data/ads/RewardedVideo.h"
 
 namespace game {
 namespace {
@@ -56,6 +57,7 @@ void GameStatistics::Awake() {
 void GameStatistics::Start() {
   _moneyHandler = _controller->MoneyServices().OnMoneyChange.Subscribe(
       [this](double oldValue, double newValue) { OnMoneyChange(oldValue, newValue); });
+  _videoHandler = RewardedVideo::OnWatched().Subscribe([this](const std::string&) { Add(*_videos, 1); });
   for (RestaurantFigures& figures : _restaurants) {
     Restaurant* r = figures.restaurant.get();
     if (!r) continue;
@@ -77,6 +79,7 @@ void GameStatistics::Start() {
 
 void GameStatistics::OnDestroy() {
   if (_controller && _moneyHandler) _controller->MoneyServices().OnMoneyChange.Unsubscribe(_moneyHandler);
+  RewardedVideo::OnWatched().Unsubscribe(_videoHandler);
 }
 
 void GameStatistics::Update() {

@@ -1,5 +1,7 @@
 // The player's lifetime and per-restaurant figures, each under a key of its own in the
-// encrypted store, counted from the game's events and written with the regular saves.
+// encrypted store, counted from the game's events (the restaurants' eaten and leaving
+// events, the balance's changes, every rewarded video watched to its end) and written with
+// the regular saves.
 #pragma once
 
 #include <cstdint>
@@ -63,8 +65,6 @@ class GameStatistics : public engine::Component {
   std::int64_t FirstStarted() const { return _firstStarted->Value(); }
   const std::vector<RestaurantFigures>& Restaurants() const { return _restaurants; }
 
-  // A rewarded video was watched to its end.
-  void RecordVideoWatched() { Add(*_videos, 1); }
   // Offline earnings were collected; the balance's rise counts them as earned already.
   // The offline-earnings feature calls this when the player takes them.
   void RecordOfflineEarnings(double amount);
@@ -92,6 +92,7 @@ class GameStatistics : public engine::Component {
   std::unique_ptr<foundation::ESLong> _customersServed, _itemsEaten, _angry, _videos, _firstStarted;
   std::vector<RestaurantFigures> _restaurants;
   MoneyServices::MoneyChange::Handler _moneyHandler;
+  foundation::MulticastCallback<std::string>::Handler _videoHandler;
   std::vector<engine::Subscription> _subscriptions;
   engine::Subscription _saveTimer;
 };

@@ -11,7 +11,8 @@
 #include "game/GameController.h"
 #include "game/Restaurant.h"
 #include "game/scene/MenuScene.h"
-#include "game/stats/StatisticsReporter.h"
+#include "foundation/json/JObject.h"
+#include "game/data/ads/RewardedVideo.h"
 #include "game/upgrade/UpgradeServices.h"
 #include "support/ScopedPreferenceStore.h"
 
@@ -31,6 +32,17 @@ class GameStatisticsTest : public testing::Test {
 
   test::ScopedPreferenceStore store;
   std::function<std::int64_t()> previousClock = GameStatistics::clock;
+};
+
+// A video that ends as soon as it is shown, with the finish status chosen.
+struct InstantVideo : RewardedVideo {
+  bool status = true;
+
+ protected:
+  bool IsVideoReady() override { return true; }
+  void ShowVideo(ResultHandler, ResultHandler onFinish) override {
+    onFinish(foundation::JObject::Parse(status ? "{\"Status\":true}" : "{\"Status\":false}"));
+  }
 };
 
 // What one session did, counted from the outside by the same events.
@@ -63,10 +75,11 @@ TEST_F(GameStatisticsTest, ASessionsFiguresMatchWhatHappenedAndSurviveARestart) 
     controller.UpgradeServices().UpgradeSpeed("american");
     controller.UpgradeServices().UpgradeSeats("american", false);
     loop.RunFor(60);
-    // A rewarded video reported through the reporter the session gives the purchases.
-    StatisticsReporter reporter(*stats, nullptr);
-    reporter.Trigger(StatReporter::kRewardedVideo, {{"type", "礼物"}});
-    reporter.Trigger(StatReporter::kSpendMoney, {{"count", "1"}});
+    // One video watched to its end, one given up: only the first counts.
+    InstantVideo video;
+    video.Play("礼物", nullptr, nullptr);
+    video.status = false;
+    video.Play("礼物", nullptr, nullptr);
     stats->RecordOfflineEarnings(125);
 
     EXPECT_GT(seen.eaten, 10);
