@@ -27,11 +27,10 @@ Graphics::Graphics(World& world, const GraphicsOptions& options)
     WindowOptions window{"Bistro", options.width, options.height, true, true, std::nullopt};
     std::optional<WindowGeometry> stored;
     if (options.rememberWindow) window.geometry = stored = WindowGeometry::Load(PlainPreferenceStore::Shared());
-    if (options.fullscreen) {
-      if (!window.geometry) window.geometry = WindowGeometry{0, 0, options.width, options.height, false};
-      window.geometry->fullscreen = *options.fullscreen;
-    }
+    if (options.fullscreen && window.geometry) window.geometry->fullscreen = *options.fullscreen;
     _window = Window::Open(window);
+    // Nothing remembered: the window opens centred, then takes the state asked for.
+    if (_window && options.fullscreen && !window.geometry) _window->SetFullscreen(*options.fullscreen);
     // What the store holds, so a first difference (an option's choice, say) is written.
     _remembered = stored.value_or(WindowGeometry{});
     if (_window) WindowControl::Of(world).Follow(true, _window->fullscreen());
