@@ -20,6 +20,8 @@ const std::vector<CommandLine::Option>& CommandLine::Options() {
       {"--headless", "", "run without a window, on the fixed frame clock, with a status line per game minute",
        &CommandLine::SetHeadless},
       {"--window", "", "open a window even where no display was found", &CommandLine::SetWindow},
+      {"--fullscreen", "", "open the window full screen (F11 toggles; the state is remembered)", &CommandLine::SetFullscreen},
+      {"--windowed", "", "open the window as a window, not full screen", &CommandLine::SetWindowed},
       {"--seconds", "N",
        "game seconds to run, at most 86400 (--headless: until Ctrl-C; without a display: 10; windowed: until closed)",
        &CommandLine::SetSeconds},
@@ -113,6 +115,8 @@ void CommandLine::SetFastAds(std::string_view) { _fastAds = true; }
 void CommandLine::SetTryAds(std::string_view) { _tryAds = true; }
 void CommandLine::SetGallery(std::string_view) { _gallery = true; }
 void CommandLine::SetWindow(std::string_view) { _window = true; }
+void CommandLine::SetFullscreen(std::string_view) { _fullscreen = true; }
+void CommandLine::SetWindowed(std::string_view) { _fullscreen = false; }
 void CommandLine::SetSkipTutorial(std::string_view) { _skipTutorial = true; }
 void CommandLine::SetQuiet(std::string_view) { _quiet = true; }
 void CommandLine::SetMaxOut(std::string_view) { _maxOut = true; }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,8 @@ class CommandLine {
   bool headless() const { return _headless; }
   // A window even where no display was found.
   bool window() const { return _window; }
+  // --fullscreen / --windowed: the window's state whatever the last run left (the last one given counts).
+  std::optional<bool> fullscreen() const { return _fullscreen; }
   // Game seconds to run; secondsGiven() tells whether the command line set them.
   double seconds() const { return _seconds; }
   bool secondsGiven() const { return _secondsGiven; }
@@ -77,6 +80,8 @@ class CommandLine {
   void SetTryAds(std::string_view value);
   void SetGallery(std::string_view value);
   void SetWindow(std::string_view value);
+  void SetFullscreen(std::string_view value);
+  void SetWindowed(std::string_view value);
   void SetSkipTutorial(std::string_view value);
   void SetQuiet(std::string_view value);
   void SetMaxOut(std::string_view value);
@@ -97,6 +102,7 @@ class CommandLine {
   bool _help = false;
   bool _headless = false;
   bool _window = false;
+  std::optional<bool> _fullscreen;
   double _seconds = kDefaultSeconds;
   bool _secondsGiven = false;
   bool _tv = false;

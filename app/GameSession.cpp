@@ -38,6 +38,12 @@
 #include "game/scene/MenuScene.h"
 #include "game/scene/RestaurantLayout.h"
 #include "ui/ModMenu.h"
+#include "ui/widgets/CommonTip.h"
+#include "foundation/localization/LString.h"
+#include "foundation/localization/LocalizedUtil.h"
+#include "host/PhotoSaver.h"
+#include <ctime>
+#include <filesystem>
 #include "ui/UITemplates.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/settings/SettingsPlatform.h"
@@ -232,6 +238,8 @@ bool GameSession::Open(std::ostream& out) {
   engine::GraphicsOptions graphics;
   graphics.headless = _options.headless() || _options.benchFrames() > 0;
   graphics.art = &game::ArtCatalog::Book();
+  graphics.rememberWindow = true;
+  graphics.fullscreen = _options.fullscreen();
   // Without a display the video library would open an invisible window that never closes.
   const bool noDisplay = !graphics.headless && !_options.window() && !engine::Window::DisplayAvailable();
   if (noDisplay) {
@@ -263,8 +271,13 @@ int GameSession::RunWindowed(std::ostream& out) {
   driver.Run(
       [this] {
         const bool open = _graphics->PollEvents();
+        engine::Window* window = _graphics->window();
         // A minimised window is the desktop's way of sending the game to the background.
-        if (engine::Window* window = _graphics->window()) _world.SetApplicationPaused(window->minimized());
+        if (window) _world.SetApplicationPaused(window->minimized());
+        if (window && window->TakeScreenshotRequest()) SaveDesktopScreenshot();
+        // The close control, Ctrl-Q and the host's quit all end here: World::Quit writes the
+        // stores once, and a close repeated while it writes finds the quit under way.
+        if (!open) _world.Quit();
         return open && !ScriptOver();
       },
       _options.secondsGiven() ? _options.seconds() : 0);
@@ -272,6 +285,21 @@ int GameSession::RunWindowed(std::ostream& out) {
   if (!_options.screenshot().empty() && !WriteScreenshot(out)) return 1;
   WriteReport(out);
   return 0;
+}
+
+void GameSession::SaveDesktopScreenshot() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char name[40];
+  std::strftime(name, sizeof name, "bistro-%Y%m%d-%H%M%S.png", &local);
+  const std::filesystem::path path = host::PhotoSaver(host::PhotoSaver::DefaultFolder()).FreePath(name);
+  std::error_code error;
+  std::filesystem::create_directories(path.parent_path(), error);
+  const bool saved = !error && _graphics->SaveScreenshot(path);
+  if (!saved) engine::Log::Error("the screenshot could not be written to ", path.string());
+  ui::CommonTip::Show(_world, saved ? foundation::LocalizedUtil::T(foundation::LString::screenshot_saved, path.string())
+                                    : foundation::LocalizedUtil::T(foundation::LString::screenshot_failed));
 }
 
 int GameSession::RunHeadless(std::ostream& out, Length length) {

@@ -88,6 +88,8 @@ class GameSession {
   int RunHeadless(std::ostream& out, Length length);
   int RunBench(std::ostream& out);
   bool WriteScreenshot(std::ostream& out);
+  // F12: a screenshot into the pictures folder, and a tip that says where (or that it failed).
+  void SaveDesktopScreenshot();
   void Stop();
   // Lets the service platform's requests in flight finish (bounded by kFinishMilliseconds of
   // real time), for runs on the fixed clock that end faster than the network answers.

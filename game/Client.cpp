@@ -202,6 +202,7 @@ engine::Task Client::TipSequence(std::function<void()> finish) {
   const engine::Vec3 onTable = transform().position() + engine::Vec3(transform().up());
   Money& pile = FromTemplate<Money>(world(), kTipPileResource, TopObjectAbove(gameObject()), onTable);
   pile.Value = _tipValue;
+  _leaving.Invoke(false, _tipValue);
   if (Seat* seat = _ownSeat.get()) {
     seat->Money = &pile;
   } else {
@@ -225,6 +226,7 @@ void Client::FreeFood() {
 }
 
 void Client::Angry() {
+  if (_state != ClientState::AngryLeave) _leaving.Invoke(true, 0.0);
   _state = ClientState::AngryLeave;
   if (clientPop) clientPop->SetAngry();
 }

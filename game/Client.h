@@ -111,6 +111,8 @@ class Client : public engine::Component, public IDishAreaReceiver {
 
   // Raised once per item eaten, with the money label made for it.
   engine::EventSink<Food&, ClientMoneyPopup&> Eaten() { return engine::SinkOf(_eaten); }
+  // Raised once when the customer turns to leave: angry (tip 0), or happy with the tip it leaves.
+  engine::EventSink<bool, double> Leaving() { return engine::SinkOf(_leaving); }
 
  protected:
   void Awake() override;
@@ -138,6 +140,7 @@ class Client : public engine::Component, public IDishAreaReceiver {
   engine::Ref<IDishAreaScheduler> _foodsScheduler;
   engine::Ref<IDishAreaScheduler> _winesScheduler;
   engine::Event<Food&, ClientMoneyPopup&> _eaten;
+  engine::Event<bool, double> _leaving;
   double _tipValue = 0;
 };
 

@@ -108,6 +108,9 @@ Client* ClientFactory::CreateClient(Seat& seat) {
   client->Eaten().AddListener([factory = engine::Ref<ClientFactory>(this), client](Food& food, ClientMoneyPopup& popup) {
     if (factory) factory->ClientHasEaten(*client, food, popup);
   });
+  client->Leaving().AddListener([factory = engine::Ref<ClientFactory>(this)](bool angry, double tip) {
+    if (factory) factory->_clientLeaving.Invoke(angry, tip);
+  });
   seat.SetOwnClient(client);
   return client;
 }

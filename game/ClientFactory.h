@@ -71,6 +71,8 @@ class ClientFactory : public engine::Component {
   engine::EventSink<Client&, Food&, ClientMoneyPopup&> ClientEaten() { return engine::SinkOf(_clientEaten); }
   // A customer of this restaurant ate the item (its label shows the pay): tells ClientEaten.
   void ClientHasEaten(Client& client, Food& food, ClientMoneyPopup& popup) { _clientEaten.Invoke(client, food, popup); }
+  // Raised when a customer of this restaurant turns to leave: angry, or happy with its tip.
+  engine::EventSink<bool, double> ClientLeaving() { return engine::SinkOf(_clientLeaving); }
 
  protected:
   void Start() override;
@@ -93,6 +95,7 @@ class ClientFactory : public engine::Component {
   bool _renderActive = false;
   int _sortLayerTimer = 0;
   engine::Event<Client&, Food&, ClientMoneyPopup&> _clientEaten;
+  engine::Event<bool, double> _clientLeaving;
 };
 
 }  // namespace game

@@ -51,6 +51,8 @@ void Restaurant::Init(const ::game::RestaurantConfig& restaurantConfig, const ::
         _incomeBuffer += food.value;
         _clientEaten.Invoke(food, popup);
       }));
+  _subscriptions.push_back(clientFactory->ClientLeaving().Subscribe(
+      [this](bool angry, double tip) { _clientLeaving.Invoke(angry, tip); }));
 
   ringHearth->Init();
   for (int i = 0; i < kCookHearthCount; ++i) {

@@ -94,6 +94,8 @@ class Restaurant : public engine::Component {
   engine::EventSink<> OnUnlock() { return engine::SinkOf(_onUnlock); }
   engine::EventSink<> OnBarManClick() { return engine::SinkOf(_onBarManClick); }
   engine::EventSink<Food&, ClientMoneyPopup&> ClientEaten() { return engine::SinkOf(_clientEaten); }
+  // A customer turns to leave: angry (tip 0), or happy with the tip it leaves on its seat.
+  engine::EventSink<bool, double> ClientLeaving() { return engine::SinkOf(_clientLeaving); }
 
  protected:
   void Start() override;
@@ -119,6 +121,7 @@ class Restaurant : public engine::Component {
   engine::Event<> _onUnlock;
   engine::Event<> _onBarManClick;
   engine::Event<Food&, ClientMoneyPopup&> _clientEaten;
+  engine::Event<bool, double> _clientLeaving;
   std::vector<engine::Subscription> _subscriptions;
   engine::Subscription _secondRateTimer;
 };

@@ -19,9 +19,10 @@ class PhotoSaver {
 
   // {"Status": true, "Path": where} or a failure reply; an existing name gets " (2)", " (3)", ...
   foundation::JRef<foundation::JObject> Save(std::string_view fileName, const std::vector<std::uint8_t>& image) const;
+  // Where a picture named fileName would go: the name, or the first free " (n)" copy of it.
+  std::filesystem::path FreePath(std::string_view fileName) const;
 
  private:
-  std::filesystem::path FreePath(std::string_view fileName) const;
 
   std::filesystem::path _folder;
 };

@@ -6,7 +6,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/display/Window.h"
+#include "engine/display/WindowControl.h"
 #include "engine/input/InputSystem.h"
+#include "engine/platform/PlainPreferenceStore.h"
 #include "engine/render/GlyphCache.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/RenderSystem.h"
@@ -21,14 +23,27 @@ Graphics::Graphics(World& world, const GraphicsOptions& options)
       _options(options),
       _text(std::make_unique<GlyphCache>()),
       _null(std::make_unique<NullRenderer>(NullRenderer::Frames::Skipped)) {
-  if (!options.headless) _window = Window::Open({"Bistro", options.width, options.height, true, true});
+  if (!options.headless) {
+    WindowOptions window{"Bistro", options.width, options.height, true, true, std::nullopt};
+    std::optional<WindowGeometry> stored;
+    if (options.rememberWindow) window.geometry = stored = WindowGeometry::Load(PlainPreferenceStore::Shared());
+    if (options.fullscreen && window.geometry) window.geometry->fullscreen = *options.fullscreen;
+    _window = Window::Open(window);
+    // Nothing remembered: the window opens centred, then takes the state asked for.
+    if (_window && options.fullscreen && !window.geometry) _window->SetFullscreen(*options.fullscreen);
+    // What the store holds, so a first difference (an option's choice, say) is written.
+    _remembered = stored.value_or(WindowGeometry{});
+    if (_window) WindowControl::Of(world).Follow(true, _window->fullscreen());
+  }
   if (!_window) Screen::SetSize(options.width, options.height);
   _system = std::make_unique<RenderSystem>(world, _window ? _window->renderer() : static_cast<Renderer&>(*_null));
   _system->SetArtSource([this] { return &art(); });
   _system->SetTextLayout(_text.get());
 }
 
-Graphics::~Graphics() = default;
+Graphics::~Graphics() {
+  if (_window) WindowControl::Of(*_world).Follow(false, false);
+}
 
 TextureAtlas& Graphics::art() {
   if (_art) return *_art;
@@ -40,7 +55,18 @@ TextureAtlas& Graphics::art() {
   return *_art;
 }
 
-bool Graphics::PollEvents() { return _window ? _window->PollEvents(InputSystem::Of(*_world)) : true; }
+bool Graphics::PollEvents() {
+  if (!_window) return true;
+  const bool open = _window->PollEvents(InputSystem::Of(*_world));
+  WindowControl& control = WindowControl::Of(*_world);
+  if (const std::optional<bool> wanted = control.TakeRequest()) _window->SetFullscreen(*wanted);
+  control.Follow(true, _window->fullscreen());
+  if (_options.rememberWindow && _window->geometry() != _remembered) {
+    _remembered = _window->geometry();
+    _remembered.Save(PlainPreferenceStore::Shared());
+  }
+  return open;
+}
 
 bool Graphics::SaveScreenshot(const std::filesystem::path& path) {
   return Screenshot::Save(*_world, &art(), _text.get(), _options.width, _options.height, path);

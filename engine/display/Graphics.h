@@ -10,9 +10,11 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
+#include "engine/display/WindowGeometry.h"
 #include "engine/render/FrameTimer.h"
 #include "engine/render/Screen.h"
 
@@ -38,6 +40,10 @@ struct GraphicsOptions {
   // Paint only the pictures whose names start with these (all when empty): tests keep
   // their start short this way.
   std::vector<std::string_view> artOnly;
+  // Opens the window as the plain preference store remembers it and keeps it remembered there.
+  bool rememberWindow = false;
+  // Full screen or windowed whatever is remembered (--fullscreen, --windowed).
+  std::optional<bool> fullscreen;
 };
 
 class Graphics {
@@ -51,7 +57,7 @@ class Graphics {
   bool windowed() const { return _window != nullptr; }
   // Routes the window's events to the world's input system; false once the window was
   // closed. Headless it does nothing and returns true. Meant as the real-time driver's
-  // before-frame hook.
+  // before-frame hook. With rememberWindow, a changed geometry goes to the plain store.
   bool PollEvents();
 
   // Writes what the screen shows now as a PNG, drawn offscreen at the options' size.
@@ -79,6 +85,7 @@ class Graphics {
   std::unique_ptr<Window> _window;
   std::unique_ptr<NullRenderer> _null;
   std::unique_ptr<RenderSystem> _system;
+  WindowGeometry _remembered;
 };
 
 }  // namespace engine

@@ -26,6 +26,28 @@ struct Window::Impl {
   bool mouseDown = false;
   SDL_FingerID finger = 0;
   bool fingerDown = false;
+  bool fullscreen = false;
+  bool screenshotRequested = false;
+  WindowGeometry windowed;  // the last place and size out of full screen
+
+  // Follows the windowed place and size (not those of full screen).
+  void RememberWindowed() {
+    if (fullscreen || minimized || !window) return;
+    if ((SDL_GetWindowFlags(window) & SDL_WINDOW_MAXIMIZED) != 0) return;
+    SDL_GetWindowPosition(window, &windowed.x, &windowed.y);
+    SDL_GetWindowSize(window, &windowed.width, &windowed.height);
+  }
+
+  void SetFullscreen(bool on) {
+    if (on == fullscreen) return;
+    if (on) RememberWindowed();
+    if (SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+      Log::Warning("cannot ", on ? "enter" : "leave", " full screen (", SDL_GetError(), ")");
+      return;
+    }
+    fullscreen = on;
+    Relayout();
+  }
 
   ~Impl() {
     renderer.reset();
@@ -60,6 +82,22 @@ struct Window::Impl {
   }
 };
 
+namespace {
+
+// Whether the window's title bar would be on one of the displays now connected (a
+// remembered place on a screen since unplugged is not used).
+bool OnSomeDisplay(int x, int y, int width) {
+  for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+    SDL_Rect bounds;
+    if (SDL_GetDisplayBounds(i, &bounds) != 0) continue;
+    const SDL_Rect title{x, y, width, 32};
+    if (SDL_HasIntersection(&bounds, &title)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 bool Window::DisplayAvailable() {
   auto set = [](const char* name) {
     const char* value = std::getenv(name);
@@ -83,8 +121,16 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
   auto impl = std::make_unique<Impl>();
   Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
-  impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  options.width, options.height, flags);
+  int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED, width = options.width, height = options.height;
+  if (const std::optional<WindowGeometry>& g = options.geometry) {
+    width = g->width;
+    height = g->height;
+    if (OnSomeDisplay(g->x, g->y, g->width)) {
+      x = g->x;
+      y = g->y;
+    }
+  }
+  impl->window = SDL_CreateWindow(options.title.c_str(), x, y, width, height, flags);
   if (!impl->window) {
     Log::Info("cannot open a window (", SDL_GetError(), ")");
     return nullptr;
@@ -100,6 +146,8 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
   }
   impl->renderer = std::make_unique<SdlRenderer>(impl->sdlRenderer, &impl->minimized, &impl->focused, &impl->viewport);
   impl->Relayout();
+  impl->RememberWindowed();
+  if (options.geometry && options.geometry->fullscreen) impl->SetFullscreen(true);
   Log::Info("window open, ", impl->viewport.w, "x", impl->viewport.h, " drawn by ", impl->renderer->name());
   return std::unique_ptr<Window>(new Window(std::move(impl)));
 }
@@ -112,6 +160,21 @@ bool Window::minimized() const { return _impl->minimized; }
 Rect Window::viewport() const {
   const SDL_Rect& v = _impl->viewport;
   return {static_cast<float>(v.x), static_cast<float>(v.y), static_cast<float>(v.w), static_cast<float>(v.h)};
+}
+
+bool Window::fullscreen() const { return _impl->fullscreen; }
+void Window::SetFullscreen(bool fullscreen) { _impl->SetFullscreen(fullscreen); }
+
+WindowGeometry Window::geometry() const {
+  WindowGeometry g = _impl->windowed;
+  g.fullscreen = _impl->fullscreen;
+  return g;
+}
+
+bool Window::TakeScreenshotRequest() {
+  const bool requested = _impl->screenshotRequested;
+  _impl->screenshotRequested = false;
+  return requested;
 }
 
 bool Window::PollEvents(InputSystem& input) {
@@ -129,7 +192,11 @@ bool Window::PollEvents(InputSystem& input) {
           case SDL_WINDOWEVENT_SHOWN:
           case SDL_WINDOWEVENT_MAXIMIZED:
           case SDL_WINDOWEVENT_EXPOSED: w.minimized = false; break;
-          case SDL_WINDOWEVENT_SIZE_CHANGED: w.Relayout(); break;
+          case SDL_WINDOWEVENT_SIZE_CHANGED:
+            w.Relayout();
+            w.RememberWindowed();
+            break;
+          case SDL_WINDOWEVENT_MOVED: w.RememberWindowed(); break;
           case SDL_WINDOWEVENT_FOCUS_GAINED: w.focused = true; break;
           case SDL_WINDOWEVENT_FOCUS_LOST: w.focused = false; break;
           default: break;
@@ -199,6 +266,11 @@ bool Window::PollEvents(InputSystem& input) {
           case SDLK_DOWN: input.PushKey(Key::Down); break;
           case SDLK_RETURN:
           case SDLK_KP_ENTER: input.PushKey(Key::Enter); break;
+          case SDLK_F11: w.SetFullscreen(!w.fullscreen); break;
+          case SDLK_F12: w.screenshotRequested = true; break;
+          case SDLK_q:
+            if (ctrl) open = false;  // the same way out as the close control
+            break;
           default: break;
         }
         break;

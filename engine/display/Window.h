@@ -5,11 +5,16 @@
 // (540 x 960); the rest is black. Screen (engine/render/Screen.h) reports that part's
 // size in pixels. While the window is minimised or hidden nothing is drawn; while it is
 // in the background without focus, one frame in six is.
+//
+// F11 toggles full screen (the desktop's, at its own resolution); F12 asks the program for
+// a screenshot (TakeScreenshotRequest); Ctrl-Q closes like the window's close control.
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "engine/display/WindowGeometry.h"
 #include "engine/math/Rect.h"
 #include "engine/render/Renderer.h"
 
@@ -23,6 +28,8 @@ struct WindowOptions {
   int height = 960;
   bool resizable = true;
   bool vsync = true;
+  // Where and how to open (a remembered geometry); none: centred at width x height, windowed.
+  std::optional<WindowGeometry> geometry;
 };
 
 class Window {
@@ -43,6 +50,13 @@ class Window {
   bool minimized() const;
   // The drawn part of the window, in window pixels (top-left origin).
   Rect viewport() const;
+
+  bool fullscreen() const;
+  void SetFullscreen(bool fullscreen);
+  // The windowed place and size (the last ones before full screen while in it) and the state.
+  WindowGeometry geometry() const;
+  // Whether F12 was pressed since the last call.
+  bool TakeScreenshotRequest();
 
  private:
   struct Impl;

@@ -189,6 +189,26 @@ class LString {
   static constexpr std::string_view video_not_ready = "video_not_ready";
   static constexpr std::string_view collect = "collect";
   static constexpr std::string_view login = "login";
+  // The statistics page.
+  static constexpr std::string_view stat_title = "stat_title";
+  static constexpr std::string_view stat_money_earned = "stat_money_earned";
+  static constexpr std::string_view stat_money_spent = "stat_money_spent";
+  static constexpr std::string_view stat_customers_served = "stat_customers_served";
+  static constexpr std::string_view stat_items_eaten = "stat_items_eaten";
+  static constexpr std::string_view stat_tips = "stat_tips";
+  static constexpr std::string_view stat_angry = "stat_angry";
+  static constexpr std::string_view stat_videos = "stat_videos";
+  static constexpr std::string_view stat_offline = "stat_offline";
+  static constexpr std::string_view stat_time_played = "stat_time_played";
+  static constexpr std::string_view stat_first_started = "stat_first_started";
+  static constexpr std::string_view stat_restaurants = "stat_restaurants";
+  static constexpr std::string_view stat_opened = "stat_opened";
+  static constexpr std::string_view stat_not_opened = "stat_not_opened";
+  static constexpr std::string_view stat_best_rate = "stat_best_rate";
+  static constexpr std::string_view stat_time_value = "stat_time_value";
+  // The desktop window's screenshot key.
+  static constexpr std::string_view screenshot_saved = "screenshot_saved";
+  static constexpr std::string_view screenshot_failed = "screenshot_failed";
 
   // The platform layer: the house-ad dialog, the account dialogs and their replies.
   static constexpr std::string_view OrvoAdDialog_Content_BtnReward_Text = "OrvoAdDialog_Content_BtnReward_Text";

@@ -7,6 +7,7 @@
 #include "game/GameController.h"
 #include "game/assets/ClientTemplates.h"
 #include "game/scene/RestaurantBuilder.h"
+#include "game/stats/GameStatistics.h"
 
 namespace game {
 
@@ -16,7 +17,10 @@ GameController& MenuScene::Build(engine::World& world) {
   const auto& ids = RestaurantIDs();
   for (std::size_t i = 0; i < ids.size(); ++i)
     restaurants.emplace_back(&RestaurantBuilder::Build(world, ids[i], static_cast<int>(i)));
-  return world.CreateObject("GameController").AddComponent<GameController>(std::move(restaurants));
+  engine::GameObject& holder = world.CreateObject("GameController");
+  GameController& controller = holder.AddComponent<GameController>(std::move(restaurants));
+  holder.AddComponent<GameStatistics>(controller);
+  return controller;
 }
 
 void MenuScene::Register(engine::World& world) {

@@ -19,6 +19,8 @@
 #include "support/ScopedPreferenceStore.h"
 #include "support/ScratchDirectory.h"
 #include "ui/offline/Offline.h"
+#include "game/scene/MenuScene.h"
+#include "game/stats/GameStatistics.h"
 
 namespace app {
 namespace {
@@ -53,6 +55,10 @@ Outcome RunOnFreshStore(const std::vector<std::string_view>& args) {
   store.Store().SetString("desktop_device_id", "");
   foundation::PrefsAES::SetLong(ui::Offline::kLastActiveKey, 0);
   foundation::PrefsAES::SetString(GameClient::Defines::SettingUDID, "");
+  // The statistics' dates (the first start, each restaurant's opening) are wall-clock days.
+  foundation::PrefsAES::SetString(game::GameStatistics::kFirstStartedKey, "");
+  for (const std::string_view id : game::MenuScene::RestaurantIDs())
+    foundation::PrefsAES::SetString(game::GameStatistics::kOpenedPrefix + std::string(id), "");
   store.Reopen();
   std::string printed = out.str();
   if (const std::size_t line = printed.find("  service platform: "); line != std::string::npos)

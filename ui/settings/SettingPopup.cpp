@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/display/WindowControl.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
@@ -24,6 +25,7 @@
 #include "ui/settings/SettingsPlatform.h"
 #include "ui/settings/VersionText.h"
 #include "ui/settings/Voice.h"
+#include "ui/stats/StatisticsPage.h"
 #include "ui/widgets/MenuBackBtn.h"
 #include "ui/widgets/TweenOnUIShow.h"
 #include "ui/widgets/UIFadeIn.h"
@@ -84,8 +86,18 @@ void SettingPopup::Build(GameObject& root) {
   });
   feedback.OnClick().AddListener([&world] { SettingsPlatform::Of(world).OpenFeedback(); });
 
-  RoundButton(panel, "MoreGame", "🎮", {-90, -310}, UIStyle::kOrange).gameObject().AddComponent<MoreGame>();
-  RoundButton(panel, "Facebook", "f", {90, -310}, {0.26f, 0.4f, 0.7f, 1}).gameObject().AddComponent<FacebookButton>();
+  RoundButton(panel, "MoreGame", "🎮", {-240, -310}, UIStyle::kOrange).gameObject().AddComponent<MoreGame>();
+  RoundButton(panel, "Statistics", "📊", {-80, -310}, UIStyle::kBlue).OnClick().AddListener([&world] {
+    StatisticsPage::Show(world);
+  });
+  // Full screen or a window, as F11 toggles it: only where a desktop window shows the game.
+  Button& fullscreen = RoundButton(panel, "FullScreen", "🖥", {80, -310}, UIStyle::kGreen);
+  fullscreen.OnClick().AddListener([&world] {
+    WindowControl& window = WindowControl::Of(world);
+    window.RequestFullscreen(!window.fullscreen());
+  });
+  fullscreen.gameObject().SetActive(WindowControl::Of(world).available());
+  RoundButton(panel, "Facebook", "f", {240, -310}, {0.26f, 0.4f, 0.7f, 1}).gameObject().AddComponent<FacebookButton>();
 
   auto& version = UIStyle::Label(panel, "Version", "", 30, SettingsLook::kMuted, {0, -475}, {600, 44});
   version.gameObject().AddComponent<VersionText>();

@@ -1,8 +1,9 @@
 // The settings panel: the music and effects switches (Voice), the language board, the
 // feedback button (shown only while the configuration supports feedback, followed live
-// through its change notice), more games, the social button and the version. It is the
-// template "UI/SettingPopup", shown over the current page of ModMenu. However it closes
-// (its close control, the Back key), an interstitial is offered with the configuration's
+// through its change notice), more games, the statistics page, full screen (only with a
+// desktop window), the social button and the version. It is the template
+// "UI/SettingPopup", shown over the current page of ModMenu. However it closes (its close
+// control, the Back key), an interstitial is offered with the configuration's
 // setting_ad_rate, with the music muted while it shows.
 #pragma once
 

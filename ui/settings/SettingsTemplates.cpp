@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "ui/settings/LocalizationBoard.h"
 #include "ui/settings/SettingPopup.h"
+#include "ui/stats/StatisticsPage.h"
 
 namespace ui {
 
@@ -11,6 +12,7 @@ void SettingsTemplates::Register(engine::World& world) {
   if (prefabs.Contains(SettingPopup::kPath)) return;
   prefabs.Register(SettingPopup::kPath, SettingPopup::Build);
   prefabs.Register(LocalizationBoard::kPath, LocalizationBoard::Build);
+  prefabs.Register(StatisticsPage::kPath, StatisticsPage::Build);
 }
 
 }  // namespace ui

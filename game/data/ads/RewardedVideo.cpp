@@ -21,7 +21,13 @@ void RewardedVideo::Play(std::string type, std::function<void()> onRewarded, std
               if (!Rewarded(result)) return;
               if (onRewarded) onRewarded();
               if (stats) stats->Trigger(StatReporter::kRewardedVideo, {{"type", type}});
+              OnWatched().Invoke(type);
             });
+}
+
+foundation::MulticastCallback<std::string>& RewardedVideo::OnWatched() {
+  static foundation::MulticastCallback<std::string> watched;
+  return watched;
 }
 
 bool RewardedVideo::Rewarded(const Result& result) { return result && (*result)["Status"]->OptBool(false); }

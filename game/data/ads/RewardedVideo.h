@@ -14,6 +14,7 @@
 
 #include "foundation/json/JObject.h"
 #include "foundation/json/JRef.h"
+#include "foundation/values/MulticastCallback.h"
 
 namespace game {
 
@@ -34,6 +35,10 @@ class RewardedVideo {
 
   // Whether a finish result grants the reward: "Status" true; missing or unreadable is false.
   static bool Rewarded(const Result& result);
+
+  // Told the reward's type after every video watched to the end, by whichever service
+  // played it (the game's statistics count them here).
+  static foundation::MulticastCallback<std::string>& OnWatched();
 
  protected:
   // The hooks. A video shown calls onStart when it starts and onFinish once when it ends.

@@ -1,5 +1,6 @@
 #include "ui/settings/SettingPopup.h"
 
+#include "engine/display/WindowControl.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Button.h"
 #include "ui/settings/SettingsFixture.h"
@@ -114,6 +115,36 @@ TEST_F(SettingPopupTest, TheChanceRuleDrawsBelowTheRate) {
   EXPECT_GT(shown, 400);
   EXPECT_LT(shown, 600);
   for (int i = 0; i < 100; ++i) EXPECT_FALSE(SettingPopup::Draw(0));
+}
+
+}  // namespace
+}  // namespace ui
+
+namespace ui {
+namespace {
+
+class SettingPopupWindowTest : public SettingsFixture {};
+
+// The full-screen switch is there only with a desktop window, and asks it for the other state.
+TEST_F(SettingPopupWindowTest, TheFullScreenButtonAsksTheWindowForTheOtherState) {
+  MakeAudio();
+  SettingPopup::Show(world);
+  Frames(1);
+  EXPECT_FALSE(Menu().Top()->Find("Panel/FullScreen")->activeSelf()) << "headless: no window to fill the screen";
+  Menu().Back(true);
+  Frames(1);
+
+  engine::WindowControl& window = engine::WindowControl::Of(world);
+  window.Follow(true, false);
+  SettingPopup::Show(world);
+  Frames(1);
+  engine::GameObject& button = *Menu().Top()->Find("Panel/FullScreen");
+  ASSERT_TRUE(button.activeSelf());
+  button.GetComponent<engine::Button>()->Submit();
+  EXPECT_EQ(window.TakeRequest(), std::optional<bool>(true));
+  window.Follow(true, true);
+  button.GetComponent<engine::Button>()->Submit();
+  EXPECT_EQ(window.TakeRequest(), std::optional<bool>(false));
 }
 
 }  // namespace
