@@ -92,13 +92,16 @@ void GameStatistics::OnMoneyChange(double oldValue, double newValue) {
   else if (newValue < oldValue) Add(*_moneySpent, oldValue - newValue);
 }
 
-void GameStatistics::OnClientLeaving(bool angry, double tip) {
+void GameStatistics::OnClientLeaving(bool angry, double /*tip*/) {
   if (angry) {
     Add(*_angry, 1);
     return;
   }
   Add(*_customersServed, 1);
-  Add(*_tips, tip);
+}
+
+void GameStatistics::RecordTipCollected(double amount) {
+  if (amount > 0) Add(*_tips, amount);
 }
 
 void GameStatistics::RecordOfflineEarnings(double amount) {

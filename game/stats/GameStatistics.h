@@ -69,6 +69,9 @@ class GameStatistics : public engine::Component {
   // The offline-earnings feature calls this when the player takes them.
   void RecordOfflineEarnings(double amount);
 
+  // A tip pile left on a seat was tapped and credited (the interface controller calls this).
+  void RecordTipCollected(double amount);
+
   // Writes every figure to the store (the controller's save timer and quitting call it).
   void Save();
 

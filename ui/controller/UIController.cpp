@@ -22,6 +22,7 @@
 #include "game/Money.h"
 #include "game/Restaurant.h"
 #include "game/data/money/CurrencyTool.h"
+#include "game/stats/GameStatistics.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/controller/ControllerTemplates.h"
 #include "ui/controller/Dialogs.h"
@@ -197,6 +198,7 @@ bool UIController::CollectMoney(GameObject* picked) {
   if (!pile || !gameController) return false;
   const double value = pile->Value;
   gameController->MoneyServices().AddMoney(value);
+  if (auto* stats = gameController->gameObject().GetComponent<game::GameStatistics>()) stats->RecordTipCollected(value);
   ++_tipsCollected;
   const Vec3 from = WorldToCanvas(picked->transform().position());
   picked->Destroy();  // gone with this tap, so a second tap finds nothing to credit

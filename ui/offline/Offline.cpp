@@ -10,6 +10,7 @@
 #include "game/GameController.h"
 #include "game/data/ads/RewardedVideo.h"
 #include "game/data/money/CurrencyTool.h"
+#include "game/stats/GameStatistics.h"
 #include "ui/controller/UIController.h"
 #include "ui/rewards/RewardRate.h"
 #include "ui/widgets/TimeUtil.h"
@@ -78,7 +79,10 @@ void Offline::OfflineFuture(std::function<void(double)> OnGetOffline) {
 }
 
 void Offline::Collect(double amount) {
-  if (gameController) gameController->MoneyServices().AddMoney(amount);
+  if (gameController) {
+    gameController->MoneyServices().AddMoney(amount);
+    if (auto* figures = gameController->gameObject().GetComponent<game::GameStatistics>()) figures->RecordOfflineEarnings(amount);
+  }
   if (uiController) {
     uiController->ShowMoney();
     uiController->ShowLabelUp("+" + game::CurrencyTool::CurrencyFormat(amount, "F1", true));

@@ -14,10 +14,13 @@ namespace {
 
 using testsupport::FaultServer;
 
-WebRequestLimits ShortLimits(long lowSpeedBytesPerSecond = 100) {
+// Only the case that waits for the time-out gets a short total time; the others end by
+// their own fault well inside a generous one, so a loaded machine cannot turn their error
+// into a time-out.
+WebRequestLimits ShortLimits(long lowSpeedBytesPerSecond = 100, long totalTimeoutMs = 30000) {
   WebRequestLimits limits;
   limits.connectTimeoutMs = 1000;
-  limits.totalTimeoutMs = 1500;
+  limits.totalTimeoutMs = totalTimeoutMs;
   limits.lowSpeedBytesPerSecond = lowSpeedBytesPerSecond;
   limits.lowSpeedSeconds = 1;
   return limits;
@@ -41,7 +44,7 @@ TEST(WebRequestsTest, EachFaultEndsInItsOwnErrorWhileEveryFrameGoesOn) {
   };
   Case cases[] = {
       {"refused", "http://127.0.0.1:" + std::to_string(FaultServer::RefusedPort()) + "/", "onnect", {}},
-      {"never answers", silent.Url(), "timed out", {}, ShortLimits(0)},
+      {"never answers", silent.Url(), "timed out", {}, ShortLimits(0, 1500)},
       {"trickles", trickle.Url(), "too slow", {}},
       {"50 MB", huge.Url(), "larger than 8388608 bytes", {}},
       {"redirect loop", loop.Url(), "edirects", {}},

@@ -81,6 +81,7 @@ TEST_F(GameStatisticsTest, ASessionsFiguresMatchWhatHappenedAndSurviveARestart) 
     video.status = false;
     video.Play("礼物", nullptr, nullptr);
     stats->RecordOfflineEarnings(125);
+    stats->RecordTipCollected(seen.tips);  // as if every pile left was tapped
 
     EXPECT_GT(seen.eaten, 10);
     EXPECT_GT(seen.served, 0);
