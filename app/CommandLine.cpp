@@ -19,7 +19,7 @@ const std::vector<CommandLine::Option>& CommandLine::Options() {
   static const std::vector<Option> options = {
       {"--headless", "", "run without a window, on the fixed frame clock, then print a report",
        &CommandLine::SetHeadless},
-      {"--seconds", "N", "game seconds to run (headless default 10; windowed: until closed), at most 86400",
+      {"--seconds", "N", "game seconds to run (headless default 10, autoplay 86400; windowed: until closed), at most 604800",
        &CommandLine::SetSeconds},
       {"--view", "ID", "the restaurant in view at the start (default: the first, american)", &CommandLine::SetView},
       {"--lang", "LANG", "the language, as a name (en, zh, ...) or a locale (fr_FR.UTF-8)", &CommandLine::SetLang},
@@ -29,6 +29,12 @@ const std::vector<CommandLine::Option>& CommandLine::Options() {
        &CommandLine::SetScreenshot},
       {"--bench-frames", "N", "draw N frames of the busiest scene offscreen and print frame times",
        &CommandLine::SetBenchFrames},
+      {"--autoplay", "", "play a fresh game headless, buying what raises income most per price; print each purchase",
+       &CommandLine::SetAutoplay},
+      {"--autoplay-report", "FILE", "with --autoplay: write the timeline (purchases, balance, income) as JSON",
+       &CommandLine::SetAutoplayReport},
+      {"--autoplay-plot", "FILE", "with --autoplay: draw balance and income against game time as a PNG chart",
+       &CommandLine::SetAutoplayPlot},
       {"--demo", "", "play the small demo of the serving counter instead of the game", &CommandLine::SetDemo},
       {"--help", "", "show this help and exit", &CommandLine::SetHelp},
   };
@@ -110,13 +116,25 @@ void CommandLine::SetBenchFrames(std::string_view value) {
   _benchFrames = frames;
 }
 void CommandLine::SetHeadless(std::string_view) { _headless = true; }
+void CommandLine::SetAutoplay(std::string_view) { _autoplay = true; }
+
+void CommandLine::SetFileName(std::string& field, std::string_view option, std::string_view value) {
+  if (value.empty()) {
+    _error = std::string(option) + " wants a file name";
+    return;
+  }
+  field = std::string(value);
+}
+
+void CommandLine::SetAutoplayReport(std::string_view value) { SetFileName(_autoplayReport, "--autoplay-report", value); }
+void CommandLine::SetAutoplayPlot(std::string_view value) { SetFileName(_autoplayPlot, "--autoplay-plot", value); }
 
 void CommandLine::SetSeconds(std::string_view value) {
   double seconds = 0;
   const auto [end, failure] = std::from_chars(value.data(), value.data() + value.size(), seconds);
   const bool whole = failure == std::errc() && end == value.data() + value.size();
   if (!whole || !std::isfinite(seconds) || seconds < 0 || seconds > kMaxSeconds) {
-    _error = "--seconds wants a number of seconds from 0 to 86400, not '" + std::string(value) + "'";
+    _error = "--seconds wants a number of seconds from 0 to 604800, not '" + std::string(value) + "'";
     return;
   }
   _seconds = seconds;

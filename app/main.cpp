@@ -6,6 +6,7 @@
 #include "app/GameSession.h"
 #include "app/ServingDemo.h"
 #include "app/Startup.h"
+#include "app/autoplay/AutoplaySession.h"
 
 int main(int argc, char** argv) {
   const app::CommandLine options = app::CommandLine::Parse(argc, argv);
@@ -24,6 +25,10 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (!app::Startup::Prepare(options, BISTRO_SOURCE_ASSETS)) return 1;
+  if (options.autoplay()) {
+    app::AutoplaySession autoplay(options);
+    return autoplay.Run(std::cout);
+  }
   app::GameSession session(options);
   return session.Run(std::cout);
 }
