@@ -11,12 +11,14 @@
 #include "app/GameSession.h"
 #include "app/autoplay/Autoplayer.h"
 #include "app/autoplay/EconomyChart.h"
+#include "app/autoplay/IncomeModel.h"
 #include "app/autoplay/ScratchFileOps.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/platform/PreferenceStore.h"
 #include "game/GameController.h"
+#include "game/Restaurant.h"
 #include "game/data/money/CurrencyTool.h"
 
 namespace app {
@@ -111,7 +113,13 @@ void AutoplaySession::WriteSummary(std::ostream& out) {
     std::string when = "not open";
     for (const auto& [id, time] : _timeline.Openings())
       if (id == r->ID) when = "opened at " + Clock(time);
-    out << "  " << r->ID << ": " << when << "\n";
+    out << "  " << r->ID << ": " << when;
+    if (!r->IsLock()) {
+      const IncomeEstimate estimate = IncomeModel::Estimate(*r, r->GetData());
+      out << ", earning " << Money(r->SecondRate()) << "/s (the player expected " << Money(estimate.Income())
+          << "/s: made " << Money(estimate.supply) << "/s, eaten at most " << Money(estimate.demand) << "/s)";
+    }
+    out << "\n";
   }
 }
 

@@ -32,9 +32,12 @@ double GlassWorth(const game::BarManConfigs& config, const game::BarData& b) {
                                      config.GetBuffByManAttributeAndLevel(BarManAttribute::Taste, b.TasteLevel));
 }
 
-double MeanCourses() {
+// Courses a customer is served on average: as many as it wants (chance), but no more
+// plates than it eats and glasses than it drinks, and no glass while the bar is closed.
+double MeanCourses(bool barOpen) {
   double sum = 0;
-  for (const auto& look : game::ClientTemplates::Looks()) sum += look.chance;
+  for (const auto& look : game::ClientTemplates::Looks())
+    sum += std::min(look.chance, look.eatChance + (barOpen ? look.drinkChance : 0));
   return sum / static_cast<double>(game::ClientTemplates::Looks().size());
 }
 
@@ -70,7 +73,7 @@ IncomeEstimate IncomeModel::Estimate(const game::Restaurant& r, const game::Rest
   const double courseItems = (items + glasses) / coursesMade;
   const double courseSeconds = kCourseWalk / speeds.ClientMoveSpeed + kCourseWait +
                                courseItems * (1.0 / speeds.ClientEatSpeed + 1.0);
-  const double courses = MeanCourses();
+  const double courses = MeanCourses(bar);
   const double visitSeconds = kVisitWalk / speeds.ClientMoveSpeed + courses * courseSeconds + kTipSeconds;
   int seats = 0;
   for (const auto& table : state.DiningTableDatas)

@@ -24,9 +24,9 @@ class IncomeModel {
   // Walking per course (to the counter or bar and back) and per visit (door, seat, door),
   // in world units; the time to be handed a plate per course, in seconds. Set from runs
   // of the shipped restaurants.
-  static constexpr double kCourseWalk = 9.0;
-  static constexpr double kVisitWalk = 24.0;
-  static constexpr double kCourseWait = 1.5;
+  static constexpr double kCourseWalk = 24.0;
+  static constexpr double kVisitWalk = 40.0;
+  static constexpr double kCourseWait = 3.0;
   static constexpr double kTipSeconds = 1.0;  // the pause to leave a tip before the seat is free
 
   // r gives the configuration and the chefs' serving styles; state the levels to judge.
