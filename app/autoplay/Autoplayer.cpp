@@ -23,32 +23,48 @@ double Ratio(double gain, double price) {
 Autoplayer::Autoplayer(game::GameController& controller, AutoplayTimeline& timeline, Listener onPurchase)
     : _controller(&controller), _timeline(&timeline), _onPurchase(std::move(onPurchase)) {}
 
-std::optional<Autoplayer::Choice> Autoplayer::Best(double balance, bool& anyAffordable) const {
+std::optional<Autoplayer::Choice> Autoplayer::Next(double balance, bool& anyAffordable) const {
   anyAffordable = false;
   std::map<std::string, double, std::less<>> incomeNow;  // per restaurant, worked out once
-  std::optional<Choice> best;
+  std::optional<Choice> best, bestAffordable;
+  const auto better = [](const Choice& a, const std::optional<Choice>& b) {
+    return !b || Ratio(a.gain, a.judgedPrice) > Ratio(b->gain, b->judgedPrice);
+  };
   for (Purchase& purchase : PurchaseCatalog::List(*_controller)) {
     const game::UpgradeOffer offer = purchase.offer();
     if (!offer.Allowed()) continue;
-    anyAffordable = anyAffordable || offer.AffordableWith(balance);
+    const bool affordable = offer.AffordableWith(balance);
+    anyAffordable = anyAffordable || affordable;
     game::Restaurant& r = _controller->GetRestaurantById(purchase.restaurantID);
     game::RestaurantData state = r.GetData();
     auto now = incomeNow.find(purchase.restaurantID);
     if (now == incomeNow.end()) now = incomeNow.emplace(purchase.restaurantID, IncomeModel::Estimate(r, state).Income()).first;
-    purchase.apply(state);
-    const double gain = IncomeModel::Estimate(r, state).Income() - now->second;
-    if (gain <= 0) continue;
-    if (!best || Ratio(gain, offer.price) > Ratio(best->gain, best->price))
-      best = Choice{std::move(purchase), offer.price, gain};
+    Choice choice{std::move(purchase), offer.price, 0, offer.price};
+    if (choice.purchase.applyRun && choice.purchase.runPrice > offer.price) {
+      choice.purchase.applyRun(state);
+      choice.judgedPrice = choice.purchase.runPrice;
+    } else {
+      choice.purchase.apply(state);
+    }
+    choice.gain = IncomeModel::Estimate(r, state).Income() - now->second;
+    if (choice.gain <= 0) continue;
+    if (affordable && better(choice, bestAffordable)) bestAffordable = choice;
+    if (better(choice, best)) best = std::move(choice);
   }
-  return best;
+  if (!best || balance >= best->price) return best;
+  if (!bestAffordable) return std::nullopt;
+  // Saving for the best takes this long; a purchase that earns its price back sooner is worth it.
+  const double income = EstimatedIncome();
+  const double saving = income > 0 ? (best->price - balance) / income : std::numeric_limits<double>::infinity();
+  if (bestAffordable->judgedPrice / bestAffordable->gain < saving) return bestAffordable;
+  return std::nullopt;
 }
 
 void Autoplayer::Decide(double time) {
   game::MoneyServices& money = _controller->MoneyServices();
   bool anyAffordable = false;
-  for (std::optional<Choice> choice = Best(money.Value(), anyAffordable);
-       choice && money.Value() >= choice->price; choice = Best(money.Value(), anyAffordable)) {
+  for (std::optional<Choice> choice = Next(money.Value(), anyAffordable); choice;
+       choice = Next(money.Value(), anyAffordable)) {
     try {
       choice->purchase.buy();
     } catch (const foundation::GameError& refused) {

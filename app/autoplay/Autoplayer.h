@@ -1,6 +1,7 @@
 // The headless player: an attentive player who only buys. At each decision it judges every
 // purchase on offer by the income it adds per unit of price (IncomeModel), and buys the
-// best one as soon as the balance pays for it, saving up for it otherwise.
+// best one as soon as the balance pays for it. While saving up for it, it still buys the
+// best affordable one when that pays for itself sooner than the saving would take.
 #pragma once
 
 #include <functional>
@@ -34,11 +35,11 @@ class Autoplayer {
   struct Choice {
     Purchase purchase;
     double price;
-    double gain;  // money per second more
+    double gain;         // money per second more, once judgedPrice is spent
+    double judgedPrice;  // the price, or that of the whole run it begins
   };
-  // The best purchase on offer (none when nothing would add income), and whether any
-  // purchase at all is affordable with the balance.
-  std::optional<Choice> Best(double balance, bool& anyAffordable) const;
+  // What to buy now, if anything, and whether any purchase at all is affordable.
+  std::optional<Choice> Next(double balance, bool& anyAffordable) const;
 
   game::GameController* _controller;
   AutoplayTimeline* _timeline;

@@ -1,6 +1,7 @@
 #include "app/autoplay/IncomeModel.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "game/CookHearth.h"
 #include "game/PlateComposer.h"
@@ -42,6 +43,11 @@ double MeanCourses(bool barOpen) {
 }
 
 }  // namespace
+
+double IncomeEstimate::Income() const {
+  if (supply <= 0 || demand <= 0) return 0;
+  return std::pow(std::pow(supply, -kSharpness) + std::pow(demand, -kSharpness), -1 / kSharpness);
+}
 
 IncomeEstimate IncomeModel::Estimate(const game::Restaurant& r, const game::RestaurantData& state) {
   if (state.IsLock) return {};

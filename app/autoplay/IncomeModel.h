@@ -14,9 +14,14 @@ class Restaurant;
 namespace app {
 
 struct IncomeEstimate {
+  // How sharply the lesser side limits: a smooth minimum, since near the balance point
+  // both sides hold the income back (plates wait for customers and customers for plates),
+  // and a purchase on either side then still adds something.
+  static constexpr double kSharpness = 4;
+
   double supply = 0;  // money per second made, as if all were sold
   double demand = 0;  // money per second the customers could eat, were plates ready
-  double Income() const { return supply < demand ? supply : demand; }
+  double Income() const;
 };
 
 class IncomeModel {

@@ -16,6 +16,11 @@ struct Purchase {
   std::function<game::UpgradeOffer()> offer;          // price or refusal, now
   std::function<void()> buy;                          // through the upgrade service
   std::function<void(game::RestaurantData&)> apply;   // the same change on a copy of the record
+  // A purchase that only pays once followed by more of its kind (a new dish at level 1 can
+  // make a plate worth less than the dish before it at its top): the whole run, judged as
+  // one, and its price. Empty for a purchase judged on its own.
+  std::function<void(game::RestaurantData&)> applyRun;
+  double runPrice = 0;
 };
 
 }  // namespace app

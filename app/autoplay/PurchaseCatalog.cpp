@@ -1,5 +1,6 @@
 #include "app/autoplay/PurchaseCatalog.h"
 
+#include <array>
 #include <string>
 
 #include "game/Bar.h"
@@ -66,11 +67,29 @@ void PurchaseCatalog::AddChefs(game::GameController& controller, game::Restauran
     const std::string who = id + ": chef " + std::to_string(i + 1);
     const auto index = static_cast<std::size_t>(i);
     if (!chef.IsUnlocked()) {
+      // A new chef's first plates can be worth less than a trained chef's and take his
+      // customers; he pays once his menu is bought, so he is judged with it.
+      const game::CookHearthConfigs& config = chef.CookHearthConfigs();
+      std::array<int, 4> top{};
+      double runPrice = config.UnlockCost;
+      for (int f = 0; f < 4; ++f) {
+        const auto food = static_cast<game::FoodType>(f);
+        top[static_cast<std::size_t>(f)] = config.GetMaxLevelByFoodType(food);
+        for (int l = f == 0 ? 2 : 1; l <= top[static_cast<std::size_t>(f)]; ++l)
+          runPrice += config.GetCostByFoodTypeAndLevel(food, l);
+      }
+      const auto hire = [index](RestaurantData& d) {
+        d.CookHearthDatas[index].CookHearthState = game::CookHearthState::Unlock;
+        d.CookHearthDatas[index].Food1Level = 1;
+      };
       out.push_back({id, who + " hired", [&services, id, i] { return services.OfferChef(id, i); },
-                     [&services, id, i] { services.UnlockChef(id, i); }, [index](RestaurantData& d) {
-                       d.CookHearthDatas[index].CookHearthState = game::CookHearthState::Unlock;
-                       d.CookHearthDatas[index].Food1Level = 1;
-                     }});
+                     [&services, id, i] { services.UnlockChef(id, i); }, hire,
+                     [hire, index, top](RestaurantData& d) {
+                       hire(d);
+                       game::CookHearthData& c = d.CookHearthDatas[index];
+                       c.Food1Level = top[0], c.Food2Level = top[1], c.Food3Level = top[2], c.Food4Level = top[3];
+                     },
+                     runPrice});
       continue;
     }
     for (const game::CookHearthBuffType type :
@@ -87,16 +106,22 @@ void PurchaseCatalog::AddChefs(game::GameController& controller, game::Restauran
     }
     for (const game::FoodType food :
          {game::FoodType::Food1, game::FoodType::Food2, game::FoodType::Food3, game::FoodType::Food4}) {
-      out.push_back({id, who + " dish " + std::to_string(static_cast<int>(food) + 1) + Level(chef.GetFoodLevelByType(food) + 1),
+      const int level = chef.GetFoodLevelByType(food);
+      const auto setLevel = [index, food](RestaurantData& d, int to) {
+        game::CookHearthData& c = d.CookHearthDatas[index];
+        (food == game::FoodType::Food1   ? c.Food1Level
+         : food == game::FoodType::Food2 ? c.Food2Level
+         : food == game::FoodType::Food3 ? c.Food3Level
+                                         : c.Food4Level) = to;
+      };
+      const int top = chef.CookHearthConfigs().GetMaxLevelByFoodType(food);
+      double runPrice = 0;
+      for (int l = level + 1; l <= top; ++l) runPrice += chef.CookHearthConfigs().GetCostByFoodTypeAndLevel(food, l);
+      out.push_back({id, who + " dish " + std::to_string(static_cast<int>(food) + 1) + Level(level + 1),
                      [&services, id, i, food] { return services.OfferFood(id, i, food); },
                      [&services, id, i, food] { services.UpgradeFood(id, i, food); },
-                     [index, food](RestaurantData& d) {
-                       game::CookHearthData& c = d.CookHearthDatas[index];
-                       ++(food == game::FoodType::Food1   ? c.Food1Level
-                          : food == game::FoodType::Food2 ? c.Food2Level
-                          : food == game::FoodType::Food3 ? c.Food3Level
-                                                          : c.Food4Level);
-                     }});
+                     [setLevel, level](RestaurantData& d) { setLevel(d, level + 1); },
+                     [setLevel, top](RestaurantData& d) { setLevel(d, top); }, runPrice});
     }
   }
 }
