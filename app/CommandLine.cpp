@@ -25,6 +25,10 @@ const std::vector<CommandLine::Option>& CommandLine::Options() {
       {"--lang", "LANG", "the language, as a name (en, zh, ...) or a locale (fr_FR.UTF-8)", &CommandLine::SetLang},
       {"--data-dir", "DIR", "where the saved game and the log live (default ~/.local/share/bistro)",
        &CommandLine::SetDataDir},
+      {"--archive-dir", "DIR", "the folder where cloud-archive uploads are kept and downloads come from",
+       &CommandLine::SetArchiveDir},
+      {"--assets", "DIR", "where the game's assets are read from (default $BISTRO_ASSETS, else assets beside the program)",
+       &CommandLine::SetAssets},
       {"--screenshot", "FILE", "after the run, write what the window shows as a PNG (works headless)",
        &CommandLine::SetScreenshot},
       {"--bench-frames", "N", "draw N frames of the busiest scene offscreen and print frame times",
@@ -96,6 +100,22 @@ void CommandLine::SetDataDir(std::string_view value) {
     return;
   }
   _dataDir = std::string(value);
+}
+
+void CommandLine::SetArchiveDir(std::string_view value) {
+  if (value.empty()) {
+    _error = "--archive-dir wants a directory";
+    return;
+  }
+  _archiveDir = std::string(value);
+}
+
+void CommandLine::SetAssets(std::string_view value) {
+  if (value.empty()) {
+    _error = "--assets wants a directory";
+    return;
+  }
+  _assets = std::string(value);
 }
 
 void CommandLine::SetScreenshot(std::string_view value) {

@@ -33,7 +33,10 @@ class CommandLine {
   const std::string& view() const { return _view; }
   const std::string& lang() const { return _lang; }
   const std::string& dataDir() const { return _dataDir; }
+  const std::string& assets() const { return _assets; }
   const std::string& screenshot() const { return _screenshot; }
+  // Where the host's cloud archive keeps exported saved games; empty when not chosen.
+  const std::string& archiveDir() const { return _archiveDir; }
   // 0 when not given.
   int benchFrames() const { return _benchFrames; }
   // The headless player; its report and chart files (empty when not given).
@@ -54,7 +57,9 @@ class CommandLine {
   void SetView(std::string_view value);
   void SetLang(std::string_view value);
   void SetDataDir(std::string_view value);
+  void SetAssets(std::string_view value);
   void SetScreenshot(std::string_view value);
+  void SetArchiveDir(std::string_view value);
   void SetBenchFrames(std::string_view value);
   void SetAutoplay(std::string_view value);
   void SetAutoplayReport(std::string_view value);
@@ -70,7 +75,9 @@ class CommandLine {
   std::string _view;
   std::string _lang;
   std::string _dataDir;
+  std::string _assets;
   std::string _screenshot;
+  std::string _archiveDir;
   int _benchFrames = 0;
   bool _autoplay = false;
   std::string _autoplayReport;

@@ -1,6 +1,7 @@
 #include "app/GameSession.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iomanip>
 #include <iostream>
 
@@ -16,6 +17,7 @@
 #include "game/data/money/CurrencyTool.h"
 #include "game/scene/MenuScene.h"
 #include "game/scene/RestaurantLayout.h"
+#include "ui/audio/AudioManager.h"
 
 namespace app {
 namespace {
@@ -34,13 +36,21 @@ int ViewIndex(const std::string& view, std::ostream& out) {
 }  // namespace
 
 GameSession::GameSession(const CommandLine& options) : _options(options) {
-  game::MenuScene::Register(_world);
+  _world.RegisterScene(std::string(game::MenuScene::kName), [this](engine::World& world) { BuildMenu(world); });
   _world.LoadScene(std::string(game::MenuScene::kName));
-  if (engine::GameObject* object = _world.Find("GameController"))
-    _controller = object->GetComponent<game::GameController>();
+}
+
+void GameSession::BuildMenu(engine::World& world) {
+  _platform.BeforeMenu();
+  _counters.clear();
+  _controller = &game::MenuScene::Build(world);
+  world.CreateObject("AudioManager").AddComponent<ui::AudioManager>();
+  PlatformHost::StartClient(world);
   // A controller whose start failed (a broken configuration, say) has no restaurants mapped.
-  if (_controller && _controller->RestaurantsMap.empty()) _controller = nullptr;
-  if (!_controller) return;
+  if (_controller->RestaurantsMap.empty()) {
+    _controller = nullptr;
+    return;
+  }
   for (const auto& restaurant : _controller->restaurants)
     _counters.push_back(restaurant->ClientEaten().Subscribe([this](game::Food& food, game::ClientMoneyPopup&) {
       ++_mealsEaten;
@@ -130,7 +140,12 @@ bool GameSession::WriteScreenshot(std::ostream& out) {
   return false;
 }
 
-void GameSession::RunFixed(double seconds) { engine::FixedStepDriver(_world, kFrameSeconds).RunFor(seconds); }
+// Until the time is up, or the game quits (the host's quit).
+void GameSession::RunFixed(double seconds) {
+  engine::FixedStepDriver driver(_world, kFrameSeconds);
+  const long long frames = std::llround(seconds / static_cast<double>(kFrameSeconds));
+  for (long long frame = 0; frame < frames && !_world.quitRequested(); ++frame) driver.RunFrames(1);
+}
 
 void GameSession::WriteReport(std::ostream& out) const {
   using game::CurrencyTool;

@@ -7,7 +7,9 @@
 #include <string>
 
 #include "app/CommandLine.h"
+#include "app/PlatformHost.h"
 #include "engine/core/World.h"
+#include "engine/platform/PlainPreferenceStore.h"
 #include "engine/platform/PreferenceStoreLoop.h"
 
 namespace engine {
@@ -41,6 +43,8 @@ class GameSession {
   void WriteReport(std::ostream& out) const;
 
  private:
+  // Builds "Menu" (at the start and after every restart): the game half, then the client.
+  void BuildMenu(engine::World& world);
   void PlaceCamera();
   int RunWindowed(std::ostream& out);
   int RunHeadless(std::ostream& out);
@@ -51,6 +55,8 @@ class GameSession {
   CommandLine _options;
   engine::World _world;
   engine::PreferenceStoreLoop _prefsLoop{_world};
+  engine::PreferenceStoreLoop _settingsLoop{_world, &engine::PlainPreferenceStore::Shared()};
+  PlatformHost _platform{_world, _options};
   std::unique_ptr<engine::Graphics> _graphics;
   game::GameController* _controller = nullptr;
   long _mealsEaten = 0;

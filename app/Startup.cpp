@@ -1,6 +1,8 @@
 #include "app/Startup.h"
 
+#include <csignal>
 #include <exception>
+#include <filesystem>
 #include <iostream>
 
 #include "engine/core/Log.h"
@@ -15,6 +17,15 @@ bool Startup::Prepare(const CommandLine& options, const std::filesystem::path& s
   if (!options.dataDir().empty()) engine::DataDirectory::Set(options.dataDir());
   engine::Log::SetFile(engine::DataDirectory::Path() / "bistro.log");
   engine::Resources::SetFallbackRoot(sourceAssets);
+  if (!options.assets().empty()) {
+    // Asked for by name: no other folder stands in for it.
+    std::error_code error;
+    if (!std::filesystem::is_directory(options.assets(), error)) {
+      std::cerr << "bistro: --assets " << options.assets() << ": no such folder\n";
+      return false;
+    }
+    engine::Resources::SetRoot(options.assets());
+  }
   if (!engine::Resources::Load("config", engine::Resources::Type::Text)) {
     std::cerr << "bistro: the game's assets were not found (looked in " << engine::Resources::Root() << ")\n";
     return false;
@@ -22,6 +33,8 @@ bool Startup::Prepare(const CommandLine& options, const std::filesystem::path& s
   ChooseLanguage(options);
   return true;
 }
+
+void Startup::SurviveFileSizeLimit() { std::signal(SIGXFSZ, SIG_IGN); }
 
 void Startup::ChooseLanguage(const CommandLine& options) {
   using foundation::Localization;

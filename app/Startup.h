@@ -14,6 +14,10 @@ class Startup {
   // program. False (with a message) when the game cannot start.
   static bool Prepare(const CommandLine& options, const std::filesystem::path& sourceAssets);
 
+  // Past a file-size limit (RLIMIT_FSIZE) a write then fails like one to a full disk,
+  // which the preference store and the log survive, instead of SIGXFSZ ending the game.
+  static void SurviveFileSizeLimit();
+
   // Picks the language (--lang, else language.txt, else the environment) and loads the tables.
   static void ChooseLanguage(const CommandLine& options);
 };

@@ -7,8 +7,10 @@
 #include "app/ServingDemo.h"
 #include "app/Startup.h"
 #include "app/autoplay/AutoplaySession.h"
+#include "engine/platform/PreferenceStore.h"
 
 int main(int argc, char** argv) {
+  app::Startup::SurviveFileSizeLimit();
   const app::CommandLine options = app::CommandLine::Parse(argc, argv);
   if (!options.ok()) {
     std::cerr << "bistro: " << options.error() << "\nTry 'bistro --help'.\n";
@@ -25,10 +27,15 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (!app::Startup::Prepare(options, BISTRO_SOURCE_ASSETS)) return 1;
+  int status = 0;
   if (options.autoplay()) {
     app::AutoplaySession autoplay(options);
-    return autoplay.Run(std::cout);
+    status = autoplay.Run(std::cout);
+  } else {
+    app::GameSession session(options);
+    status = session.Run(std::cout);
   }
-  app::GameSession session(options);
-  return session.Run(std::cout);
+  // The last save runs here, while everything it uses is still alive.
+  engine::PreferenceStore::ReplaceShared(nullptr);
+  return status;
 }

@@ -1,6 +1,5 @@
 #include "game/GameController.h"
 
-#include <chrono>
 #include <exception>
 #include <stdexcept>
 
@@ -42,6 +41,13 @@ const RestaurantData& GameController::DefaultRestaurantData() {
 
 void GameController::Awake() {
   _isFinishTutorial = std::make_unique<foundation::ESBool>(kFinishTutorialKey, false, true);
+  // The flag is stored from the first start on, so a damaged one belongs to a player
+  // who has played: reading the saved restaurants keeps their progress, where "not
+  // finished" would replace every record with the defaults.
+  if (_isFinishTutorial->WasDamaged()) {
+    engine::Log::Error("the tutorial counts as finished, so that the saved restaurants are kept");
+    _isFinishTutorial->Value(true);
+  }
   InitRestaurants();
   ForwardStationEvents();
   BuildMapAndIncome();
@@ -55,37 +61,50 @@ void GameController::InitRestaurants() {
   _speedConfig = parser.GetSpeedConfigs();
   for (const engine::Ref<Restaurant>& restaurant : restaurants) {
     const RestaurantConfig config = parser.GetRestaurantConfig(restaurant->ID);
-    restaurant->Init(config, _speedConfig, StoredRecordOrDefault(*restaurant));
+    restaurant->Init(config, _speedConfig, StoredRecordOrDefault(*restaurant, config));
   }
   if (!restaurants.empty() && restaurants[0]->IsLock()) restaurants[0]->Unlock();
 }
 
-// Stored records count only once the tutorial is finished. One that cannot be read is
-// kept under a key of its own before the next save replaces it, so nothing is lost.
-RestaurantData GameController::StoredRecordOrDefault(const Restaurant& restaurant) const {
+// Stored records count only once the tutorial is finished. One that cannot be read
+// (not deciphered, not JSON, not a record) is kept under a key of its own before the
+// next save replaces it, so nothing is lost; a readable one is brought into the
+// configuration's range.
+RestaurantData GameController::StoredRecordOrDefault(const Restaurant& restaurant,
+                                                     const RestaurantConfig& config) const {
   if (!_isFinishTutorial->Value()) return DefaultRestaurantData();
-  const std::string text = foundation::PrefsAES::GetString(restaurant.ID, "");
+  std::string text;
+  try {
+    text = foundation::PrefsAES::GetString(restaurant.ID, "");
+  } catch (const foundation::PrefsAES::DamagedValue& e) {
+    KeepUnreadableRecord(restaurant.ID, e.what());
+    return DefaultRestaurantData();
+  }
   if (text.empty()) return DefaultRestaurantData();
   const foundation::JRef<foundation::JObject> stored = foundation::JObject::OptParse(text);
   if (!stored) {
-    KeepUnreadableRecord(restaurant.ID, text, "it is not a JSON object");
+    KeepUnreadableRecord(restaurant.ID, "it is not a JSON object");
     return DefaultRestaurantData();
   }
+  RestaurantData data;
   try {
-    return RestaurantData(*stored);
+    data = RestaurantData(*stored);
   } catch (const std::exception& e) {
-    KeepUnreadableRecord(restaurant.ID, text, e.what());
+    KeepUnreadableRecord(restaurant.ID, e.what());
     return DefaultRestaurantData();
   }
+  const RestaurantData clamped = data.ClampedTo(config);
+  if (clamped != data) {
+    const std::string kept = foundation::PrefsAES::KeepAside(restaurant.ID, kClampedSuffix);
+    engine::Log::Warning("the saved record of restaurant \"", restaurant.ID,
+                         "\" holds levels or states outside the configuration's range; they are brought into it "
+                         "and the old record is kept under \"", kept, "\"");
+  }
+  return clamped;
 }
 
-void GameController::KeepUnreadableRecord(const std::string& id, const std::string& text,
-                                          const std::string& why) const {
-  const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
-                           std::chrono::system_clock::now().time_since_epoch())
-                           .count();
-  const std::string backupKey = id + kUnreadableSuffix + std::to_string(seconds);
-  foundation::PrefsAES::SetString(backupKey, text);
+void GameController::KeepUnreadableRecord(const std::string& id, const std::string& why) const {
+  const std::string backupKey = foundation::PrefsAES::KeepAside(id, kUnreadableSuffix);
   engine::Log::Error("the saved record of restaurant \"", id, "\" cannot be read (", why,
                      "); it starts afresh and the old record is kept under \"", backupKey, "\"");
 }

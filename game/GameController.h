@@ -28,6 +28,8 @@ class GameController : public engine::Component {
   static constexpr const char* kFinishTutorialKey = "is_finish_tutorial";
   // An unreadable stored record is moved under its ID with this suffix (and the time).
   static constexpr const char* kUnreadableSuffix = ".unreadable.";
+  // A record whose levels or states had to be brought into range is kept with this one.
+  static constexpr const char* kClampedSuffix = ".clamped.";
 
   // The restaurants in the scene's fixed order, which is also the order of buying them.
   explicit GameController(std::vector<engine::Ref<Restaurant>> restaurants);
@@ -64,8 +66,8 @@ class GameController : public engine::Component {
 
  private:
   void InitRestaurants();
-  RestaurantData StoredRecordOrDefault(const Restaurant& restaurant) const;
-  void KeepUnreadableRecord(const std::string& id, const std::string& text, const std::string& why) const;
+  RestaurantData StoredRecordOrDefault(const Restaurant& restaurant, const RestaurantConfig& config) const;
+  void KeepUnreadableRecord(const std::string& id, const std::string& why) const;
   void ForwardStationEvents();
   void BuildMapAndIncome();
   void OnMealEaten(Food& food, ClientMoneyPopup& popup);

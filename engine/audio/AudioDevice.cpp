@@ -15,6 +15,7 @@ namespace {
 struct State {
   bool open = false;
   bool triedAndFailed = false;
+  bool paused = false;  // kept without a device too, so a device opened later starts paused
   std::map<const AudioClip*, Mix_Chunk*> chunks;
 };
 
@@ -65,12 +66,18 @@ void AudioDevice::Close() {
 
 bool AudioDevice::isOpen() { return Device().open; }
 
+bool AudioDevice::isPaused() { return Device().paused; }
+
 int AudioDevice::Play(const AudioClip& clip, float volume, bool loop) {
   if (!Device().open) return -1;
   Mix_Chunk* chunk = ChunkOf(clip);
   if (!chunk) return -1;
   const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
-  if (channel >= 0) Mix_Volume(channel, MixVolume(volume));
+  if (channel < 0) return channel;
+  Mix_Volume(channel, MixVolume(volume));
+  // Mix_Pause holds only the channels playing at the time: a sound started while the
+  // application is in the background waits, paused, until it comes back.
+  if (Device().paused) Mix_Pause(channel);
   return channel;
 }
 
@@ -90,6 +97,7 @@ bool AudioDevice::IsPlaying(int channel, const AudioClip& clip) {
 }
 
 void AudioDevice::PauseAll(bool paused) {
+  Device().paused = paused;
   if (!Device().open) return;
   if (paused) {
     Mix_Pause(-1);

@@ -19,7 +19,10 @@ class AudioDevice {
   static void Stop(int channel);
   // Whether the channel is still playing that clip.
   static bool IsPlaying(int channel, const AudioClip& clip);
+  // Holds every sound, including those started while held, until released (the
+  // application in the background).
   static void PauseAll(bool paused);
+  static bool isPaused();
 };
 
 }  // namespace engine

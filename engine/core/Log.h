@@ -1,4 +1,8 @@
 // The engine's log: levelled lines to standard error, a log file and any test sinks.
+// Outside data (file contents, replies) goes into a line through Quote, cut to a short
+// prefix; a line is never longer than kMaxLineBytes, and the log file is capped at
+// kMaxFileBytes: when it is full it becomes "<name>.1" (replacing the one before) and a
+// fresh file is begun.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +21,14 @@ class Log {
  public:
   using Sink = std::function<void(LogLevel, std::string_view)>;
 
+  static constexpr std::size_t kQuoteBytes = 80;
+  static constexpr std::size_t kMaxLineBytes = 4096;
+  static constexpr std::uintmax_t kMaxFileBytes = 4u * 1024 * 1024;
+
+  // outside in double quotes, cut to its first kQuoteBytes (at a character boundary) with
+  // the full length named; line breaks and other control characters as '?'.
+  static std::string Quote(std::string_view outside);
+
   static void Write(LogLevel level, std::string_view message);
 
   template <typename... Parts> static void Debug(const Parts&... parts) { Emit(LogLevel::Debug, parts...); }
@@ -29,7 +41,8 @@ class Log {
   static LogLevel MinLevel();
   // Whether lines go to standard error (tests turn it off to keep output readable).
   static void SetConsole(bool enabled);
-  // Appends every line to this file from now on; an empty path closes it.
+  // Appends every line to this file from now on (rotated at kMaxFileBytes); an empty
+  // path closes it.
   static void SetFile(const std::filesystem::path& path);
 
   // Extra receivers of every line; the returned id removes the sink again.

@@ -9,9 +9,13 @@ namespace engine {
 namespace {
 
 std::unique_ptr<PreferenceStore>& SharedSlot() {
-  // The log must outlive the shared store, whose destructor may still log.
+  // The log and the file calls must outlive the shared store, whose destructor still
+  // writes unsaved changes (after a failed write-out there are some) and logs; statics
+  // made before the slot are destroyed after it.
   static const LogLevel ensureLogFirst = Log::MinLevel();
   (void)ensureLogFirst;
+  static FileOps& ensureFileOpsFirst = FileOps::Posix();
+  (void)ensureFileOpsFirst;
   static std::unique_ptr<PreferenceStore> slot;
   return slot;
 }

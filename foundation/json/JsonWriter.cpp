@@ -256,9 +256,11 @@ void JsonWriter::BeginItem() {
   if (_prettyPrint) NewLine(_contexts.size());
 }
 
-void JsonWriter::BeforeValue() {
+void JsonWriter::BeforeValue(bool scalar) {
   if (_validate) {
     if (_complete) throw JsonException("A complete JSON symbol has already been written");
+    // A JSON text is an object or an array; a lone number or string is no document.
+    if (scalar && _contexts.empty()) throw JsonException("Can't add a value here");
     if (!_contexts.empty() && _contexts.back().scope == Scope::Object && !_contexts.back().expectingValue) {
       throw JsonException("Expected a property");
     }
@@ -278,13 +280,13 @@ void JsonWriter::AfterValue() {
 }
 
 void JsonWriter::WriteObjectStart() {
-  BeforeValue();
+  BeforeValue(false);
   Put('{');
   _contexts.push_back({Scope::Object, false, 0});
 }
 
 void JsonWriter::WriteArrayStart() {
-  BeforeValue();
+  BeforeValue(false);
   Put('[');
   _contexts.push_back({Scope::Array, false, 0});
 }
@@ -327,7 +329,7 @@ void JsonWriter::WritePropertyName(std::string_view name) {
 }
 
 void JsonWriter::Write(bool value) {
-  BeforeValue();
+  BeforeValue(true);
   Put(value ? std::string_view("true") : std::string_view("false"));
   AfterValue();
 }
@@ -335,21 +337,21 @@ void JsonWriter::Write(bool value) {
 void JsonWriter::Write(std::int32_t value) { Write(static_cast<std::int64_t>(value)); }
 
 void JsonWriter::Write(std::int64_t value) {
-  BeforeValue();
+  BeforeValue(true);
   char* at = Room(24);
   Advance(std::to_chars(at, at + 24, value).ptr);
   AfterValue();
 }
 
 void JsonWriter::Write(std::uint64_t value) {
-  BeforeValue();
+  BeforeValue(true);
   char* at = Room(24);
   Advance(std::to_chars(at, at + 24, value).ptr);
   AfterValue();
 }
 
 void JsonWriter::Write(float value) {
-  BeforeValue();
+  BeforeValue(true);
   // JSON has no words for NaN or the infinities.
   if (std::isfinite(value)) {
     Advance(NumberText::FormatFloat(Room(NumberText::MaxTextLength), value, true));
@@ -360,7 +362,7 @@ void JsonWriter::Write(float value) {
 }
 
 void JsonWriter::Write(double value) {
-  BeforeValue();
+  BeforeValue(true);
   if (std::isfinite(value)) {
     Advance(NumberText::FormatDouble(Room(NumberText::MaxTextLength), value, true));
   } else {
@@ -370,7 +372,7 @@ void JsonWriter::Write(double value) {
 }
 
 void JsonWriter::Write(std::string_view value) {
-  BeforeValue();
+  BeforeValue(true);
   PutQuoted(value);
   AfterValue();
 }
@@ -384,7 +386,7 @@ void JsonWriter::Write(const char* value) {
 }
 
 void JsonWriter::WriteNull() {
-  BeforeValue();
+  BeforeValue(true);
   Put("null");
   AfterValue();
 }
@@ -410,7 +412,7 @@ void JsonWriter::AppendQuoted(std::string& out, std::string_view text) {
 }
 
 void JsonWriter::WriteToken(const JToken& token) {
-  BeforeValue();
+  BeforeValue(!token.IsObject() && !token.IsArray());
   PrintToken(token, _contexts.size());
   AfterValue();
 }

@@ -80,7 +80,8 @@ class JsonWriter {
   // null for other kinds, which PrintToken handles.
   static char* PrintScalarTo(char* out, const JToken& token);
 
-  void BeforeValue();
+  // scalar: a number, bool, string or null rather than an object or array.
+  void BeforeValue(bool scalar);
   void AfterValue();
   void BeginItem();
   void NewLine(std::size_t level);

@@ -105,8 +105,8 @@ Localization::LanguageChange& Localization::OnLanguageChanged() { return State()
 LanguageEnum Localization::SystemLang() {
   if (const auto text = engine::Resources::ReadAsset("language.txt")) {
     const auto language = ParseLanguageEnum(*text, false);
-    engine::Log::Info("language.txt: \"", *text, "\" -> ", language ? ToString(*language) : "not a language");
-    if (!language) throw std::runtime_error("language.txt names no language: \"" + *text + "\"");
+    engine::Log::Info("language.txt: ", engine::Log::Quote(*text), " -> ", language ? ToString(*language) : "not a language");
+    if (!language) throw std::runtime_error("language.txt names no language: " + engine::Log::Quote(*text));
     return *language;
   }
   return DeviceLanguage();
@@ -120,7 +120,7 @@ LanguageEnum Localization::DeviceLanguage() {
   }
   const std::string locale = EnvironmentLocale();
   const LanguageEnum language = FromLocaleName(locale);
-  engine::Log::Info("device language: \"", locale, "\" -> ", ToString(language));
+  engine::Log::Info("device language: ", engine::Log::Quote(locale), " -> ", ToString(language));
   return language;
 }
 
@@ -146,7 +146,7 @@ bool Localization::SetLanguageOption(std::string_view text) {
   std::optional<LanguageEnum> language = ParseLanguageEnum(text, true);
   if (!language && FromLocaleName(text) != LanguageEnum::unkonwn) language = FromLocaleName(text);
   if (!language) {
-    engine::Log::Error("--lang: not a language: \"", text, "\"");
+    engine::Log::Error("--lang: not a language: ", engine::Log::Quote(text));
     return false;
   }
   State().languageOption = language;

@@ -1,5 +1,6 @@
 #include "foundation/prefs/PrefsAES.h"
 
+#include <chrono>
 #include <functional>
 #include <map>
 
@@ -33,6 +34,26 @@ Number Parsed(std::string_view key, Number opt, Parse parse) {
   return parse(*text).value_or(opt);
 }
 
+// Whether deciphered bytes are text a value could be: well-formed UTF-8 without control
+// characters other than tab, line feed and carriage return. Bytes deciphered with the
+// wrong key or from a damaged block almost never are.
+bool IsValueText(std::string_view bytes) {
+  for (std::size_t i = 0; i < bytes.size();) {
+    const auto lead = static_cast<unsigned char>(bytes[i]);
+    if (lead < 0x80) {
+      if ((lead < 0x20 && lead != '\t' && lead != '\n' && lead != '\r') || lead == 0x7F) return false;
+      ++i;
+      continue;
+    }
+    const std::size_t length = lead >= 0xF0 && lead < 0xF5 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+    if (length == 0 || lead >= 0xF5 || i + length > bytes.size()) return false;
+    for (std::size_t k = 1; k < length; ++k)
+      if ((static_cast<unsigned char>(bytes[i + k]) & 0xC0) != 0x80) return false;
+    i += length;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool PrefsAES::HasKey(std::string_view key) { return Store().HasKey(StorageKey(key)); }
@@ -50,7 +71,28 @@ void PrefsAES::SetBool(std::string_view key, bool value) { SetString(key, Number
 std::optional<std::string> PrefsAES::GetString(std::string_view key) {
   const std::string raw = Store().GetString(StorageKey(key));
   if (raw.empty()) return std::nullopt;
-  return AESUtil::Decrypt(raw, AESKey::DefaultKey(), AESKey::DefaultIV());
+  const std::string& cipherKey = AESKey::DefaultKey();
+  const std::string& iv = AESKey::DefaultIV();
+  std::string text;
+  try {
+    text = AESUtil::Decrypt(raw, cipherKey, iv);
+  } catch (const std::invalid_argument& error) {
+    throw DamagedValue(error.what());
+  }
+  if (!IsValueText(text)) throw DamagedValue("AES: the stored text deciphers to bytes that are no text");
+  return text;
+}
+
+std::string PrefsAES::KeepAside(std::string_view key, std::string_view mark) {
+  const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
+                           std::chrono::system_clock::now().time_since_epoch())
+                           .count();
+  const std::string stem = std::string(key) + std::string(mark) + std::to_string(seconds);
+  std::string kept = stem;
+  for (int n = 2; HasKey(kept); ++n) kept = stem + "-" + std::to_string(n);
+  const std::string raw = Store().GetString(StorageKey(key));
+  Store().SetString(StorageKey(kept), raw);
+  return kept;
 }
 
 std::string PrefsAES::GetString(std::string_view key, std::string_view opt) {

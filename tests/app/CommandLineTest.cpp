@@ -59,23 +59,28 @@ TEST(CommandLineTest, RefusesBadArgumentsWithAReason) {
 TEST(CommandLineTest, UsageListsEveryOption) {
   const std::string usage = CommandLine::Usage();
   for (const char* option : {"--headless", "--seconds N", "--view ID", "--lang LANG", "--data-dir DIR",
-                             "--screenshot FILE", "--bench-frames N", "--demo", "--help"})
+                             "--assets DIR", "--screenshot FILE", "--bench-frames N", "--demo", "--help", "--archive-dir DIR"})
     EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 
 TEST(CommandLineTest, ReadsTheGameOptions) {
   const CommandLine line = CommandLine::Parse({"--view", "thai", "--lang=zh", "--data-dir", "/tmp/b",
-                                               "--screenshot", "s.png", "--bench-frames", "120"});
+                                               "--screenshot", "s.png", "--bench-frames", "120", "--archive-dir", "/tmp/a",
+                                               "--assets=/opt/a"});
   ASSERT_TRUE(line.ok()) << line.error();
   EXPECT_EQ(line.view(), "thai");
   EXPECT_EQ(line.lang(), "zh");
   EXPECT_EQ(line.dataDir(), "/tmp/b");
   EXPECT_EQ(line.screenshot(), "s.png");
   EXPECT_EQ(line.benchFrames(), 120);
+  EXPECT_EQ(line.archiveDir(), "/tmp/a");
+  EXPECT_EQ(line.assets(), "/opt/a");
+  EXPECT_EQ(CommandLine::Parse({}).assets(), "");
   EXPECT_FALSE(line.secondsGiven());
   EXPECT_FALSE(line.demo());
   for (const std::vector<std::string_view>& bad : std::vector<std::vector<std::string_view>>{
-           {"--bench-frames", "0"}, {"--bench-frames", "many"}, {"--screenshot="}, {"--data-dir="}})
+           {"--bench-frames", "0"}, {"--bench-frames", "many"}, {"--screenshot="}, {"--data-dir="}, {"--archive-dir="},
+           {"--assets="}, {"--assets"}})
     EXPECT_FALSE(CommandLine::Parse(bad).ok()) << bad[0];
 }
 

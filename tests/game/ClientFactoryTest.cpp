@@ -114,7 +114,7 @@ TEST_F(ClientFactoryTest, CustomersLiveThroughTheirVisitAndEveryItemEatenIsRelay
     ASSERT_NE(plate, nullptr);
     EXPECT_EQ(plate->gameObject().parent(), &client.gameObject()) << "relayed with another customer";
     relayed[KeyOf(client)] += food.value;
-    tipDue[KeyOf(client)] += food.value * static_cast<double>(Client::kTipFactor);
+    tipDue[KeyOf(client)] += food.value * 0.20000000298023224;  // the single-precision fifth
     platesSeen.emplace_back(plate);
     courses[KeyOf(client)][plate->lifeToken().get()] = plate->Type();
   });

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Ref.h"
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/FixedStepDriver.h"
@@ -55,10 +57,22 @@ TEST_F(ClientPopTest, ShowingAgainRestartsTheTwoSeconds) {
 }
 
 TEST_F(ClientPopTest, ABubbleDestroyedWhileShownTakesItsTimerWithIt) {
+  engine::LogCapture log;
+  const engine::Ref<ClientPop> gone = pop;
   pop->SetAngry();
   pop->gameObject().Destroy();
   loop.RunFrames(30);  // the timer would hide a bubble that is gone
-  SUCCEED();
+  EXPECT_FALSE(gone);
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0u) << "no timer ran into the destroyed bubble";
+  // A bubble made afterwards keeps its own two seconds.
+  engine::GameObject& again = world.CreateObject("Pop");
+  ClientPop& other = again.AddComponent<ClientPop>();
+  other.childRender = &again.AddChild("Picture").AddComponent<engine::SpriteRenderer>();
+  other.SetHappy();
+  loop.RunFrames(19);
+  EXPECT_TRUE(again.activeSelf());
+  loop.RunFrames(1);
+  EXPECT_FALSE(again.activeSelf());
 }
 
 }  // namespace

@@ -444,7 +444,7 @@ TEST_F(ClientMealTest, AnAngryCustomerLeavesNoTip) {
   client.EatFood([&] { done = true; });
   ASSERT_TRUE(loop.RunUntil([&] { return done; }, 10));
   ASSERT_EQ(client.State(), ClientState::WaitFood);
-  EXPECT_DOUBLE_EQ(client.TipValue(), 50 * static_cast<double>(0.2f));
+  EXPECT_EQ(client.TipValue(), 10.000000149011612);  // a fifth of 50, the fifth being 0.20000000298023224
 
   client.RequestFoodsOrWines();
   loop.RunFor(5.1);  // nothing came
@@ -671,7 +671,7 @@ TEST(ClientServingTest, SeatedCustomersEatWhatTheCounterBringsAndPayThroughEaten
   EXPECT_EQ(Extension::GetEmptySeats(seats).size(), seats.size());
   for (const auto& seat : seats) {
     ASSERT_TRUE(seat->Money);
-    EXPECT_DOUBLE_EQ(seat->Money->Value, 12 * static_cast<double>(0.2f));  // two plates of 6
+    EXPECT_DOUBLE_EQ(seat->Money->Value, 2.400000035762787);  // two plates of 6, a fifth of 0.20000000298023224
   }
   // Every plate made was eaten or still waits on the counter; no customer holds a place.
   int onCounter = 0, locked = 0;

@@ -190,8 +190,8 @@ TEST_F(CookHearthTest, AHiredChefPutsEachPlateOnTheFirstFreePlaceInSightAndHands
   Food* side = plate->TakeFood(2).get();
   ASSERT_TRUE(main && side);
   EXPECT_EQ(plate->TakeFood(3), nullptr);
-  EXPECT_EQ(main->value, 25 * 2 * static_cast<double>(0.8f));
-  EXPECT_EQ(side->value, 25 * 2 * static_cast<double>(0.1f));
+  EXPECT_EQ(main->value, 40.00000059604645);  // 25 x 2 x the single-precision 0.8
+  EXPECT_EQ(side->value, 5.000000074505806);  // 25 x 2 x the single-precision 0.1
   const auto order = [](const Food& food) { return food.gameObject().GetComponent<engine::SpriteRenderer>()->sortingOrder(); };
   EXPECT_EQ(order(*main), order(*side) + 1);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,11 @@
 #include "foundation/localization/Localization.h"
 #include "foundation/prefs/PrefsAES.h"
 #include "game/scene/MenuScene.h"
+#include "engine/platform/PreferenceStore.h"
+#include "foundation/prefs/AESKey.h"
+#include "foundation/prefs/AESUtil.h"
+#include "foundation/prefs/MD5Util.h"
+#include "game/Client.h"
 #include "support/ScopedPreferenceStore.h"
 
 namespace game {
@@ -107,6 +113,150 @@ TEST_F(GameControllerTest, AnUnreadableRecordIsKeptAsideAndTheRestaurantStartsAf
   EXPECT_EQ(PrefsAES::GetString(backupKey, ""), "{\"speed_level\":2}");
 }
 
+// The key a damaged record was kept under, from the line that names it.
+std::string KeptUnder(const engine::LogCapture& log, const std::string& id) {
+  for (const std::string& line : log.Lines()) {
+    if (line.find("\"" + id + "\"") == std::string::npos) continue;
+    const std::size_t open = line.rfind("under \"");
+    if (open != std::string::npos) return line.substr(open + 7, line.size() - open - 8);
+  }
+  return "";
+}
+
+std::string Raw(const std::string& key) { return engine::PreferenceStore::Shared().GetString(foundation::MD5Util::GetMD5(key)); }
+
+TEST_F(GameControllerTest, ARecordThatCannotBeDecipheredIsKeptAsideAndTheGameStarts) {
+  PrefsAES::SetBool(GameController::kFinishTutorialKey, true);
+  RestaurantData bought = GameController::DefaultRestaurantData();
+  bought.IsLock = false;
+  bought.SpeedLevel = 2;
+  std::string flipped = foundation::AESUtil::DefaultEncrypt(bought.ToJObject()->ToString());
+  flipped[5] = flipped[5] == 'A' ? 'B' : 'A';
+  const struct { const char* id; std::string raw; } damaged[] = {
+      {"italian", "not base64!"},
+      {"japanese", "Zm9vYmFy"},
+      {"thai", flipped},
+      {"korean", foundation::AESUtil::Encrypt(bought.ToJObject()->ToString(), "0123456789abcdef",
+                                              foundation::AESKey::DefaultIV())},
+  };
+  for (const auto& d : damaged) store.Store().SetString(foundation::MD5Util::GetMD5(d.id), d.raw);
+  engine::LogCapture log;
+  GameController& c = Start();
+  ASSERT_EQ(c.RestaurantsMap.size(), 8u) << "the scene was built";
+  loop.RunFor(3.1);  // the first save writes the fresh records
+  for (const auto& d : damaged) {
+    SCOPED_TRACE(d.id);
+    EXPECT_TRUE(c.GetRestaurantById(d.id).IsLock());
+    EXPECT_TRUE(log.Contains("\"" + std::string(d.id) + "\" cannot be read"));
+    const std::string kept = KeptUnder(log, d.id);
+    EXPECT_TRUE(kept.starts_with(std::string(d.id) + GameController::kUnreadableSuffix)) << kept;
+    EXPECT_EQ(Raw(kept), d.raw) << "kept exactly as it was stored";
+    EXPECT_NE(Raw(d.id), d.raw) << "the save wrote a readable record";
+  }
+}
+
+TEST_F(GameControllerTest, OutOfRangeLevelsAndStatesAreBroughtIntoTheConfigurationsRange) {
+  PrefsAES::SetBool(GameController::kFinishTutorialKey, true);
+  const std::string bar = R"("bar_data":{"bar_state":BAR,"flavor_level":FLAVOR,"taste_level":-3})";
+  const struct { const char* name; const char* speed; const char* chefState; const char* food; const char* seat;
+                 const char* barState; const char* flavor; int speedAfter; int foodAfter; } cases[] = {
+      {"below", "-5", "-1", "-7", "-1", "-2", "-1", 0, 0},
+      {"int max", "2147483647", "2147483647", "2147483647", "7", "2", "2147483647", 10, 4},
+      {"huge doubles", "1e308", "1e308", "1e308", "1e308", "1e308", "1e308", 10, 4},
+      {"just above", "11", "2", "5", "2", "2", "6", 10, 4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto replace = [](std::string text, const std::string& from, const std::string& to) {
+      return text.replace(text.find(from), from.size(), to);
+    };
+    std::string record = std::string(R"({"speed_level":)") + c.speed + R"(,"is_lock":false,"cook_hearth_datas":[)" +
+                         R"({"cook_hearth_state":)" + c.chefState + R"(,"food1_level":)" + c.food +
+                         R"(,"color_level":)" + c.food + R"(},{},{}],"dining_table_datas":[{"seat_datas":[{"seat_state":)" +
+                         c.seat + R"(},{},{},{},{},{},{},{}]},{},{},{}],)" + replace(replace(bar, "BAR", c.barState), "FLAVOR", c.flavor) + "}";
+    PrefsAES::SetString("thai", record);
+    engine::World scene;
+    engine::LogCapture log;
+    GameController& built = MenuScene::Build(scene);
+    ASSERT_EQ(built.RestaurantsMap.size(), 8u) << "the scene was built from " << record;
+    Restaurant& thai = built.GetRestaurantById("thai");
+    EXPECT_EQ(thai.SpeedLevel(), c.speedAfter);
+    CookHearth& chef = thai.GetCookHearthByIndex(0);
+    EXPECT_FALSE(chef.IsUnlocked()) << "a state outside the enumeration reads as locked";
+    EXPECT_EQ(chef.GetFoodLevelByType(FoodType::Food1), c.foodAfter);
+    EXPECT_EQ(chef.GetAttributeLevel(CookHearthBuffType::Color), c.foodAfter == 0 ? 0 : 5);
+    EXPECT_EQ(thai.diningTables[0]->seats[0]->SeatState(), SeatState::Lock);
+    EXPECT_FALSE(thai.Bar().IsUnlocked());
+    const RestaurantData data = thai.GetData();
+    EXPECT_GE(data.BarData.FlavorLevel, 0);
+    EXPECT_LE(data.BarData.FlavorLevel, 5);
+    EXPECT_EQ(data.BarData.TasteLevel, 0);
+    EXPECT_GE(thai.OutputRate(), 0);
+    EXPECT_TRUE(log.Contains("\"thai\" holds levels or states outside the configuration's range"));
+    const std::size_t at = log.Lines().back().rfind("under \"");
+    ASSERT_NE(at, std::string::npos);
+    const std::string kept = log.Lines().back().substr(at + 7, log.Lines().back().size() - at - 8);
+    EXPECT_EQ(PrefsAES::GetString(kept, ""), record) << "the old record is kept";
+  }
+}
+
+// The flag is stored from the first start on, so a damaged one is a player's who has
+// played: the saved restaurants are read rather than replaced by the defaults.
+TEST_F(GameControllerTest, ADamagedTutorialFlagKeepsTheSavedRestaurants) {
+  RestaurantData bought = GameController::DefaultRestaurantData();
+  bought.IsLock = false;
+  bought.SpeedLevel = 3;
+  PrefsAES::SetString("italian", bought.ToJObject()->ToString());
+  std::string flag = foundation::AESUtil::DefaultEncrypt("True");
+  flag[2] = flag[2] == 'A' ? 'B' : 'A';
+  store.Store().SetString(foundation::MD5Util::GetMD5(GameController::kFinishTutorialKey), flag);
+  engine::LogCapture log;
+  GameController& c = Start();
+  EXPECT_FALSE(At(1).IsLock());
+  EXPECT_EQ(At(1).SpeedLevel(), 3);
+  EXPECT_TRUE(c.IsFinishTutorial().Value());
+  EXPECT_TRUE(log.Contains("\"is_finish_tutorial\" is damaged"));
+  EXPECT_TRUE(log.Contains("the tutorial counts as finished"));
+  loop.RunFor(3.1);
+  EXPECT_EQ(RestaurantData(*foundation::JObject::Parse(PrefsAES::GetString("italian", ""))).SpeedLevel, 3)
+      << "the save kept the progress";
+}
+
+// A store written with other key material: every value is damaged, every one is kept
+// aside, and the game starts as a new one instead of failing or silently overwriting.
+TEST_F(GameControllerTest, AStoreWrittenWithAnotherKeyStartsAfreshAndKeepsEverything) {
+  const std::string otherKey = "fedcba9876543210";
+  auto sealed = [&](const std::string& text) {
+    return foundation::AESUtil::Encrypt(text, otherKey, foundation::AESKey::DefaultIV());
+  };
+  RestaurantData bought = GameController::DefaultRestaurantData();
+  bought.IsLock = false;
+  const std::map<std::string, std::string> old = {
+      {GameController::kFinishTutorialKey, sealed("True")},
+      {MoneyServices::MoneyKey, sealed("123456.5")},
+      {"american", sealed(bought.ToJObject()->ToString())},
+      {"italian", sealed(bought.ToJObject()->ToString())},
+  };
+  for (const auto& [key, raw] : old) store.Store().SetString(foundation::MD5Util::GetMD5(key), raw);
+  engine::LogCapture log;
+  GameController& c = Start();
+  ASSERT_EQ(c.RestaurantsMap.size(), 8u);
+  EXPECT_EQ(c.MoneyServices().Value(), MoneyServices::DefaultMoney);
+  loop.RunFor(3.1);
+  // Each old value is still in the store, exactly as it was, under a key that the log names.
+  std::size_t keptCopies = 0;
+  for (const auto& [key, raw] : old) {
+    for (const std::string& line : log.Lines()) {
+      const std::size_t at = line.find("\"" + key + ".");
+      if (at == std::string::npos) continue;
+      const std::string kept = line.substr(at + 1, line.find('"', at + 1) - at - 1);
+      if (Raw(kept) == raw) ++keptCopies;
+      break;
+    }
+  }
+  EXPECT_EQ(keptCopies, old.size());
+}
+
 TEST_F(GameControllerTest, MealsCreditTheBalanceDoubledWhileDoubleIncomeRuns) {
   GameController& c = Start();
   engine::GameObject& item = world.CreateObject("item");
@@ -123,7 +273,17 @@ TEST_F(GameControllerTest, MealsCreditTheBalanceDoubledWhileDoubleIncomeRuns) {
   At(0).ClientEaten().Invoke(food, popup);
   EXPECT_EQ(c.MoneyServices().Value(), start + 30);
   EXPECT_EQ(popup.text->text(), "10x2");
-  EXPECT_EQ(At(0).SecondRate(), 0) << "the restaurant's own measure is fed by its factory, undoubled";
+  // The restaurant's own measure is fed by its factory, undoubled, not by these meals.
+  loop.RunFor(1.05);
+  EXPECT_EQ(At(0).SecondRate(), 0) << "measured after a second of frames";
+  engine::GameObject& guest = world.CreateObject("guest");
+  engine::GameObject& later = world.CreateObject("label");  // the first popup has floated away
+  ClientMoneyPopup& laterPopup = later.AddComponent<ClientMoneyPopup>();
+  laterPopup.text = &later.AddComponent<engine::TextRenderer>("");
+  At(0).clientFactory->ClientEaten().Invoke(guest.AddComponent<Client>(), food, laterPopup);
+  loop.RunFor(1.0);
+  EXPECT_EQ(At(0).SecondRate(), 0.5000000074505806) << "10 x the single-precision 0.05";
+  EXPECT_EQ(c.MoneyServices().Value(), start + 50) << "credited doubled, while the measure takes it undoubled";
 }
 
 TEST_F(GameControllerTest, TapsOfLockedRestaurantsAreDroppedAndUnlocksForwarded) {
@@ -152,6 +312,15 @@ TEST_F(GameControllerTest, SavesEveryThreeSecondsTheSameTextsWithoutChanges) {
   c.Save();
   EXPECT_EQ(PrefsAES::GetString("american", ""), first);
   EXPECT_TRUE(PrefsAES::HasKey("egyptian")) << "locked restaurants are saved too";
+  // The timer goes on: the second and third saves come three seconds apart.
+  for (const double save : {6.0, 9.0}) {
+    PrefsAES::SetString("egyptian", "overwritten");
+    loop.RunFor(save - 0.1 - world.time().time());
+    EXPECT_EQ(PrefsAES::GetString("egyptian", ""), "overwritten") << "not yet at " << world.time().time();
+    loop.RunFor(0.2);
+    EXPECT_EQ(RestaurantData(*foundation::JObject::Parse(PrefsAES::GetString("egyptian", ""))), At(7).GetData())
+        << "saved again at " << save;
+  }
 }
 
 TEST_F(GameControllerTest, IndexIsByIdentity) {

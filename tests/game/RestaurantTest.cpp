@@ -131,6 +131,27 @@ TEST_F(RestaurantTest, OutputRateCountsOpenChefsAndTheBarAtThePurchasedLevel) {
   EXPECT_DOUBLE_EQ(restaurant->OutputRate(), dish * chefSpeed);
   restaurant->StartSpeedUp();
   EXPECT_DOUBLE_EQ(restaurant->OutputRate(), dish * chefSpeed) << "never the boosted level";
+  // The shipped numbers: dish 1 of chef 1 is worth 5 at level 1, ChefSpeed 0.25 at level 1.
+  EXPECT_EQ(restaurant->OutputRate(), 1.25);
+  // The bar: wine 1 is worth 25, BarManSpeed is the single-precision 0.15.
+  restaurant->Bar().Unlock();
+  restaurant->Bar().SetIsUnlockWine1(true);
+  EXPECT_EQ(restaurant->OutputRate(), 1.25 + 25 * 0.15000000596046448);
+  restaurant->Bar().SetIsUnlockWine2(true);
+  EXPECT_EQ(restaurant->OutputRate(), 1.25 + 80 * 0.15000000596046448) << "the best wine poured";
+}
+
+TEST_F(RestaurantTest, TheUnlockButtonCarriesTheRestaurantAndItsPrice) {
+  Restaurant& italian = RestaurantBuilder::Build(world, "italian", 1);
+  ASSERT_NE(italian.unlockButton, nullptr);
+  italian.unlockButton->RestaurantId.clear();
+  const ConfigParser parser(
+      foundation::JObject::Parse(*engine::Resources::Load("config", engine::Resources::Type::Text)));
+  italian.Init(parser.GetRestaurantConfig("italian"), speeds, GameController::DefaultRestaurantData());
+  EXPECT_EQ(italian.unlockButton->RestaurantId, "italian");
+  ASSERT_NE(italian.unlockButton->costLabel, nullptr);
+  EXPECT_EQ(italian.unlockButton->costLabel->text(), "600K");
+  EXPECT_TRUE(italian.unlockButton->gameObject().activeSelf()) << "shown while the restaurant is locked";
 }
 
 TEST_F(RestaurantTest, TheSaveRecordRoundTrips) {

@@ -39,9 +39,22 @@ float AsStoredFloat(double value) {
   return static_cast<float>(value);
 }
 
+// A rate below zero would run a station backwards: the restaurant earns nothing and its
+// estimate turns negative, so the document is refused with the row named.
+void CheckRate(float rate, std::string_view member, int level) {
+  if (rate >= 0) return;
+  throw std::invalid_argument("The \"Speed\" row of level " + std::to_string(level) + " has a negative \"" +
+                              std::string(member) + "\" (" + std::to_string(rate) + ")");
+}
+
+foundation::JRef<foundation::JObject> CheckedRoot(foundation::JRef<foundation::JObject> config) {
+  if (!config) throw std::invalid_argument("The configuration is empty or its root is not a JSON object");
+  return config;
+}
+
 }  // namespace
 
-ConfigParser::ConfigParser(foundation::JRef<foundation::JObject> config) : _config(std::move(config)) {}
+ConfigParser::ConfigParser(foundation::JRef<foundation::JObject> config) : _config(CheckedRoot(std::move(config))) {}
 
 SpeedConfigs ConfigParser::GetSpeedConfigs() const {
   SpeedConfigs configs;
@@ -54,6 +67,12 @@ SpeedConfigs ConfigParser::GetSpeedConfigs() const {
     speed.BarManSpeed = row["BarManSpeed"]->AsFloat();
     speed.ClientEatSpeed = row["ClientEatSpeed"]->AsFloat();
     const int level = row["Level"]->AsInt();
+    CheckRate(speed.ChefSpeed, "ChefSpeed", level);
+    CheckRate(speed.RingHearthSpeed, "RingHearthSpeed", level);
+    CheckRate(speed.ClientMoveSpeed, "ClientMoveSpeed", level);
+    CheckRate(speed.MakeClientSpeed, "MakeClientSpeed", level);
+    CheckRate(speed.BarManSpeed, "BarManSpeed", level);
+    CheckRate(speed.ClientEatSpeed, "ClientEatSpeed", level);
     ConfigMaps::Add(configs.Map, level, speed, "speed level");
     if (level > configs.MaxLevel) configs.MaxLevel = level;
   }
@@ -120,17 +139,27 @@ CookHearthConfigs ConfigParser::GetCookHeartConfigs(const Rows& rows, const std:
   return configs;
 }
 
-SpeedUnlockConfigs ConfigParser::GetSpeedUnlockConfigs(const Rows& rows) const {
-  SpeedUnlockConfigs configs;
-  for (const auto& row : rows) configs.SetCost(row["Level"]->AsInt(), row["Cost"]->AsDouble());
+namespace {
+
+// "Level" is read before "Cost", so a row missing both reports the level.
+template <typename Configs>
+Configs LevelCosts(const ConfigParser::Rows& rows) {
+  Configs configs;
+  for (const auto& row : rows) {
+    const int level = row["Level"]->AsInt();
+    const double cost = row["Cost"]->AsDouble();
+    configs.SetCost(level, cost);
+  }
   return configs;
 }
 
-SeatsConfigs ConfigParser::GetSeatsConfigs(const Rows& rows) const {
-  SeatsConfigs configs;
-  for (const auto& row : rows) configs.SetCost(row["Level"]->AsInt(), row["Cost"]->AsDouble());
-  return configs;
+}  // namespace
+
+SpeedUnlockConfigs ConfigParser::GetSpeedUnlockConfigs(const Rows& rows) const {
+  return LevelCosts<SpeedUnlockConfigs>(rows);
 }
+
+SeatsConfigs ConfigParser::GetSeatsConfigs(const Rows& rows) const { return LevelCosts<SeatsConfigs>(rows); }
 
 BarManConfigs ConfigParser::GetBarManConfigs(const Rows& rows) const {
   BarManConfigs configs;

@@ -52,8 +52,18 @@ std::string CurrencyTool::CurrencyFormat(double value, std::string_view format, 
       return text.append(unit);
     }
   }
-  // Past the last suffix the amount is written in units of 10^90, untrimmed.
-  return NumberInFormat(value * 1000.0, format) + "z";
+  // Past the last suffix the amount is written in units of 10^90, untrimmed; from a
+  // million of those on with a decimal exponent, so that no amount (1e308 has 309
+  // digits) makes a label longer than a dozen characters.
+  const double inZ = value * 1000.0;
+  if (!(std::fabs(inZ) >= kLongestZ)) return NumberInFormat(inZ, format) + "z";
+  int exponent = static_cast<int>(std::floor(std::log10(std::fabs(inZ))));
+  double mantissa = inZ / std::pow(10.0, exponent);
+  if (std::fabs(mantissa) >= 10) {  // log10 a hair below a power of ten
+    mantissa /= 10;
+    ++exponent;
+  }
+  return NumberInFormat(mantissa, format) + "E+" + std::to_string(exponent) + "z";
 }
 
 }  // namespace game

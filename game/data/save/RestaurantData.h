@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "foundation/json/JObject.h"
+#include "game/data/config/RestaurantConfig.h"
 #include "game/data/save/BarData.h"
 #include "game/data/save/CookHearthData.h"
 #include "game/data/save/DiningTableData.h"
@@ -31,6 +32,12 @@ class RestaurantData {
   explicit RestaurantData(const foundation::JObject& o);
 
   foundation::JRef<foundation::JObject> ToJObject() const;
+
+  // This record with every level brought into the range the configuration defines (0 up
+  // to the highest level; a speed level up to the highest purchasable one, at least 1)
+  // and every state outside its enumeration read as locked. A stored record is passed
+  // through this before it reaches the simulation, so damaged numbers never do.
+  RestaurantData ClampedTo(const RestaurantConfig& config) const;
 
   bool operator==(const RestaurantData&) const = default;
 

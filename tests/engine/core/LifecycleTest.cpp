@@ -88,6 +88,34 @@ TEST_F(LifecycleTest, DisabledComponentStartsOnlyWhenEnabled) {
   EXPECT_EQ(r.updates, 1);
 }
 
+// Once running, a component switched off in any way gets no more Update calls.
+TEST_F(LifecycleTest, SwitchedOffObjectsAndComponentsAreNotUpdated) {
+  GameObject& parent = world.CreateObject("parent");
+  GameObject& child = parent.AddChild("child");
+  Recorder& own = parent.AddComponent<Recorder>(journal, "own");
+  Recorder& inner = child.AddComponent<Recorder>(journal, "inner");
+  loop.RunFrames(2);
+  ASSERT_EQ(own.updates, 2);
+  ASSERT_EQ(inner.updates, 2);
+  own.SetEnabled(false);
+  loop.RunFrames(2);
+  EXPECT_EQ(own.updates, 2) << "a disabled component";
+  EXPECT_EQ(inner.updates, 4);
+  child.SetActive(false);
+  loop.RunFrames(2);
+  EXPECT_EQ(inner.updates, 4) << "an inactive object";
+  child.SetActive(true);
+  own.SetEnabled(true);
+  parent.SetActive(false);
+  loop.RunFrames(2);
+  EXPECT_EQ(own.updates, 2) << "an inactive object";
+  EXPECT_EQ(inner.updates, 4) << "the child of an inactive object";
+  parent.SetActive(true);
+  loop.RunFrames(1);
+  EXPECT_EQ(own.updates, 3);
+  EXPECT_EQ(inner.updates, 5);
+}
+
 TEST_F(LifecycleTest, HandlesReadNullOnlyAfterTheFrameEnds) {
   GameObject& go = world.CreateObject("plate");
   Recorder& r = go.AddComponent<Recorder>(journal);

@@ -120,5 +120,44 @@ TEST(PreferenceStoreCrashTest, KilledWriterAlwaysLeavesOneCompleteState) {
   RecordProperty("generations", static_cast<int>(lastFlushed));
 }
 
+// Without hard links the main file becomes the backup by a rename, and for a moment only
+// the backup exists. A kill at exactly that moment: the next start loads the backup.
+class KilledWhileOnlyTheBackupExists : public FileOps {
+  std::error_code Link(const std::filesystem::path&, const std::filesystem::path&) override {
+    return std::make_error_code(std::errc::operation_not_permitted);
+  }
+  std::error_code Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+    const std::error_code error = FileOps::Rename(from, to);
+    if (!error && to.extension() == ".bak") ::kill(::getpid(), SIGKILL);
+    return error;
+  }
+};
+
+TEST(PreferenceStoreCrashTest, KilledWhileOnlyTheBackupExistsLoadsTheBackup) {
+  test::ScratchDirectory dir;
+  const std::filesystem::path file = dir / "prefs.dat";
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    KilledWhileOnlyTheBackupExists ops;
+    PreferenceStore store(file, ops);
+    for (long generation = 1;; ++generation) {
+      for (const auto& [key, value] : StateOf(generation)) store.SetString(key, value);
+      store.Flush();  // the second one is killed half-way
+    }
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status)) << status;
+  ASSERT_FALSE(std::filesystem::exists(file)) << "killed while only the backup existed";
+  ASSERT_TRUE(std::filesystem::exists(dir / "prefs.dat.bak"));
+  LogCapture log;
+  const PreferenceStore store(file);
+  EXPECT_TRUE(log.Contains("loaded the backup"));
+  EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+  EXPECT_EQ(GenerationIn(store), 1);
+  for (const auto& [key, value] : StateOf(1)) EXPECT_EQ(store.GetString(key), value) << key;
+}
+
 }  // namespace
 }  // namespace engine

@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/platform/DataDirectory.h"
 #include "support/ScratchDirectory.h"
 
 namespace engine {
@@ -192,6 +197,106 @@ TEST_F(PreferenceStoreTest, BothGenerationsDamagedStartsEmptyWithAnError) {
   EXPECT_EQ(log.Count(LogLevel::Error), 1u);
 }
 
+// The damaged copies in the data directory, by content.
+std::vector<std::string> DamagedCopies(const std::filesystem::path& dir) {
+  std::vector<std::string> copies;
+  for (const auto& entry : std::filesystem::directory_iterator(dir))
+    if (entry.path().filename().string().find(".damaged.") != std::string::npos) copies.push_back(ReadBytes(entry.path()));
+  std::sort(copies.begin(), copies.end());
+  return copies;
+}
+
+// Before anything is written over a damaged generation it is moved aside, so that the
+// progress in it (even one with only a wrong checksum) is never lost without a word.
+TEST_F(PreferenceStoreTest, DamagedGenerationsAreKeptAsideBeforeAnythingIsWrittenOverThem) {
+  struct Damage { const char* name; std::string (*apply)(std::string); };
+  const Damage damages[] = {
+      {"wrong checksum", [](std::string b) { b[b.size() - 2] ^= 0x01; return b; }},
+      {"cut short", [](std::string b) { return b.substr(0, b.size() / 2); }},
+      {"garbage", [](std::string) { return std::string("garbage"); }},
+  };
+  for (const Damage& damage : damages) {
+    SCOPED_TRACE(damage.name);
+    WriteTwoGenerations();
+    const std::string main = damage.apply(ReadBytes(File()));
+    const std::string backup = damage.apply(ReadBytes(_dir / "prefs.dat.bak"));
+    WriteBytes(File(), main);
+    WriteBytes(_dir / "prefs.dat.bak", backup);
+    LogCapture log;
+    {
+      auto store = Open();
+      EXPECT_EQ(store->Count(), 0u);
+      store->SetString("generation", "new");
+      ASSERT_TRUE(store->Flush());
+      store->SetString("generation", "newer");
+      ASSERT_TRUE(store->Flush());  // this one replaces the backup too
+    }
+    std::vector<std::string> expected = {main, backup};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(DamagedCopies(_dir.Path()), expected);
+    ASSERT_EQ(log.Count(LogLevel::Error), 1u);
+    EXPECT_TRUE(log.Contains(", kept as " + (_dir / "prefs.dat.damaged.").string())) << log.Lines()[0];
+    EXPECT_TRUE(log.Contains(", kept as " + (_dir / "prefs.dat.bak.damaged.").string())) << log.Lines()[0];
+    for (const auto& entry : std::filesystem::directory_iterator(_dir.Path())) std::filesystem::remove(entry.path());
+  }
+}
+
+TEST_F(PreferenceStoreTest, ADamagedMainFileIsKeptAsideWhenTheBackupIsLoaded) {
+  WriteTwoGenerations();
+  WriteBytes(File(), "damaged");
+  LogCapture log;
+  auto store = Open();
+  EXPECT_EQ(store->GetString("generation"), "1");
+  store->SetString("generation", "3");
+  ASSERT_TRUE(store->Flush());
+  EXPECT_EQ(DamagedCopies(_dir.Path()), std::vector<std::string>{"damaged"});
+  EXPECT_TRUE(log.Contains("kept as"));
+}
+
+// A store far larger than any the game writes is refused from its size alone, before
+// anything is read (a 3 GB sparse file once cost 4 GB of memory), and kept aside.
+TEST_F(PreferenceStoreTest, AFileLargerThanTheCapIsRefusedUnreadAndKeptAside) {
+  WriteTwoGenerations();
+  std::filesystem::resize_file(File(), PreferenceFile::kMaxBytes + 1);  // sparse: costs no disk
+  LogCapture log;
+  EXPECT_EQ(Open()->GetString("generation"), "1") << "the backup is loaded instead";
+  EXPECT_TRUE(log.Contains("more than the 64 MB")) << (log.Lines().empty() ? "" : log.Lines()[0]);
+  EXPECT_FALSE(std::filesystem::exists(File()));
+  std::size_t kept = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(_dir.Path()))
+    if (entry.path().filename().string().starts_with("prefs.dat.damaged.")) kept += entry.file_size();
+  EXPECT_EQ(kept, PreferenceFile::kMaxBytes + 1);
+}
+
+TEST_F(PreferenceStoreTest, AStoreTooLargeToReadBackIsNotWritten) {
+  WriteTwoGenerations();
+  auto store = Open();
+  store->SetString("huge", std::string(PreferenceFile::kMaxBytes, 'x'));
+  LogCapture log;
+  EXPECT_FALSE(store->Flush());
+  EXPECT_TRUE(log.Contains("cannot write"));
+  store->SetString("huge", "small again");
+  EXPECT_TRUE(store->Flush());
+  EXPECT_EQ(Open()->GetString("huge"), "small again");
+}
+
+// The last write-out at exit runs while the file calls it uses still exist, even after a
+// failed write (here a directory stands where the temporary file goes). Under the
+// sanitizers the old order was a call through a destroyed object.
+TEST(PreferenceStoreExitTest, TheExitTimeWriteRunsWhileTheFileCallsAreAlive) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  test::ScratchDirectory dir;
+  EXPECT_EXIT(
+      {
+        DataDirectory::Set(dir.Path());
+        std::filesystem::create_directories(dir / "prefs.dat.tmp" / "blocked");
+        PreferenceStore::Shared().SetString("k", "v");
+        PreferenceStore::Shared().Flush();
+        std::exit(0);
+      },
+      testing::ExitedWithCode(0), "");
+}
+
 TEST_F(PreferenceStoreTest, FailedWriteOutKeepsThePreviousFileAndIsRetried) {
   using Call = FlakyFileOps::Call;
   struct Case { bool noHardLinks; Call call; };
@@ -207,6 +312,7 @@ TEST_F(PreferenceStoreTest, FailedWriteOutKeepsThePreviousFileAndIsRetried) {
     store->SetString("generation", "3");
     _ops.failing = call;
     LogCapture log;
+    std::string problem;
     TickAndWait(*store, 10.5);
     TickAndWait(*store, 11.0);
     EXPECT_FALSE(store->Flush());
@@ -216,6 +322,9 @@ TEST_F(PreferenceStoreTest, FailedWriteOutKeepsThePreviousFileAndIsRetried) {
     const std::string onDisk = PreferenceStore(File(), _ops).GetString("generation");
     if (call == Call::SyncDirectory) EXPECT_TRUE(onDisk == "2" || onDisk == "3") << onDisk;
     else EXPECT_EQ(onDisk, "2");
+    // The previous generation is back under the main name, where the next start looks first.
+    EXPECT_EQ(PreferenceFileFormat::Decode(ReadBytes(File()), problem).has_value(), true) << problem;
+    EXPECT_FALSE(log.Contains("loaded the backup"));
 
     _ops.failing = Call::None;
     TickAndWait(*store, 11.5);

@@ -69,7 +69,13 @@ TEST(JsonWriterTest, IndentedFormPutsEachItemOnItsOwnLine) {
 TEST(JsonWriterTest, ValidationRefusesIllFormedSequences) {
   using Step = std::function<void(JsonWriter&)>;
   const struct { Step steps; const char* message; } cases[] = {
-      {[](JsonWriter& w) { w.Write(1); w.Write(2); }, "A complete JSON symbol has already been written"},
+      {[](JsonWriter& w) { w.WriteArrayStart(); w.WriteArrayEnd(); w.Write(2); },
+       "A complete JSON symbol has already been written"},
+      // A scalar outside an array and not after a member name, at the root included.
+      {[](JsonWriter& w) { w.Write(1); }, "Can't add a value here"},
+      {[](JsonWriter& w) { w.Write("root"); }, "Can't add a value here"},
+      {[](JsonWriter& w) { w.WriteNull(); }, "Can't add a value here"},
+      {[](JsonWriter& w) { JToken::Parse("[2.5]")->AsArray()->First()->Write(w); }, "Can't add a value here"},
       {[](JsonWriter& w) { w.WriteArrayStart(); w.WriteArrayEnd(); w.WriteArrayEnd(); },
        "A complete JSON symbol has already been written"},
       {[](JsonWriter& w) { w.WriteArrayEnd(); }, "Can't close an array here"},
@@ -108,10 +114,15 @@ TEST(JsonWriterTest, DrivenByHandAndReset) {
   }
   EXPECT_EQ(sink.str(), R"({"n":18446744073709551615,"s":null})");
   JsonWriter writer;
+  writer.WriteArrayStart();
   writer.Write("root");
   writer.Reset();
+  writer.WriteArrayStart();
   writer.Write(false);
-  EXPECT_EQ(writer.ToString(), "false");
+  writer.WriteArrayEnd();
+  EXPECT_EQ(writer.ToString(), "[false]");
+  // A scalar token still prints itself, without a writer's validation.
+  EXPECT_EQ(JToken::Parse("[2.5]")->AsArray()->First()->ToFormatString(), "2.5");
   JsonWriter loose;
   loose.SetValidate(false);
   loose.Write(1);

@@ -111,5 +111,22 @@ TEST_F(LocalizationTest, TheLanguageFileOverridesTheDevice) {
   }
 }
 
+// A huge language file is outside data: what reaches the log (and the error that the
+// start-up logs) is a short prefix of it, not the whole file at every start.
+TEST_F(LocalizationTest, AHugeLanguageFileIsQuotedShortInTheLog) {
+  assets.Write("language.txt", std::string(8 * 1024 * 1024, 'q'));
+  engine::LogCapture log;
+  std::string error;
+  try {
+    Localization::SystemLang();
+  } catch (const std::runtime_error& e) {
+    error = e.what();
+  }
+  EXPECT_LT(error.size(), 200u);
+  EXPECT_NE(error.find("(8388608 bytes)"), std::string::npos) << error;
+  ASSERT_FALSE(log.Lines().empty());
+  for (const std::string& line : log.Lines()) EXPECT_LT(line.size(), 200u);
+}
+
 }  // namespace
 }  // namespace foundation

@@ -6,6 +6,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "foundation/prefs/AESKey.h"
 #include "foundation/prefs/AESUtil.h"
 #include "foundation/prefs/MD5Util.h"
 #include "support/ScopedPreferenceStore.h"
@@ -108,6 +109,35 @@ TEST_F(PrefsAESTest, UndecipherableStoredTextsThrow) {
     EXPECT_THROW(PrefsAES::GetString("k", "opt"), std::invalid_argument) << raw;
     EXPECT_THROW(PrefsAES::GetInt("k", 0), std::invalid_argument) << raw;
   }
+}
+
+// Bytes deciphered with another key, or from a damaged block, are no text: they are
+// reported as damaged rather than handed on as a value (or parsed into 0).
+TEST_F(PrefsAESTest, TextThatDeciphersToGarbageIsDamaged) {
+  std::string flipped = AESUtil::DefaultEncrypt("True");
+  flipped[0] = flipped[0] == 'A' ? 'B' : 'A';
+  const std::string raws[] = {"not base64!", "Zm9vYmFy", flipped,
+                              AESUtil::Encrypt("True", "0123456789abcdef", AESKey::DefaultIV()),
+                              AESUtil::DefaultEncrypt(std::string("a\0b", 3)),
+                              AESUtil::DefaultEncrypt("\xFF\xFE")};
+  for (const std::string& raw : raws) {
+    _store.Store().SetString(MD5Util::GetMD5("k"), raw);
+    EXPECT_THROW(PrefsAES::GetString("k"), PrefsAES::DamagedValue) << raw;
+    EXPECT_THROW(PrefsAES::GetBool("k", false), PrefsAES::DamagedValue) << raw;
+  }
+  // Text with tabs, line breaks and non-ASCII letters is a value.
+  PrefsAES::SetString("k", "{\"a\":\t1}\r\n\u4EF7");
+  EXPECT_EQ(PrefsAES::GetString("k", ""), "{\"a\":\t1}\r\n\u4EF7");
+}
+
+TEST_F(PrefsAESTest, KeepAsideCopiesTheStoredTextUnderANewKeyEachTime) {
+  _store.Store().SetString(MD5Util::GetMD5("k"), "raw text");
+  const std::string first = PrefsAES::KeepAside("k", ".damaged.");
+  const std::string second = PrefsAES::KeepAside("k", ".damaged.");
+  EXPECT_TRUE(first.starts_with("k.damaged.")) << first;
+  EXPECT_NE(first, second);
+  EXPECT_EQ(Raw(first), "raw text");
+  EXPECT_EQ(Raw(second), "raw text");
 }
 
 }  // namespace

@@ -8,6 +8,10 @@
 
 #include <stdexcept>
 
+#include "engine/core/Log.h"
+#include "foundation/prefs/AESKey.h"
+#include "foundation/prefs/AESUtil.h"
+#include "foundation/prefs/MD5Util.h"
 #include "support/ScopedPreferenceStore.h"
 
 namespace foundation {
@@ -99,16 +103,60 @@ TEST_F(ESDataTest, AFailingSubscriberPreventsTheSave) {
   EXPECT_EQ(PrefsAES::GetInt("score", 0), 1);
 }
 
-TEST_F(ESDataTest, UnreadableStoredTextLoadsAsZeroNotTheDefault) {
+// A stored text that is no value of the type is damaged: the default, not the type's zero,
+// is used, so a damaged balance does not silently become 0. Load itself still gives zero.
+TEST_F(ESDataTest, UnreadableStoredTextTakesTheDefaultButLoadGivesZero) {
   PrefsAES::SetString("damaged", "12abc");
   ESInt damaged("damaged", 99, true);
-  EXPECT_EQ(damaged.Value(), 0);
+  EXPECT_EQ(damaged.Value(), 99);
+  EXPECT_TRUE(damaged.WasDamaged());
   damaged.Value(4);
   PrefsAES::SetString("damaged", "not a number");
   EXPECT_EQ(damaged.Load(), 0);
   EXPECT_EQ(damaged.Value(), 4);
   PrefsAES::SetString("flag", "maybe");
-  EXPECT_FALSE(ESBool("flag", true, true).Value());
+  EXPECT_TRUE(ESBool("flag", true, true).Value());
+}
+
+// The key a damaged value was kept under, from the error line that names it.
+std::string KeptKey(const engine::LogCapture& log) {
+  for (const std::string& line : log.Lines()) {
+    const std::size_t at = line.find("kept as \"");
+    if (at == std::string::npos) continue;
+    const std::size_t start = at + 9;
+    return line.substr(start, line.find('"', start) - start);
+  }
+  return "";
+}
+
+TEST_F(ESDataTest, ADamagedStoredValueIsLoggedKeptAsideAndReplacedByTheDefault) {
+  const std::string key = "money_services_money";
+  const std::string otherKey = "0123456789abcdef";
+  std::string flipped = AESUtil::DefaultEncrypt("12345.5");
+  flipped[3] = flipped[3] == 'A' ? 'B' : 'A';  // one damaged Base64 digit garbles the block
+  const struct { const char* name; std::string raw; } cases[] = {
+      {"not Base64", "not base64!"},
+      {"not whole blocks", "Zm9vYmFy"},
+      {"a damaged block", flipped},
+      {"written with another key", AESUtil::Encrypt("12345.5", otherKey, AESKey::DefaultIV())},
+      {"not a number", AESUtil::DefaultEncrypt("12,5 coins")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    _store.Store().SetString(MD5Util::GetMD5(key), c.raw);
+    engine::LogCapture log;
+    ESDouble money(key, 10000, true);
+    EXPECT_EQ(money.Value(), 10000);
+    EXPECT_TRUE(money.WasDamaged());
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
+    const std::string kept = KeptKey(log);
+    ASSERT_TRUE(kept.starts_with(key + ".damaged.")) << kept;
+    EXPECT_EQ(_store.Store().GetString(MD5Util::GetMD5(kept)), c.raw) << "kept exactly as stored";
+    EXPECT_EQ(PrefsAES::GetString(key, ""), "10000") << "the default is written over the damaged value";
+    log.Clear();
+    EXPECT_FALSE(ESDouble(key, 10000, true).WasDamaged());
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u) << "only once";
+  }
 }
 
 }  // namespace

@@ -159,6 +159,10 @@ TEST_F(ClientTreeTest, EachWaitLastsFiveSecondsAndTheFrameAfterItTheCustomerIsAn
   EXPECT_EQ(client.State(), ClientState::WaitFood);
   r.world.Step(kFrame);
   EXPECT_EQ(client.State(), ClientState::AngryLeave);
+  // Made angry by its tree, not by the test: it leaves no tip behind.
+  Seat& seat = *r.AllSeats()[0];
+  for (int f = 0; f < 3 * 60; ++f) r.world.Step(kFrame);
+  EXPECT_FALSE(seat.Money) << "an angry customer leaves no tip";
 }
 
 TEST_F(ClientTreeTest, LeavingGivesTheSeatUpAtOnceAndTheCustomerGoesOnceAtTheExit) {

@@ -73,7 +73,7 @@ TEST(ConfigParserTest, SortsRowsIntoTheirRecords) {
   EXPECT_EQ(config.CookHearthConfigs[2].GetValueByCookHearthBuffTypeAndLevel(CookHearthBuffType::Color, 1), 1.25f);
   EXPECT_EQ(config.BarManConfigs.UnlockCost, 900);
   EXPECT_EQ(config.BarManConfigs.GetBuffByManAttributeAndLevel(BarManAttribute::Taste, 1), 1.5f);
-  EXPECT_EQ(config.BarManConfigs.GetValueByWineType(WineType::Wine2), static_cast<double>(0.95f));
+  EXPECT_EQ(config.BarManConfigs.GetValueByWineType(WineType::Wine2), 0.949999988079071);
   EXPECT_THROW(config.BarManConfigs.GetValueByWineType(WineType::Wine1), std::out_of_range);
 }
 
@@ -139,6 +139,40 @@ TEST(ConfigParserTest, MalformedDocumentsFail) {
       R"({"Speed":[{"Level":1,"ChefSpeed":1,"RingHearthSpeed":1,"ClientMoveSpeed":1,"MakeClientSpeed":1,"BarManSpeed":1,"ClientEatSpeed":1},)"
       R"({"Level":1,"ChefSpeed":1,"RingHearthSpeed":1,"ClientMoveSpeed":1,"MakeClientSpeed":1,"BarManSpeed":1,"ClientEatSpeed":1}]})");
   EXPECT_THROW(ConfigParser(twice).GetSpeedConfigs(), std::invalid_argument);
+}
+
+TEST(ConfigParserTest, AnEmptyOrNonObjectDocumentFailsWithAClearError) {
+  for (const char* text : {"", "   ", "// only a comment", "[1,2]", "5", "\"config\"", "null"}) {
+    EXPECT_EQ(ErrorOf([&] { ConfigParser parser(JObject::Parse(text)); }),
+              "The configuration is empty or its root is not a JSON object")
+        << text;
+  }
+}
+
+TEST(ConfigParserTest, NegativeSpeedsAreRefusedWithTheRowNamed) {
+  const char* rates[] = {"ChefSpeed", "RingHearthSpeed", "ClientMoveSpeed", "MakeClientSpeed", "BarManSpeed",
+                         "ClientEatSpeed"};
+  for (const char* negative : rates) {
+    std::string row = R"({"Level":3)";
+    for (const char* rate : rates) row += std::string(",\"") + rate + "\":" + (rate == negative ? "-0.5" : "1");
+    const auto document = JObject::Parse(R"({"Speed":[)" + row + "}]}");
+    EXPECT_EQ(ErrorOf([&] { ConfigParser(document).GetSpeedConfigs(); }),
+              std::string("The \"Speed\" row of level 3 has a negative \"") + negative + "\" (-0.500000)");
+  }
+  // Zero stays allowed: it is what level 0 means.
+  EXPECT_EQ(ConfigParser(JObject::Parse(R"({"Speed":[{"Level":1,"ChefSpeed":0,"RingHearthSpeed":0,)"
+                                        R"("ClientMoveSpeed":0,"MakeClientSpeed":0,"BarManSpeed":0,"ClientEatSpeed":0}]})"))
+                .GetSpeedConfigs()
+                .MaxLevel,
+            1);
+}
+
+TEST(ConfigParserTest, APriceRowMissingBothMembersReportsTheLevel) {
+  for (const char* type : {"speed", "seats"}) {
+    EXPECT_EQ(ErrorOf([&] { ParserOf(Row("R", type)).GetRestaurantConfig("R"); }),
+              R"(Try to do AsInt() on None token! (name="Level"))")
+        << type;
+  }
 }
 
 TEST(ConfigParserTest, ADishLevelGivenTwiceIsLoggedBeforeItFails) {

@@ -5,7 +5,10 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "foundation/GameError.h"
+#include "foundation/prefs/MD5Util.h"
+#include "foundation/prefs/PrefsAES.h"
 #include "foundation/localization/Localization.h"
 #include "support/ScopedPreferenceStore.h"
 
@@ -50,6 +53,41 @@ TEST_F(MoneyServicesTest, TheBalanceSurvivesARestart) {
   _store.Reopen();
   MoneyServices again;
   EXPECT_EQ(again.Value(), 12345.5);
+}
+
+// A balance that money can never be is damaged data: logged, kept aside, and replaced by
+// the new-game balance, after which meals are credited again.
+TEST_F(MoneyServicesTest, ANegativeOrNonFiniteStoredBalanceIsDamaged) {
+  for (const char* stored : {"-100", "-0.5", "NaN", "Infinity", "-Infinity"}) {
+    SCOPED_TRACE(stored);
+    foundation::PrefsAES::SetString(MoneyServices::MoneyKey, stored);
+    engine::LogCapture log;
+    MoneyServices money;
+    EXPECT_EQ(money.Value(), MoneyServices::DefaultMoney);
+    EXPECT_TRUE(log.Contains("\"money_services_money\" is damaged")) << (log.Lines().empty() ? "" : log.Lines()[0]);
+    EXPECT_TRUE(log.Contains("kept as \"money_services_money.damaged."));
+    EXPECT_NO_THROW(money.AddMoney(12.5));
+    EXPECT_EQ(money.Format(), "10.0K");
+    EXPECT_EQ(foundation::PrefsAES::GetDouble(MoneyServices::MoneyKey, 0), 10012.5);
+  }
+}
+
+TEST_F(MoneyServicesTest, ABalanceThatCannotBeDecipheredIsDamagedNotAnError) {
+  _store.Store().SetString(foundation::MD5Util::GetMD5(MoneyServices::MoneyKey), "not base64!");
+  engine::LogCapture log;
+  MoneyServices money;
+  EXPECT_EQ(money.Value(), MoneyServices::DefaultMoney);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
+  EXPECT_NO_THROW(money.AddMoney(1));
+  _store.Reopen();
+  EXPECT_EQ(MoneyServices().Value(), 10001) << "the first save no longer copies the bad value on";
+}
+
+TEST_F(MoneyServicesTest, AHugeBalanceIsKeptAndShownShort) {
+  foundation::PrefsAES::SetDouble(MoneyServices::MoneyKey, 1e308);
+  MoneyServices money;
+  EXPECT_EQ(money.Value(), 1e308);
+  EXPECT_EQ(money.Format(), "1.0E+218z");
 }
 
 }  // namespace

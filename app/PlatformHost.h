@@ -1,0 +1,44 @@
+// The desktop host behind the engine's Java interface for as long as the session runs
+// (so it keeps its state across restarts of the game), and the start of the platform
+// client in every load of "Menu".
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "app/CommandLine.h"
+#include "engine/platform/java/InProcessJava.h"
+#include "host/DesktopHost.h"
+
+namespace engine {
+class World;
+}
+
+namespace app {
+
+class PlatformHost {
+ public:
+  PlatformHost(engine::World& world, const CommandLine& options);
+  ~PlatformHost();
+  PlatformHost(const PlatformHost&) = delete;
+  PlatformHost& operator=(const PlatformHost&) = delete;
+
+  // Runs what must happen before "Menu" is built again (an imported saved game put in place).
+  void BeforeMenu();
+  // Creates and initialises the platform client, as the scene's boot does, and the Back
+  // key's hand-over to the host; a host that fails is logged and the game plays on without it.
+  static void StartClient(engine::World& world);
+
+  host::DesktopHost& desktop() { return *_host; }
+
+ private:
+  void RestartWith(std::function<void()> install);
+
+  engine::World& _world;
+  std::shared_ptr<engine::InProcessJava> _runtime;
+  std::shared_ptr<engine::JavaRuntime> _previous;
+  std::unique_ptr<host::DesktopHost> _host;
+  std::function<void()> _beforeMenu;
+};
+
+}  // namespace app
