@@ -1,5 +1,5 @@
-// What the headless player believes a restaurant earns per second in a given state: the
-// lesser of what its chefs and barman make (the game's own output estimate, from the
+// What the headless player believes a restaurant earns per second in a given state: about
+// the lesser of what its chefs and barman make (the game's own output estimate, from the
 // record instead of the live stations) and what its seats and customer flow can eat.
 //
 // It judges purchases before they are made, so it works on a copy of the save record.
