@@ -85,15 +85,17 @@ AutoplaySession::~AutoplaySession() {
 void AutoplaySession::Play(double seconds, std::ostream* out) {
   _out = out;
   engine::World& world = _session->world();
-  const double end = world.time().time() + seconds;
-  while (world.time().time() < end - 1e-6) {
+  // Counted in whole decisions: a clock read against an end time could stop short of it
+  // by less than a frame and never get there.
+  const auto decisions = static_cast<long>(std::ceil(seconds / kDecisionSeconds - 1e-9));
+  for (long i = 0; i < decisions; ++i) {
     const double now = world.time().time();
     if (now >= _nextSample - 1e-6) {
       _player->Sample(now);
       _nextSample = now + kSampleSeconds;
     }
     _player->Decide(now);
-    _session->RunFixed(std::min(kDecisionSeconds, end - now));
+    _session->RunFixed(std::min(kDecisionSeconds, seconds - static_cast<double>(i) * kDecisionSeconds));
   }
   _out = nullptr;
 }
