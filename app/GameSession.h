@@ -57,6 +57,8 @@ class GameSession {
   // The graphics set-up once Open has made it, else null.
   engine::Graphics* graphics() const { return _graphics.get(); }
   game::GameController& controller() { return *_controller; }
+  // False when the scene could not be built (then Run only reports it).
+  bool hasController() const { return _controller != nullptr; }
 
   // Runs game seconds on the fixed frame clock.
   void RunFixed(double seconds);
