@@ -5,14 +5,27 @@ namespace engine {
 void DrawFrame::Clear() {
   vertices.clear();
   opaque.clear();
+  triangles.clear();
   batches.clear();
 }
 
+DrawBatch& DrawFrame::BatchFor(int texture, DrawBatch::Kind kind, std::size_t next) {
+  if (batches.empty() || batches.back().texture != texture || batches.back().kind != kind)
+    batches.push_back({texture, next, 0, kind});
+  return batches.back();
+}
+
 void DrawFrame::AddQuad(int texture, const DrawVertex (&corners)[4], bool isOpaque) {
-  if (batches.empty() || batches.back().texture != texture) batches.push_back({texture, quadCount(), 0});
+  DrawBatch& batch = BatchFor(texture, DrawBatch::Kind::Quads, quadCount());
   vertices.insert(vertices.end(), std::begin(corners), std::end(corners));
   opaque.push_back(isOpaque ? 1 : 0);
-  ++batches.back().quadCount;
+  ++batch.count;
+}
+
+void DrawFrame::AddTriangle(int texture, const DrawVertex (&corners)[3]) {
+  DrawBatch& batch = BatchFor(texture, DrawBatch::Kind::Triangles, triangleCount());
+  triangles.insert(triangles.end(), std::begin(corners), std::end(corners));
+  ++batch.count;
 }
 
 }  // namespace engine

@@ -1,5 +1,5 @@
-// One frame's drawing, ready for a backend: textured quads in draw order, grouped into
-// batches that share a texture (one batch is one draw call).
+// One frame's drawing, ready for a backend: textured quads and triangles in draw order,
+// grouped into batches that share a texture and a kind of shape (one batch is one draw call).
 #pragma once
 
 #include <cstdint>
@@ -9,7 +9,7 @@
 
 namespace engine {
 
-// A corner of a quad: pixels from the top-left of the screen (y down), texture
+// A corner of a quad or triangle: pixels from the top-left of the screen (y down), texture
 // coordinates 0..1 over the whole texture, and the tint.
 struct DrawVertex {
   float x = 0, y = 0;
@@ -18,9 +18,11 @@ struct DrawVertex {
 };
 
 struct DrawBatch {
+  enum class Kind : std::uint8_t { Quads, Triangles };
   int texture = 0;  // index into DrawFrame::textures
-  std::size_t firstQuad = 0;
-  std::size_t quadCount = 0;
+  std::size_t first = 0;  // the first quad or triangle of the batch
+  std::size_t count = 0;
+  Kind kind = Kind::Quads;
 };
 
 struct DrawTexture {
@@ -37,16 +39,26 @@ struct DrawFrame {
   int height = 0;
   Rgba clear{0, 0, 0, 255};
   // Four corners per quad, in the texture's order: top-left, top-right, bottom-right, bottom-left.
+  // Quads are parallelograms (sprites and glyphs under any rotation and scale).
   std::vector<DrawVertex> vertices;
   // Per quad: its texels are all opaque and its tint is plain white, so it needs no blending.
   std::vector<std::uint8_t> opaque;
+  // Three corners per triangle, in any winding; each is tinted by its first corner's colour
+  // and texture coordinates run linearly across it (radial fills, shapes cut from quads).
+  std::vector<DrawVertex> triangles;
   std::vector<DrawBatch> batches;
   std::vector<DrawTexture> textures;
 
   std::size_t quadCount() const { return opaque.size(); }
+  std::size_t triangleCount() const { return triangles.size() / 3; }
   void Clear();
-  // Appends a quad, opening a new batch when the texture changes.
+  // Appends a quad, opening a new batch when the texture or the kind of shape changes.
   void AddQuad(int texture, const DrawVertex (&corners)[4], bool isOpaque);
+  // Appends a triangle, the same way.
+  void AddTriangle(int texture, const DrawVertex (&corners)[3]);
+
+ private:
+  DrawBatch& BatchFor(int texture, DrawBatch::Kind kind, std::size_t next);
 };
 
 }  // namespace engine

@@ -28,7 +28,39 @@ bool CutSpan(float& a, float& b, float& ta, float& tb, float lo, float hi) {
   return true;
 }
 
+// Keeps the side of one clip edge where inside(v) >= 0, cutting the edges that cross it.
+template <typename Inside>
+int CutPolygon(DrawVertex (&poly)[QuadClip::kMaxCorners], int count, Inside inside) {
+  DrawVertex out[QuadClip::kMaxCorners];
+  int n = 0;
+  for (int i = 0; i < count; ++i) {
+    const DrawVertex& a = poly[i];
+    const DrawVertex& b = poly[(i + 1) % count];
+    const float da = inside(a), db = inside(b);
+    if (da >= 0 && n < QuadClip::kMaxCorners) out[n++] = a;
+    if ((da < 0) != (db < 0) && n < QuadClip::kMaxCorners) {
+      const float t = da / (da - db);
+      DrawVertex m = a;
+      m.x = a.x + (b.x - a.x) * t;
+      m.y = a.y + (b.y - a.y) * t;
+      m.u = a.u + (b.u - a.u) * t;
+      m.v = a.v + (b.v - a.v) * t;
+      out[n++] = m;
+    }
+  }
+  std::copy(out, out + n, poly);
+  return n;
+}
+
 }  // namespace
+
+int QuadClip::ApplyToPolygon(DrawVertex (&poly)[kMaxCorners], int count, const Rect& clip) {
+  count = CutPolygon(poly, count, [&](const DrawVertex& v) { return v.x - clip.x; });
+  count = CutPolygon(poly, count, [&](const DrawVertex& v) { return clip.xMax() - v.x; });
+  count = CutPolygon(poly, count, [&](const DrawVertex& v) { return v.y - clip.y; });
+  count = CutPolygon(poly, count, [&](const DrawVertex& v) { return clip.yMax() - v.y; });
+  return count >= 3 ? count : 0;
+}
 
 bool QuadClip::Apply(DrawVertex (&q)[4], const Rect& clip) {
   constexpr float kEps = 1e-3f;

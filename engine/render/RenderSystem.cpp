@@ -23,7 +23,8 @@ constexpr float kMaxGlyphPixels = 160;
 
 Rgba Tint(Color c) { return Rgba::From(c); }
 
-bool OffScreen(const DrawVertex (&q)[4], int width, int height) {
+template <std::size_t N>
+bool OffScreen(const DrawVertex (&q)[N], int width, int height) {
   float minX = q[0].x, maxX = q[0].x, minY = q[0].y, maxY = q[0].y;
   for (const auto& v : q) {
     minX = std::min(minX, v.x);
@@ -99,6 +100,17 @@ void RenderSystem::Emit(DrawFrame& frame, int texture, DrawVertex (&quad)[4], bo
   frame.AddQuad(texture, quad, opaque);
 }
 
+void RenderSystem::EmitTriangle(DrawFrame& frame, int texture, const DrawVertex (&triangle)[3], const Item& item) {
+  if (OffScreen(triangle, frame.width, frame.height)) return;
+  if (!item.clipped) {
+    frame.AddTriangle(texture, triangle);
+    return;
+  }
+  DrawVertex polygon[QuadClip::kMaxCorners] = {triangle[0], triangle[1], triangle[2]};
+  const int count = QuadClip::ApplyToPolygon(polygon, 3, item.clip);
+  for (int k = 1; k + 1 < count; ++k) frame.AddTriangle(texture, {polygon[0], polygon[k], polygon[k + 1]});
+}
+
 void RenderSystem::BuildFrame(DrawFrame& frame) {
   if (!_art && _artSource) _art = _artSource();
   frame.Clear();
@@ -134,6 +146,7 @@ void RenderSystem::BuildFrame(DrawFrame& frame) {
   if (_text) frame.textures[DrawFrame::kGlyphs] = {&_text->image(), _text->version()};
   _stats.drawables = _items.size();
   _stats.quads = frame.quadCount();
+  _stats.triangles = frame.triangleCount();
   _stats.drawCalls = frame.batches.size();
 }
 
@@ -161,6 +174,18 @@ void RenderSystem::AddSprite(const SpriteRenderer& sprite, const Item& item, Dra
   const bool opaque = region->opaque && tint == Rgba{255, 255, 255, 255};
   const Vec2 size = sprite.size(), pivot = sprite.pivot();
   const float left = -pivot.x * size.x, bottom = -pivot.y * size.y;
+  if (const auto& radial = sprite.radialFill()) {
+    // The swept fan of the whole picture, texture coordinates following its corners.
+    const RadialFill::Fan fan = radial->Shape();
+    auto corner = [&](Vec2 p) {
+      const Vec2 s = screen(left + p.x * size.x, bottom + p.y * size.y);
+      return DrawVertex{s.x, s.y, u0 + (u1 - u0) * p.x, v1 + (v0 - v1) * p.y, tint};
+    };
+    const DrawVertex centre = corner(fan.points[0]);
+    for (int k = 1; k + 1 < fan.count; ++k)
+      EmitTriangle(frame, DrawFrame::kArt, {centre, corner(fan.points[k]), corner(fan.points[k + 1])}, item);
+    return;
+  }
   // Local x and y of the grid lines (bottom to top) and their texture coordinates.
   float xs[4] = {left, left, left + size.x, left + size.x}, ys[4] = {bottom, bottom, bottom + size.y, bottom + size.y};
   float us[4] = {u0, u0, u1, u1}, vs[4] = {v1, v1, v0, v0};

@@ -76,12 +76,22 @@ void SdlRenderer::FillGeometry(const DrawFrame& frame, const DrawBatch& batch) {
   // The frame was built for the screen size; the viewport may differ by rounding.
   const float sx = static_cast<float>(_viewport->w) / static_cast<float>(std::max(frame.width, 1));
   const float sy = static_cast<float>(_viewport->h) / static_cast<float>(std::max(frame.height, 1));
-  for (std::size_t q = batch.firstQuad; q < batch.firstQuad + batch.quadCount; ++q) {
+  auto put = [&](const DrawVertex& v) {
+    _vertices.push_back({{v.x * sx, v.y * sy}, {v.color.r, v.color.g, v.color.b, v.color.a}, {v.u, v.v}});
+  };
+  for (std::size_t i = batch.first; i < batch.first + batch.count; ++i) {
     const int base = static_cast<int>(_vertices.size());
-    for (int k = 0; k < 4; ++k) {
-      const DrawVertex& v = frame.vertices[q * 4 + static_cast<std::size_t>(k)];
-      _vertices.push_back({{v.x * sx, v.y * sy}, {v.color.r, v.color.g, v.color.b, v.color.a}, {v.u, v.v}});
+    if (batch.kind == DrawBatch::Kind::Triangles) {
+      // A triangle is tinted by its first corner, as the software renderer does.
+      for (std::size_t k = 0; k < 3; ++k) {
+        DrawVertex v = frame.triangles[i * 3 + k];
+        v.color = frame.triangles[i * 3].color;
+        put(v);
+      }
+      for (int k : {0, 1, 2}) _indices.push_back(base + k);
+      continue;
     }
+    for (std::size_t k = 0; k < 4; ++k) put(frame.vertices[i * 4 + k]);
     for (int k : {0, 1, 2, 0, 2, 3}) _indices.push_back(base + k);
   }
 }

@@ -1,5 +1,6 @@
 // Draws frames with SDL's renderer into a window: one texture per frame texture (uploaded
-// again only when it changed), one geometry call per batch, inside the letterboxed viewport.
+// again only when it changed), one geometry call per batch of quads or triangles, inside
+// the letterboxed viewport.
 #pragma once
 
 #include <cstdint>

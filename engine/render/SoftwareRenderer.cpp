@@ -21,6 +21,27 @@ inline void BlendOver(Rgba& dst, unsigned r, unsigned g, unsigned b, unsigned a)
   dst.a = static_cast<std::uint8_t>(a + Mul255(dst.a, keep));
 }
 
+// One texel put on a pixel: copied when it is opaque and untinted, else tinted and blended.
+inline void Put(Rgba& dst, Rgba texel, Rgba tint, bool plainTint) {
+  if (plainTint) {
+    if (texel.a == 255) {
+      dst = texel;
+    } else if (texel.a != 0) {
+      BlendOver(dst, texel.r, texel.g, texel.b, texel.a);
+    }
+    return;
+  }
+  const unsigned a = Mul255(texel.a, tint.a);
+  if (a != 0) BlendOver(dst, Mul255(texel.r, tint.r), Mul255(texel.g, tint.g), Mul255(texel.b, tint.b), a);
+}
+
+// The texel columns (or rows) a span of texture coordinates a..b covers, so that sampling
+// never strays onto a neighbour in the atlas.
+void TexelRange(float a, float b, float size, int& lo, int& hi) {
+  lo = static_cast<int>(std::floor(std::min(a, b) * size + 1e-3f));
+  hi = std::max(lo, static_cast<int>(std::ceil(std::max(a, b) * size - 1e-3f)) - 1);
+}
+
 // The pixel columns whose centres give f(x) = a + b * x within [0, 1).
 void Constrain(float a, float b, float& lo, float& hi) {
   if (std::abs(b) < 1e-12f) {
@@ -36,7 +57,9 @@ void Constrain(float a, float b, float& lo, float& hi) {
 // Whether the first quad is opaque and hides the whole screen (a room's floor does), so
 // clearing first would be wasted.
 bool CoversScreen(const DrawFrame& frame) {
-  if (frame.quadCount() == 0 || !frame.opaque[0] || frame.batches.empty() || frame.batches[0].firstQuad != 0) return false;
+  if (frame.quadCount() == 0 || !frame.opaque[0] || frame.batches.empty() ||
+      frame.batches[0].kind != DrawBatch::Kind::Quads || frame.batches[0].first != 0)
+    return false;
   const DrawVertex* q = frame.vertices.data();
   const bool upright = q[0].y == q[1].y && q[0].x == q[3].x;
   return upright && std::min(q[0].x, q[2].x) <= 0 && std::max(q[0].x, q[2].x) >= static_cast<float>(frame.width) &&
@@ -52,8 +75,13 @@ void SoftwareRenderer::Draw(const DrawFrame& frame) {
     if (batch.texture < 0 || static_cast<std::size_t>(batch.texture) >= frame.textures.size()) continue;
     const Image* texture = frame.textures[static_cast<std::size_t>(batch.texture)].image;
     if (!texture || texture->empty()) continue;
-    for (std::size_t q = batch.firstQuad; q < batch.firstQuad + batch.quadCount; ++q)
-      DrawQuad(&frame.vertices[q * 4], *texture, frame.opaque[q] != 0);
+    for (std::size_t i = batch.first; i < batch.first + batch.count; ++i) {
+      if (batch.kind == DrawBatch::Kind::Triangles) {
+        DrawTriangle(&frame.triangles[i * 3], *texture);
+      } else {
+        DrawQuad(&frame.vertices[i * 4], *texture, frame.opaque[i] != 0);
+      }
+    }
   }
 }
 
@@ -73,10 +101,9 @@ void SoftwareRenderer::DrawQuad(const DrawVertex* c, const Image& texture, bool 
   const float tw = static_cast<float>(texture.width()), th = static_cast<float>(texture.height());
   const float texU0 = c[0].u * tw, texDu = (c[1].u - c[0].u) * tw;
   const float texV0 = c[0].v * th, texDv = (c[3].v - c[0].v) * th;
-  const int texMinX = static_cast<int>(std::floor(std::min(c[0].u, c[1].u) * tw + 1e-3f));
-  const int texMaxX = std::max(texMinX, static_cast<int>(std::ceil(std::max(c[0].u, c[1].u) * tw - 1e-3f)) - 1);
-  const int texMinY = static_cast<int>(std::floor(std::min(c[0].v, c[3].v) * th + 1e-3f));
-  const int texMaxY = std::max(texMinY, static_cast<int>(std::ceil(std::max(c[0].v, c[3].v) * th - 1e-3f)) - 1);
+  int texMinX = 0, texMaxX = 0, texMinY = 0, texMaxY = 0;
+  TexelRange(c[0].u, c[1].u, tw, texMinX, texMaxX);
+  TexelRange(c[0].v, c[3].v, th, texMinY, texMaxY);
 
   const Rgba tint = c[0].color;
   const bool plainTint = tint == Rgba{255, 255, 255, 255};
@@ -135,20 +162,77 @@ void SoftwareRenderer::DrawQuad(const DrawVertex* c, const Image& texture, bool 
       const Rgba texel = texture.at(tx, ty);
       if (opaque) {
         dst[px] = texel;
-        continue;
+      } else {
+        Put(dst[px], texel, tint, plainTint);
       }
-      if (plainTint) {
-        if (texel.a == 0) continue;
-        if (texel.a == 255) {
-          dst[px] = texel;
-        } else {
-          BlendOver(dst[px], texel.r, texel.g, texel.b, texel.a);
-        }
-        continue;
+    }
+  }
+}
+
+void SoftwareRenderer::DrawTriangle(const DrawVertex* c, const Image& texture) {
+  // Corners snapped to a sixteenth of a pixel, so edge tests are exact: two triangles that
+  // share an edge (a fan) neither overlap on it nor leave a gap.
+  constexpr std::int64_t kSub = 16;
+  std::int64_t x[3], y[3];
+  for (int i = 0; i < 3; ++i) {
+    x[i] = std::llround(c[i].x * kSub);
+    y[i] = std::llround(c[i].y * kSub);
+  }
+  auto edge = [&](int a, int b, std::int64_t px, std::int64_t py) {
+    return (x[b] - x[a]) * (py - y[a]) - (y[b] - y[a]) * (px - x[a]);
+  };
+  std::int64_t area = edge(0, 1, x[2], y[2]);
+  if (area == 0) return;
+  int order[3] = {0, 1, 2};
+  if (area < 0) {
+    std::swap(order[1], order[2]);
+    std::swap(x[1], x[2]);
+    std::swap(y[1], y[2]);
+    area = -area;
+  }
+  const DrawVertex* v[3] = {&c[order[0]], &c[order[1]], &c[order[2]]};
+  // The pixels whose centres may fall inside, on the target.
+  auto span = [](const std::int64_t (&p)[3], int size, int& lo, int& hi) {
+    lo = static_cast<int>(std::max<std::int64_t>(0, std::min({p[0], p[1], p[2]}) / kSub - 1));
+    hi = static_cast<int>(std::min<std::int64_t>(size - 1, std::max({p[0], p[1], p[2]}) / kSub + 1));
+  };
+  int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+  span(x, _target.width(), x0, x1);
+  span(y, _target.height(), y0, y1);
+  if (x0 > x1 || y0 > y1) return;
+
+  // An edge owns the pixel centres that lie exactly on it only from one side.
+  std::int64_t bias[3];
+  const int from[3] = {1, 2, 0}, to[3] = {2, 0, 1};  // edge k lies opposite corner k
+  for (int k = 0; k < 3; ++k) {
+    const std::int64_t dx = x[to[k]] - x[from[k]], dy = y[to[k]] - y[from[k]];
+    bias[k] = dy < 0 || (dy == 0 && dx > 0) ? 0 : -1;
+  }
+  const float tw = static_cast<float>(texture.width()), th = static_cast<float>(texture.height());
+  int texMinX = 0, texMaxX = 0, texMinY = 0, texMaxY = 0;
+  TexelRange(std::min({v[0]->u, v[1]->u, v[2]->u}), std::max({v[0]->u, v[1]->u, v[2]->u}), tw, texMinX, texMaxX);
+  TexelRange(std::min({v[0]->v, v[1]->v, v[2]->v}), std::max({v[0]->v, v[1]->v, v[2]->v}), th, texMinY, texMaxY);
+  const Rgba tint = c[0].color;
+  const bool plainTint = tint == Rgba{255, 255, 255, 255};
+  const float inv = 1.0f / static_cast<float>(area);
+  for (int py = y0; py <= y1; ++py) {
+    const std::int64_t cy = py * kSub + kSub / 2;
+    Rgba* dst = _target.row(py);
+    for (int px = x0; px <= x1; ++px) {
+      const std::int64_t cx = px * kSub + kSub / 2;
+      std::int64_t w[3];
+      bool inside = true;
+      for (int k = 0; k < 3 && inside; ++k) {
+        w[k] = edge(from[k], to[k], cx, cy);
+        inside = w[k] + bias[k] >= 0;
       }
-      const unsigned a = Mul255(texel.a, tint.a);
-      if (a == 0) continue;
-      BlendOver(dst[px], Mul255(texel.r, tint.r), Mul255(texel.g, tint.g), Mul255(texel.b, tint.b), a);
+      if (!inside) continue;
+      const float a = static_cast<float>(w[0]) * inv, b = static_cast<float>(w[1]) * inv;
+      const float g = static_cast<float>(w[2]) * inv;
+      const float u = a * v[0]->u + b * v[1]->u + g * v[2]->u, t = a * v[0]->v + b * v[1]->v + g * v[2]->v;
+      const int tx = std::clamp(static_cast<int>(std::floor(u * tw)), texMinX, texMaxX);
+      const int ty = std::clamp(static_cast<int>(std::floor(t * th)), texMinY, texMaxY);
+      Put(dst[px], texture.at(tx, ty), tint, plainTint);
     }
   }
 }

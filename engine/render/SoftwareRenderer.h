@@ -1,7 +1,8 @@
 // Draws frames on the processor into an image: screenshots, benchmarks, no display needed.
 //
-// Quads are parallelograms (sprites under any rotation and scale); texels are sampled at
-// the nearest point and blended over the image with their alpha times the tint's.
+// Quads are parallelograms (sprites under any rotation and scale), triangles any shape;
+// texels are sampled at the nearest point and blended over the image with their alpha
+// times the tint's.
 #pragma once
 
 #include "engine/render/Image.h"
@@ -19,6 +20,7 @@ class SoftwareRenderer final : public Renderer {
 
  private:
   void DrawQuad(const DrawVertex* corners, const Image& texture, bool opaque);
+  void DrawTriangle(const DrawVertex* corners, const Image& texture);
   Image _target;
 };
 

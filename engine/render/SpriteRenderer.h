@@ -6,6 +6,7 @@
 
 #include "engine/math/Vec2.h"
 #include "engine/render/Drawable.h"
+#include "engine/render/RadialFill.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {
@@ -38,6 +39,10 @@ class SpriteRenderer : public Drawable {
   float sliceTextureBorder() const { return _sliceTexture; }
   float sliceDrawnBorder() const { return _sliceDrawn; }
 
+  // Only the part a radial fill sweeps is drawn (a timer's ring); none draws it all.
+  const std::optional<RadialFill>& radialFill() const { return _radial; }
+  void SetRadialFill(std::optional<RadialFill> fill) { _radial = fill; }
+
   bool flipX() const { return _flipX; }
   void SetFlipX(bool flip) { _flipX = flip; }
   bool flipY() const { return _flipY; }
@@ -53,6 +58,7 @@ class SpriteRenderer : public Drawable {
   std::optional<Vec2> _pivot;
   float _sliceTexture = 0;
   float _sliceDrawn = 0;
+  std::optional<RadialFill> _radial;
   bool _flipX = false;
   bool _flipY = false;
 };

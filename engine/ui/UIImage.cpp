@@ -17,15 +17,34 @@ UIImage::UIImage(std::string_view spriteName) : UIImage(PictureBook::Shared().Ge
 void UIImage::SetSliced(float border, float textureBorder) {
   _type = Type::Sliced;
   SetSlice(textureBorder, border);
+  UpdateRadial();
 }
 
-void UIImage::SetFilled(FillMethod method, FillOrigin origin) {
+void UIImage::SetType(Type type) {
+  _type = type;
+  UpdateRadial();
+}
+
+void UIImage::SetFilled(FillMethod method, FillOrigin origin, bool clockwise) {
   _type = Type::Filled;
   _fillMethod = method;
   _fillOrigin = origin;
+  _fillClockwise = clockwise;
+  UpdateRadial();
 }
 
-void UIImage::SetFillAmount(float amount) { _fillAmount = std::clamp(amount, 0.0f, 1.0f); }
+void UIImage::SetFillAmount(float amount) {
+  _fillAmount = std::clamp(amount, 0.0f, 1.0f);
+  UpdateRadial();
+}
+
+void UIImage::UpdateRadial() {
+  if (_type != Type::Filled || _fillMethod != FillMethod::Radial360) {
+    SetRadialFill(std::nullopt);
+    return;
+  }
+  SetRadialFill(RadialFill{_fillAmount, _fillClockwise, _fillOrigin == FillOrigin::Start});
+}
 
 void UIImage::FitRect(const Rect& rect) {
   _rect = rect;
@@ -35,7 +54,7 @@ void UIImage::FitRect(const Rect& rect) {
 }
 
 void UIImage::EnterDrawScope(DrawScope& scope) {
-  if (_type != Type::Filled) return;
+  if (_type != Type::Filled || _fillMethod == FillMethod::Radial360) return;
   Rect shown = _rect;
   if (_fillMethod == FillMethod::Horizontal) {
     shown.width = _rect.width * _fillAmount;

@@ -16,10 +16,18 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/event/Event.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SoftwareRenderer.h"
+#include "engine/render/TextureAtlas.h"
 #include "engine/rx/Streams.h"
 #include "engine/time/FixedStepDriver.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UICanvas.h"
+#include "engine/ui/UIImage.h"
 
 namespace {
 std::atomic<std::uint64_t> g_allocations{0};
@@ -101,6 +109,48 @@ TEST(SteadyStateAllocationTest, BusyFramesAllocateNothing) {
   for (int i = 0; i < 600; ++i) frame();
   EXPECT_EQ(g_allocations.load() - before, 0u);
   EXPECT_EQ(TaskScheduler::Of(world).runningCount(), 200u);
+}
+
+TEST(SteadyStateAllocationTest, DrawingRadialFillsInAMaskAllocatesNothing) {
+  World world;
+  world.CreateObject("Main Camera").AddComponent<Camera>();
+  TextureAtlas atlas(64, 64);
+  atlas.Add("Shape/White", Image(4, 4, {255, 255, 255, 255}));
+  GameObject& canvas = world.CreateObject("Canvas");
+  canvas.AddComponent<UICanvas>();
+  auto& view = canvas.AddChild("view").AddComponent<RectTransform>();
+  view.SetPlaced({0.5f, 0.5f}, {0, 0}, {400, 400});
+  view.gameObject().AddComponent<Mask>();
+  std::vector<UIImage*> timers;
+  for (int i = 0; i < 8; ++i) {
+    auto& rect = view.gameObject().AddChild("timer").AddComponent<RectTransform>();
+    rect.SetPlaced({0.5f, 0.5f}, {static_cast<float>(i * 60 - 200), 0}, {120, 120});  // some cut by the mask
+    auto& image = rect.gameObject().AddComponent<UIImage>();
+    image.SetFilled(UIImage::FillMethod::Radial360, UIImage::FillOrigin::Start, i % 2 == 0);
+    image.SetFillAmount(0.1f + 0.1f * static_cast<float>(i));
+    timers.push_back(&image);
+  }
+  FixedStepDriver loop(world, 1.0f / 60);
+  loop.RunFrames(2);  // the layout settles
+  SoftwareRenderer renderer(540, 960);
+  RenderSystem system(world, renderer);
+  system.SetArt(&atlas);
+  // The timers run down a full turn, twice: the second turn reuses what the first made.
+  auto turn = [&] {
+    for (int i = 0; i <= 40; ++i) {
+      for (UIImage* timer : timers) timer->SetFillAmount(1 - static_cast<float>(i) / 40);
+      system.DrawNow();
+    }
+  };
+  turn();
+  const std::uint64_t before = g_allocations.load();
+  turn();
+  EXPECT_EQ(g_allocations.load() - before, 0u);
+  system.DrawNow();
+  EXPECT_EQ(system.stats().triangles, 0u);  // run out: nothing left to draw
+  for (UIImage* timer : timers) timer->SetFillAmount(1);
+  system.DrawNow();
+  EXPECT_GT(system.stats().triangles, 8u * 3);
 }
 
 }  // namespace

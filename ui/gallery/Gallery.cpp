@@ -115,7 +115,7 @@ void SlidersAndBars(GameObject& canvas) {
   slider(0.3f, 25);
   slider(0.7f, -40);
   auto fillBar = [&](float amount, float y, Color tint) {
-    GameObject& back = UIStyle::Place(s, "Progress", {0.5f, 0.5f}, {260, y}, {380, 44}).gameObject();
+    GameObject& back = UIStyle::Place(s, "Progress", {0.5f, 0.5f}, {200, y}, {280, 44}).gameObject();
     UIStyle::Sliced(back, "UI/Bar", {0.3f, 0.22f, 0.16f, 0.8f}, 22);
     GameObject& fill = UIStyle::Stretch(back, "Fill", {4, 4}, {-4, -4}).gameObject();
     auto& image = UIStyle::Sliced(fill, "UI/Bar", tint, 18);
@@ -124,13 +124,24 @@ void SlidersAndBars(GameObject& canvas) {
   };
   fillBar(0.25f, 25, UIStyle::kGreen);
   fillBar(0.8f, -40, UIStyle::kBlue);
+  // A radial timer: the sweep over a dark disc, a hole in the middle making it a ring.
+  GameObject& timer = UIStyle::Place(s, "Timer", {0.5f, 0.5f}, {398, -8}, {110, 110}).gameObject();
+  timer.AddComponent<UIImage>("Shape/Circle").SetColor({0.3f, 0.22f, 0.16f, 0.8f});
+  auto& sweep = UIStyle::Stretch(timer, "Fill", {5, 5}, {-5, -5}).gameObject().AddComponent<UIImage>("Shape/Circle");
+  sweep.SetColor(UIStyle::kOrange);
+  sweep.SetFilled(UIImage::FillMethod::Radial360);
+  sweep.SetFillAmount(0.65f);
+  GameObject& hole = UIStyle::Stretch(timer, "Hole", {22, 22}, {-22, -22}).gameObject();
+  hole.AddComponent<UIImage>("Shape/Circle").SetColor(UIStyle::kCream);
+  UIStyle::Label(timer, "Left", "65%", 24, UIStyle::kInk, {}, {70, 30}).SetBold(true);
   GameObject& tall = UIStyle::Place(s, "Vertical", {0.5f, 0.5f}, {475, -10}, {34, 140}).gameObject();
   UIStyle::Sliced(tall, "UI/Bar", {0.3f, 0.22f, 0.16f, 0.8f}, 16);
   auto& up = UIStyle::Sliced(UIStyle::Stretch(tall, "Fill", {4, 4}, {-4, -4}).gameObject(), "UI/Bar", UIStyle::kRed, 12);
   up.SetFilled(UIImage::FillMethod::Vertical);
   up.SetFillAmount(0.6f);
   Caption(s, "slider 0.3 and 0.7", {-220, -82}, 300);
-  Caption(s, "filled 25% and 80%", {260, -82}, 300);
+  Caption(s, "filled 25% and 80%", {200, -82}, 280);
+  Caption(s, "radial", {398, -82}, 110);
 }
 
 InputField& Field(GameObject& parent, const char* placeholder, Vec2 at) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -145,6 +146,66 @@ TEST_F(RenderSystemTest, NineSlicedSpritesKeepTheirEdgesWhileTheMiddleStretches)
   EXPECT_EQ(At(shot, {2.3f, 1.3f}), kGreen);
   EXPECT_EQ(At(shot, {2.3f, 1.7f}), kRed);  // the top rim from 1.5 to 2
   EXPECT_EQ(At(shot, {0, 2.2f}), kBack);
+}
+
+// The pixels of the 8 x 8 unit box around the origin that differ from the background.
+long Drawn(const Image& shot, Rgba* sample = nullptr, bool* uniform = nullptr) {
+  long drawn = 0;
+  for (int y = 280; y < 680; ++y)
+    for (int x = 70; x < 470; ++x) {
+      const Rgba p = shot.at(x, y);
+      if (p == kBack) continue;
+      if (sample && drawn == 0) *sample = p;
+      if (uniform && sample && p != *sample) *uniform = false;
+      ++drawn;
+    }
+  return drawn;
+}
+
+TEST_F(RenderSystemTest, RadialFillsShowTheirShareOfARoundPicture) {
+  Image disc(32, 32, {0, 0, 0, 0});
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x)
+      if (std::hypot(x + 0.5f - 16, y + 0.5f - 16) < 15) disc.at(x, y) = kGreen;
+  atlas.Add("Disc", disc);
+  auto& sr = Square("Disc", {0, 0});
+  sr.SetSize({8, 8});
+  const double whole = static_cast<double>(Drawn(Shot()));
+  ASSERT_GT(whole, 100000);
+  for (float amount : {0.0f, 0.25f, 0.5f, 0.8f, 1.0f}) {
+    sr.SetRadialFill(RadialFill{amount});
+    EXPECT_NEAR(static_cast<double>(Drawn(Shot())) / whole, amount, 0.01) << amount;
+  }
+  // A quarter clockwise from the top is the top-right quarter; counter-clockwise the top-left.
+  sr.SetRadialFill(RadialFill{0.25f});
+  Image shot = Shot();
+  EXPECT_EQ(At(shot, {1.5f, 1.5f}), kGreen);
+  EXPECT_EQ(At(shot, {-1.5f, 1.5f}), kBack);
+  EXPECT_EQ(At(shot, {1.5f, -1.5f}), kBack);
+  sr.SetRadialFill(RadialFill{0.25f, false});
+  shot = Shot();
+  EXPECT_EQ(At(shot, {-1.5f, 1.5f}), kGreen);
+  EXPECT_EQ(At(shot, {1.5f, 1.5f}), kBack);
+  // From the bottom, clockwise: the bottom-left quarter.
+  sr.SetRadialFill(RadialFill{0.25f, true, false});
+  shot = Shot();
+  EXPECT_EQ(At(shot, {-1.5f, -1.5f}), kGreen);
+  EXPECT_EQ(At(shot, {1.5f, -1.5f}), kBack);
+}
+
+TEST_F(RenderSystemTest, AFullRadialFillCoversItsPictureOnceWithoutSeams) {
+  auto& sr = Square("Red", {0, 0});
+  sr.SetSize({7, 5});
+  sr.SetColor({1, 1, 1, 0.5f});  // a pixel drawn twice, or missed, would show
+  Rgba plain{}, swept{};
+  bool plainUniform = true, sweptUniform = true;
+  const long quad = Drawn(Shot(), &plain, &plainUniform);
+  sr.SetRadialFill(RadialFill{1});
+  const long fan = Drawn(Shot(), &swept, &sweptUniform);
+  EXPECT_TRUE(plainUniform);
+  EXPECT_TRUE(sweptUniform);
+  EXPECT_EQ(swept, plain);
+  EXPECT_NEAR(static_cast<double>(fan), static_cast<double>(quad), 0.002 * static_cast<double>(quad));
 }
 
 TEST(FrameTimerTest, PercentilesByNearestRank) {

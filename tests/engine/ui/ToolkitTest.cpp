@@ -326,5 +326,30 @@ TEST_F(ToolkitTest, MasksAndFillsClipForTheEyeAndMasksForThePointer) {
   EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(ToolkitTest, RadialFillsSweepTheirImageAndStayInsideAMask) {
+  TextureAtlas atlas(64, 64);
+  atlas.Add("Shape/White", Image(4, 4, {255, 255, 255, 255}));
+  auto& view = Widget(canvas.gameObject(), "view", {0, 0}, {400, 400});
+  view.gameObject().AddComponent<Mask>();
+  auto& ring = Widget(view.gameObject(), "ring", {200, 0}, {400, 400});  // its right half is cut off
+  auto& timer = ring.gameObject().AddComponent<UIImage>();
+  timer.SetColor({0, 0, 1, 1});
+  timer.SetFilled(UIImage::FillMethod::Radial360);
+  timer.SetFillAmount(0.75f);  // all but the top-left quarter
+  ASSERT_TRUE(timer.radialFill().has_value());
+  const Rgba blue{0, 0, 255, 255};
+  // The ring's centre is canvas (200, 0): screen pixel (370, 480).
+  Image shot = Screenshot::Capture(world, &atlas, nullptr, 540, 960);
+  EXPECT_EQ(shot.at(330, 520), blue);  // bottom-left of the centre
+  EXPECT_NE(shot.at(330, 440), blue);  // the top-left quarter is not swept yet
+  EXPECT_NE(shot.at(400, 520), blue);  // right of the mask's edge (pixel 370)
+  timer.SetFillAmount(1);
+  shot = Screenshot::Capture(world, &atlas, nullptr, 540, 960);
+  EXPECT_EQ(shot.at(330, 440), blue);
+  // Another kind of fill takes the sweep back.
+  timer.SetFilled(UIImage::FillMethod::Horizontal);
+  EXPECT_FALSE(timer.radialFill().has_value());
+}
+
 }  // namespace
 }  // namespace engine

@@ -58,6 +58,7 @@ TEST(GalleryTest, TheScreenshotShowsEveryWidgetAndTheDialogsOverThem) {
   for (const char* path : {"Gallery/Safe/Buttons/Normal", "Gallery/Safe/Buttons/Focused", "Gallery/Safe/Buttons/Pressed",
                            "Gallery/Safe/Buttons/Disabled", "Gallery/Safe/Two looks, toggles/Active",
                            "Gallery/Safe/Two looks, toggles/Inactive", "Gallery/Safe/Sliders, fills/Progress",
+                           "Gallery/Safe/Sliders, fills/Timer",
                            "Gallery/Safe/Text fields/Your name", "Gallery/Safe/Text fields/Password",
                            "Gallery/Safe/Texts/Wrapped", "Gallery/Safe/Texts/BestFit", "Gallery/Safe/Scrolling, layout/List",
                            "Gallery/Safe/Scrolling, layout/Pages", "Gallery/Safe/Scrolling, layout/Grid"}) {
