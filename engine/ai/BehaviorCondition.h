@@ -8,10 +8,15 @@ namespace engine {
 
 class BehaviorCondition : public BehaviorTask {
  public:
+  BehaviorCondition() { MarkPlainTest(); }
   bool IsConditional() const final { return true; }
 
  protected:
   TaskStatus OnUpdate() override = 0;
+  // A test has no start or end step, which lets its tick skip them.
+  void OnStart() final {}
+  void OnEnd() final {}
+  void AbortChildren() final {}
 };
 
 }  // namespace engine

@@ -25,6 +25,7 @@ bool BehaviorNode::Guarded(const char* stepName, Step step) {
 }
 
 TaskStatus BehaviorNode::Tick() {
+  if (_plainTest) return TickTest();
   if (_status != TaskStatus::Running) {
     _status = TaskStatus::Running;
     if (!Guarded("start", [this] { OnStart(); })) {
@@ -41,6 +42,19 @@ TaskStatus BehaviorNode::Tick() {
     result = TaskStatus::Failure;
   }
   Finish(result);
+  return result;
+}
+
+// The same steps as Tick takes for a condition, less the empty start, end and abort calls.
+TaskStatus BehaviorNode::TickTest() {
+  _status = TaskStatus::Running;
+  TaskStatus result = TaskStatus::Failure;
+  if (!Guarded("update", [this, &result] { result = OnUpdate(); })) result = TaskStatus::Failure;
+  if (result != TaskStatus::Success && result != TaskStatus::Failure) {
+    Log::Error("behaviour node \"", label(), "\" returned ", static_cast<int>(result), " from a condition; counted as a failure");
+    result = TaskStatus::Failure;
+  }
+  _status = result;
   return result;
 }
 

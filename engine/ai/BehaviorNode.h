@@ -50,6 +50,10 @@ class BehaviorNode {
   // Called once, when the tree is set up on the object that runs it.
   virtual void Load(GameObject& owner) = 0;
 
+  // For conditions, whose start, end and abort steps are empty by construction: their tick
+  // is just the test, without the calls to those steps (customers re-test guards every frame).
+  void MarkPlainTest() { _plainTest = true; }
+
  private:
   friend class BehaviorComposite;
   friend class BehaviorDecorator;
@@ -61,8 +65,10 @@ class BehaviorNode {
   }
   void Finish(TaskStatus result);
   template <typename Step> bool Guarded(const char* stepName, Step step);
+  TaskStatus TickTest();
 
   TaskStatus _status = TaskStatus::Inactive;
+  bool _plainTest = false;
   std::string _name;
 };
 

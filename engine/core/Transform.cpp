@@ -49,6 +49,9 @@ float NormalizeDegrees(float degrees) {
     const float r = degrees + 360.0f;
     return r >= 360.0f ? 0.0f : r;
   }
+  // A turned object on a turned parent sums to less than two turns; the subtraction is
+  // exact there (the operands are within a factor of two), as fmod is.
+  if (degrees >= 360.0f && degrees < 720.0f) return degrees - 360.0f;
   float r = std::fmod(degrees, 360.0f);
   if (r < 0) r += 360.0f;
   return r >= 360.0f ? 0.0f : r;

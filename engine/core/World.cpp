@@ -79,7 +79,7 @@ void World::Post(std::function<void()> callback) { _posted.push_back(std::move(c
 void World::RegisterComponent(Component& component) {
   if (component._gameObject->IsDestroying()) component.MarkDestroying();
   _behaviours.push_back(&component);
-  ++_componentsMade;
+  component._serial = _componentsMade++;
   if (!detail::HookIsEmpty(component._classNumber, detail::Hook::Update)) {
     _updaters.push_back(&component);
     component._hookLists |= static_cast<std::uint8_t>(detail::Hook::Update);
@@ -135,13 +135,22 @@ void World::NoteDestroyed(const Component& component) {
   if (component._hookLists & static_cast<std::uint8_t>(detail::Hook::Update)) ++_deadUpdaters;
   if (component._hookLists & static_cast<std::uint8_t>(detail::Hook::LateUpdate)) ++_deadLateUpdaters;
   if (component._startQueued) ++_deadPending;
+  _oldestDead = std::min(_oldestDead, component._serial);
 }
 
 void World::ForgetDestroyedComponents() {
   const auto dead = [](const Component* c) { return c->_destroyed; };
-  std::erase_if(_behaviours, dead);
-  if (std::exchange(_deadUpdaters, 0) > 0) std::erase_if(_updaters, dead);
-  if (std::exchange(_deadLateUpdaters, 0) > 0) std::erase_if(_lateUpdaters, dead);
+  // These lists keep creation order and nothing made before the oldest dead component has
+  // died, so the search for the dead starts there: mostly the short tail of recent things.
+  const std::uint64_t oldest = std::exchange(_oldestDead, UINT64_MAX);
+  const auto forget = [&](std::vector<Component*>& list) {
+    const auto from = std::lower_bound(list.begin(), list.end(), oldest,
+                                       [](const Component* c, std::uint64_t serial) { return c->_serial < serial; });
+    list.erase(std::remove_if(from, list.end(), dead), list.end());
+  };
+  forget(_behaviours);
+  if (std::exchange(_deadUpdaters, 0) > 0) forget(_updaters);
+  if (std::exchange(_deadLateUpdaters, 0) > 0) forget(_lateUpdaters);
   if (std::exchange(_deadPending, 0) > 0) std::erase_if(_pendingStart, dead);
 }
 

@@ -153,6 +153,7 @@ class World {
   std::vector<Component*> _lateUpdaters;  // those whose class may have LateUpdate
   std::vector<Component*> _pendingStart;  // enabled on an active object, not started yet
   std::size_t _deadUpdaters = 0, _deadLateUpdaters = 0, _deadPending = 0;
+  std::uint64_t _oldestDead = UINT64_MAX;  // the lowest serial destroyed since the lists were cleaned
   std::vector<DestroyRequest> _pendingDestroy;
   std::vector<DestroyRequest> _destroyBatch;
   std::vector<DestroyRequest*> _destroyed;

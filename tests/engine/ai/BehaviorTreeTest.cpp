@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "BehaviorProbes.h"
+#include "engine/ai/BehaviorCondition.h"
 #include "engine/ai/BehaviorTree.h"
 #include "engine/ai/BehaviorTreeBuilder.h"
 #include "engine/ai/BehaviorTreeRunner.h"
@@ -250,6 +251,34 @@ TEST_F(BehaviorTreeTest, AnExceptionInATaskIsLoggedAndCountsAsItsFailure) {
   EXPECT_TRUE(dynamic_cast<BehaviorComposite&>(*tree.root()).child(0).status() == S::Failure);
   EXPECT_TRUE(static_cast<Throws&>(dynamic_cast<BehaviorComposite&>(*tree.root()).child(0)).ended);
   EXPECT_EQ(journal.lines.back(), "after:end");
+}
+
+// A condition takes a shorter tick than other nodes; its faults still end as failures.
+TEST_F(BehaviorTreeTest, AConditionThatThrowsOrRunsIsLoggedAndFails) {
+  class Odd : public BehaviorCondition {
+   public:
+    explicit Odd(bool throws) : _throws(throws) {}
+
+   protected:
+    TaskStatus OnUpdate() override {
+      if (_throws) throw std::runtime_error("no customer");
+      return TaskStatus::Running;
+    }
+
+   private:
+    bool _throws;
+  };
+  for (const bool throws : {true, false}) {
+    LogCapture log;
+    BehaviorTree tree = BehaviorTreeBuilder().Selector().Condition<Odd>(throws).Named("odd").End().Build();
+    GameObject& owner = world.CreateObject("owner");
+    tree.Load(owner);
+    EXPECT_EQ(tree.Tick(), S::Failure) << throws;
+    EXPECT_EQ(dynamic_cast<BehaviorComposite&>(*tree.root()).child(0).status(), S::Failure) << throws;
+    EXPECT_TRUE(log.Contains(throws ? "\"odd\" failed in its update step: no customer"
+                                    : "\"odd\" returned 3 from a condition; counted as a failure"))
+        << throws;
+  }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
@@ -39,6 +41,19 @@ TEST(TransformTest, RotationStaysInOneTurnAndUpFollowsIt) {
   EXPECT_NEAR(t.rotation(), 270, 1e-3f);
   EXPECT_NEAR(t.up().x, 1, 1e-5f);
   EXPECT_NEAR(t.up().y, 0, 1e-5f);
+}
+
+// The shortcuts for less than two turns must agree exactly with the general remainder.
+TEST(TransformTest, RotationWithinTwoTurnsIsTheExactRemainder) {
+  World world;
+  Transform& t = world.CreateObject("t").transform();
+  for (const float degrees : {360.0f, 360.00003f, 400.1f, 539.99f, 719.99994f, 720.0f, 1000.7f, -0.00001f, -359.9f}) {
+    t.SetLocalRotation(degrees);
+    float expected = std::fmod(degrees, 360.0f);
+    if (expected < 0) expected += 360.0f;
+    if (expected >= 360.0f) expected = 0.0f;
+    EXPECT_EQ(t.localRotation(), expected) << degrees;
+  }
 }
 
 TEST(TransformTest, SetParentKeepsWorldPlacementOrLocal) {
