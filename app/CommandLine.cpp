@@ -21,7 +21,7 @@ const std::vector<CommandLine::Option>& CommandLine::Options() {
        &CommandLine::SetHeadless},
       {"--window", "", "open a window even where no display was found", &CommandLine::SetWindow},
       {"--seconds", "N",
-       "game seconds to run, at most 86400 (--headless: until Ctrl-C; without a display: 10; windowed: until closed)",
+       "game seconds to run, at most 604800 (--headless: until Ctrl-C; without a display: 10; autoplay: 86400; windowed: until closed)",
        &CommandLine::SetSeconds},
       {"--quiet", "", "headless: print only the final report, no status lines", &CommandLine::SetQuiet},
       {"--skip-tutorial", "", "count the tutorial as finished, so the saved restaurants are restored",
@@ -50,6 +50,12 @@ const std::vector<CommandLine::Option>& CommandLine::Options() {
        &CommandLine::SetFastAds},
       {"--try-ads", "", "show two buttons that play a rewarded video and open the house ad, to try the ads by hand",
        &CommandLine::SetTryAds},
+      {"--autoplay", "", "play a fresh game headless, buying what raises income most per price; print each purchase",
+       &CommandLine::SetAutoplay},
+      {"--autoplay-report", "FILE", "with --autoplay: write the timeline (purchases, balance, income) as JSON",
+       &CommandLine::SetAutoplayReport},
+      {"--autoplay-plot", "FILE", "with --autoplay: draw balance and income against game time as a PNG chart",
+       &CommandLine::SetAutoplayPlot},
       {"--gallery", "", "show every interface widget in its states instead of the game", &CommandLine::SetGallery},
       {"--help", "", "show this help and exit", &CommandLine::SetHelp},
   };
@@ -173,13 +179,25 @@ void CommandLine::SetBenchFrames(std::string_view value) {
   _benchFrames = frames;
 }
 void CommandLine::SetHeadless(std::string_view) { _headless = true; }
+void CommandLine::SetAutoplay(std::string_view) { _autoplay = true; }
+
+void CommandLine::SetFileName(std::string& field, std::string_view option, std::string_view value) {
+  if (value.empty()) {
+    _error = std::string(option) + " wants a file name";
+    return;
+  }
+  field = std::string(value);
+}
+
+void CommandLine::SetAutoplayReport(std::string_view value) { SetFileName(_autoplayReport, "--autoplay-report", value); }
+void CommandLine::SetAutoplayPlot(std::string_view value) { SetFileName(_autoplayPlot, "--autoplay-plot", value); }
 
 void CommandLine::SetSeconds(std::string_view value) {
   double seconds = 0;
   const auto [end, failure] = std::from_chars(value.data(), value.data() + value.size(), seconds);
   const bool whole = failure == std::errc() && end == value.data() + value.size();
   if (!whole || !std::isfinite(seconds) || seconds < 0 || seconds > kMaxSeconds) {
-    _error = "--seconds wants a number of seconds from 0 to 86400, not '" + std::string(value) + "'";
+    _error = "--seconds wants a number of seconds from 0 to 604800, not '" + std::string(value) + "'";
     return;
   }
   _seconds = seconds;

@@ -11,7 +11,7 @@ namespace app {
 class CommandLine {
  public:
   static constexpr double kDefaultSeconds = 10;
-  static constexpr double kMaxSeconds = 24 * 60 * 60;
+  static constexpr double kMaxSeconds = 7 * 24 * 60 * 60;
   static constexpr int kMaxBenchFrames = 100000;
 
   // Reads the arguments that follow the program name; a bad one sets error() and stops.
@@ -56,6 +56,10 @@ class CommandLine {
   const std::string& services() const { return _services; }
   // 0 when not given.
   int benchFrames() const { return _benchFrames; }
+  // The headless player; its report and chart files (empty when not given).
+  bool autoplay() const { return _autoplay; }
+  const std::string& autoplayReport() const { return _autoplayReport; }
+  const std::string& autoplayPlot() const { return _autoplayPlot; }
 
  private:
   struct Option;
@@ -83,6 +87,10 @@ class CommandLine {
   void SetArchiveDir(std::string_view value);
   void SetBenchFrames(std::string_view value);
   void SetServices(std::string_view value);
+  void SetAutoplay(std::string_view value);
+  void SetAutoplayReport(std::string_view value);
+  void SetAutoplayPlot(std::string_view value);
+  void SetFileName(std::string& field, std::string_view option, std::string_view value);
 
   std::string _error;
   bool _help = false;
@@ -107,6 +115,9 @@ class CommandLine {
   std::string _archiveDir;
   std::string _services;
   int _benchFrames = 0;
+  bool _autoplay = false;
+  std::string _autoplayReport;
+  std::string _autoplayPlot;
 };
 
 }  // namespace app

@@ -43,6 +43,8 @@ class GameSession {
 
   engine::World& world() { return _world; }
   game::GameController& controller() { return *_controller; }
+  // False when the scene could not be built (then Run only reports it).
+  bool hasController() const { return _controller != nullptr; }
 
   // Runs game seconds on the fixed frame clock.
   void RunFixed(double seconds);

@@ -6,6 +6,7 @@
 #include "app/GallerySession.h"
 #include "app/GameSession.h"
 #include "app/Startup.h"
+#include "app/autoplay/AutoplaySession.h"
 #include "engine/platform/PreferenceStore.h"
 
 int main(int argc, char** argv) {
@@ -24,6 +25,9 @@ int main(int argc, char** argv) {
   {
     if (options.gallery()) {
       status = app::GallerySession(options).Run(std::cout);
+    } else if (options.autoplay()) {
+      app::AutoplaySession autoplay(options);
+      status = autoplay.Run(std::cout);
     } else {
       app::GameSession session(options);
       status = session.Run(std::cout);

@@ -14,7 +14,9 @@ import re
 # The one list of restaurants lives with the game's layout; read it from there.
 LAYOUT = pathlib.Path(__file__).resolve().parents[2] / "game" / "scene" / "RestaurantLayout.h"
 RESTAURANTS = re.findall(r'"(\w+)"', re.search(r"kRestaurantIDs\{\s*\{(.*?)\}\s*\}", LAYOUT.read_text(), re.S).group(1))
-RESTAURANT_SCALE = 12.0          # each restaurant earns and costs this much more than the one before
+RESTAURANT_SCALE = 12.0          # each restaurant earns this much more than the one before
+PRICE_GROWTH = 2.5               # ... and its prices grow by this much more again, so that
+                                 # each restaurant takes longer to reach than the one before
 SPEED_LEVELS = 10                # normal levels 1..10; boosted rows 11..20
 SEAT_NUMBERS = range(4, 33)      # purchase numbers of the seats that can be bought
 BUFF_LEVELS = 5
@@ -63,7 +65,8 @@ def speed_table():
 
 
 def restaurant_rows(index, restaurant_id):
-    scale = RESTAURANT_SCALE ** index
+    value_scale = RESTAURANT_SCALE ** index
+    scale = (RESTAURANT_SCALE * PRICE_GROWTH) ** index   # of prices
     rows = []
 
     def row(type_, level=None, cost=None, value=None):
@@ -77,7 +80,7 @@ def restaurant_rows(index, restaurant_id):
         rows.append(entry)
 
     # The first restaurant is opened for free when the game starts.
-    row("restaurant", cost=0 if index == 0 else nice(400000 * RESTAURANT_SCALE ** (index - 1) * 1.5))
+    row("restaurant", cost=0 if index == 0 else nice(600000 * (RESTAURANT_SCALE * PRICE_GROWTH) ** (index - 1)))
 
     for level, cost in zip(range(2, SPEED_LEVELS + 1), rising(500 * scale * 1.8 ** (l - 2) for l in range(2, SPEED_LEVELS + 1))):
         row("speed", level, cost)
@@ -96,8 +99,9 @@ def restaurant_rows(index, restaurant_id):
             for level, cost in zip(range(1, BUFF_LEVELS + 1), costs):
                 row(group + "_" + buff, level, cost, round(1.0 + 0.2 * level, 2))
         for food in range(4):
-            value = nice(chef_dish_value[chef] * scale * 2 ** food)
-            costs = rising(value * 10 * 1.9 ** (l - 1) for l in range(1, DISH_LEVELS + 1))
+            value = nice(chef_dish_value[chef] * value_scale * 2 ** food)
+            first_cost = chef_dish_value[chef] * scale * 2 ** food * 10
+            costs = rising(first_cost * 1.9 ** (l - 1) for l in range(1, DISH_LEVELS + 1))
             for level, cost in zip(range(1, DISH_LEVELS + 1), costs):
                 row("%s_food%d" % (group, food + 1), level, cost, value)
 
@@ -107,11 +111,11 @@ def restaurant_rows(index, restaurant_id):
         for level, cost in zip(range(1, ATTRIBUTE_LEVELS + 1), costs):
             row("barman_" + attribute, level, cost, round(1.0 + 0.2 * level, 2))
     for wine, (cost, value) in enumerate([(2000, 25), (30000, 80), (150000, 250)]):
-        row("barman_wine%d" % (wine + 1), cost=nice(cost * scale), value=nice(value * scale))
+        row("barman_wine%d" % (wine + 1), cost=nice(cost * scale), value=nice(value * value_scale))
     return rows
 
 
-def main():
+def main(target=None):
     attribute = []
     for index, restaurant_id in enumerate(RESTAURANTS):
         attribute += restaurant_rows(index, restaurant_id)
@@ -121,7 +125,7 @@ def main():
     lines += ["  ],", '  "Attribute": [']
     lines += ["    " + json.dumps(r, separators=(",", ":")) + ("," if i + 1 < len(attribute) else "") for i, r in enumerate(attribute)]
     lines += ["  ]", "}"]
-    target = pathlib.Path(__file__).resolve().parents[2] / "assets" / "config.json"
+    target = pathlib.Path(target or pathlib.Path(__file__).resolve().parents[2] / "assets" / "config.json")
     target.write_text("\n".join(lines) + "\n", encoding="utf-8")
     print("wrote %s: %d speed rows, %d attribute rows" % (target, len(speed), len(attribute)))
 
