@@ -39,6 +39,8 @@ const std::vector<CommandLine::Option>& CommandLine::Options() {
        &CommandLine::SetAssets},
       {"--screenshot", "FILE", "after the run, write what the window shows as a PNG (works headless)",
        &CommandLine::SetScreenshot},
+      {"--script", "FILE", "play the player actions of FILE on the game clock, then end (see the README)",
+       &CommandLine::SetScript},
       {"--bench-frames", "N", "draw N frames of the busiest scene offscreen and print frame times",
        &CommandLine::SetBenchFrames},
       {"--services", "URL",
@@ -151,6 +153,14 @@ void CommandLine::SetAssets(std::string_view value) {
     return;
   }
   _assets = std::string(value);
+}
+
+void CommandLine::SetScript(std::string_view value) {
+  if (value.empty()) {
+    _error = "--script wants a file name";
+    return;
+  }
+  _script = std::string(value);
 }
 
 void CommandLine::SetScreenshot(std::string_view value) {

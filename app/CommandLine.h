@@ -50,6 +50,7 @@ class CommandLine {
   const std::string& dataDir() const { return _dataDir; }
   const std::string& assets() const { return _assets; }
   const std::string& screenshot() const { return _screenshot; }
+  const std::string& script() const { return _script; }
   // Where the host's cloud archive keeps exported saved games; empty when not chosen.
   const std::string& archiveDir() const { return _archiveDir; }
   // The services' base address (--services URL); empty when not given.
@@ -84,6 +85,7 @@ class CommandLine {
   void SetDataDir(std::string_view value);
   void SetAssets(std::string_view value);
   void SetScreenshot(std::string_view value);
+  void SetScript(std::string_view value);
   void SetArchiveDir(std::string_view value);
   void SetBenchFrames(std::string_view value);
   void SetServices(std::string_view value);
@@ -112,6 +114,7 @@ class CommandLine {
   std::string _dataDir;
   std::string _assets;
   std::string _screenshot;
+  std::string _script;
   std::string _archiveDir;
   std::string _services;
   int _benchFrames = 0;

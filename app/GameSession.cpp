@@ -28,6 +28,10 @@
 #include "game/scene/MenuScene.h"
 #include "game/scene/RestaurantLayout.h"
 #include "ui/audio/AudioManager.h"
+#include "ui/main/MainScreen.h"
+#include "client/Client.h"
+#include "client/ClientConfig.h"
+#include "client/ads/AdsModule.h"
 
 namespace app {
 namespace {
@@ -73,6 +77,8 @@ void GameSession::BuildMenu(engine::World& world) {
       ++_mealsEaten;
       _mealIncome += food.value;
     }));
+  PlaceCamera();
+  ui::MainScreen::Build(world, *_controller, *world.Find("Main Camera"), MainScreenLinks());
 }
 
 GameSession::~GameSession() {
@@ -95,6 +101,54 @@ void GameSession::PrepareSave() {
 
 void GameSession::Stop() {
   _world.Quit();  // components hear it, and the store writes everything out
+}
+
+// The platform behind the main screen: the ads module's videos and interstitials, and the
+// client configuration's share of restaurant purchases followed by one.
+ui::MainScreenLinks GameSession::MainScreenLinks() {
+  ui::MainScreenLinks links;
+  links.video = GameClient::RewardedVideoAds::Shared();
+  links.stats = GameClient::RewardedVideoAds::Statistics();
+  links.showInterstitial = [](std::function<void()> start, std::function<void()> finish) {
+    GameClient::Client* client = GameClient::Client::Ins();
+    if (!client || !client->Ads) return;
+    client->Ads->ShowInter("", [start](const auto&) { start(); }, [finish](const auto&) { finish(); });
+  };
+  links.unlockAdRate = [] {
+    GameClient::Client* client = GameClient::Client::Ins();
+    return client && client->Config ? client->Config->unlock_restaurant_ad_rate
+                                    : ui::RestaurantUnlockButton::kDefaultAdRate;
+  };
+  return links;
+}
+
+bool GameSession::StartScript(std::ostream& out) {
+  Script script = Script::Load(_options.script());
+  if (!script.ok()) {
+    out << "bistro: " << _options.script() << ": " << script.error() << "\n";
+    return false;
+  }
+  engine::GameObject& object = _world.CreateObject("ScriptRunner");
+  _world.DontDestroyOnLoad(object);  // a restart goes on with the same script
+  ScriptRunner& runner = object.AddComponent<ScriptRunner>();
+  runner.script = std::move(script);
+  runner.screenshot = [this](const std::string& file) { return _graphics->SaveScreenshot(file); };
+  _script = &runner;
+  return true;
+}
+
+bool GameSession::ScriptOver() const {
+  return _script && (_script->failed() || (!_options.secondsGiven() && _script->finished()));
+}
+
+bool GameSession::ReportScript(std::ostream& out) const {
+  if (!_script) return true;
+  if (_script->failed()) {
+    out << "bistro: " << _options.script() << ": " << _script->error() << "\n";
+    return false;
+  }
+  if (!_script->finished()) out << "bistro: the run ended before the script did\n";
+  return true;
 }
 
 void GameSession::PlaceCamera() {
@@ -124,6 +178,7 @@ bool GameSession::Open(std::ostream& out) {
     if (!_options.quiet()) out << "bistro: no display found; running headless (--window opens one anyway)\n";
   }
   _graphics = std::make_unique<engine::Graphics>(_world, graphics);
+  if (!_options.script().empty() && !StartScript(out)) return false;
   GameClient::AdPictures::UseAtlas(&_graphics->art());
   PlaceCamera();
   return true;
@@ -147,9 +202,10 @@ int GameSession::RunWindowed(std::ostream& out) {
         const bool open = _graphics->PollEvents();
         // A minimised window is the desktop's way of sending the game to the background.
         if (engine::Window* window = _graphics->window()) _world.SetApplicationPaused(window->minimized());
-        return open;
+        return open && !ScriptOver();
       },
       _options.secondsGiven() ? _options.seconds() : 0);
+  if (!ReportScript(out)) return 1;
   if (!_options.screenshot().empty() && !WriteScreenshot(out)) return 1;
   WriteReport(out);
   return 0;
@@ -158,10 +214,12 @@ int GameSession::RunWindowed(std::ostream& out) {
 int GameSession::RunHeadless(std::ostream& out, Length length) {
   const double seconds = length == Length::Given ? _options.seconds() : CommandLine::kDefaultSeconds;
   const auto frames = static_cast<std::uint64_t>(std::max(0.0, std::round(seconds / kFrameSeconds)));
-  const bool endless = length == Length::UntilInterrupted;
+  // A script without --seconds runs until it is done.
+  const bool endless = length == Length::UntilInterrupted || (_script && !_options.secondsGiven());
   const InterruptWatch interrupts;
   double nextStatus = _world.time().time() + kStatusSeconds;
-  for (std::uint64_t frame = 0; (endless || frame < frames) && !interrupts.requested() && !_world.quitRequested();
+  for (std::uint64_t frame = 0; (endless || frame < frames) && !interrupts.requested() && !_world.quitRequested() &&
+                                   !ScriptOver();
        ++frame) {
     _world.Step(kFrameSeconds);
     if (_world.time().time() + engine::kTimeEpsilon < nextStatus) continue;
@@ -169,6 +227,7 @@ int GameSession::RunHeadless(std::ostream& out, Length length) {
     if (!_options.quiet()) WriteStatus(out);
   }
   _services->Finish(_world);
+  if (!ReportScript(out)) return 1;
   if (!_options.screenshot().empty() && !WriteScreenshot(out)) return 1;
   WriteReport(out);
   return 0;

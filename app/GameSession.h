@@ -15,6 +15,9 @@
 #include "engine/core/World.h"
 #include "engine/platform/PlainPreferenceStore.h"
 #include "engine/platform/PreferenceStoreLoop.h"
+#include "app/script/ScriptRunner.h"
+#include "engine/core/Ref.h"
+#include "ui/main/MainScreen.h"
 
 namespace engine {
 class Graphics;
@@ -63,6 +66,13 @@ class GameSession {
   void PrepareSave();
   int RunOpened(std::ostream& out);
   void PlaceCamera();
+  // Loads --script and sets its runner going; false (said on out) when it cannot be read.
+  bool StartScript(std::ostream& out);
+  // Whether the run is over by the script: every command done, or one failed.
+  bool ScriptOver() const;
+  // After the run: a failed script's line and reason; false when it failed.
+  bool ReportScript(std::ostream& out) const;
+  static ui::MainScreenLinks MainScreenLinks();
   int RunWindowed(std::ostream& out);
   int RunHeadless(std::ostream& out, Length length);
   int RunBench(std::ostream& out);
@@ -76,6 +86,7 @@ class GameSession {
   PlatformHost _platform{_world, _options};
   std::unique_ptr<engine::Graphics> _graphics;
   game::GameController* _controller = nullptr;
+  engine::Ref<ScriptRunner> _script;
   std::unique_ptr<ServicePlatform> _services;
   long _mealsEaten = 0;
   double _mealIncome = 0;

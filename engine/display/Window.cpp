@@ -168,6 +168,9 @@ bool Window::PollEvents(InputSystem& input) {
         }
         break;
       }
+      case SDL_MOUSEWHEEL:
+        input.PushWheel(static_cast<float>(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y));
+        break;
       case SDL_KEYDOWN: {
         const SDL_Keycode sym = e.key.keysym.sym;
         const bool ctrl = (e.key.keysym.mod & KMOD_CTRL) != 0, shift = (e.key.keysym.mod & KMOD_SHIFT) != 0;
@@ -191,6 +194,8 @@ bool Window::PollEvents(InputSystem& input) {
           case SDLK_ESCAPE:
           case SDLK_AC_BACK: input.PushKey(Key::Back); break;
           case SDLK_UP: input.PushKey(Key::Up); break;
+          case SDLK_PAGEUP: input.PushKey(Key::PageUp); break;
+          case SDLK_PAGEDOWN: input.PushKey(Key::PageDown); break;
           case SDLK_DOWN: input.PushKey(Key::Down); break;
           case SDLK_RETURN:
           case SDLK_KP_ENTER: input.PushKey(Key::Enter); break;

@@ -28,6 +28,10 @@ void InputSystem::Awake() {
 
 void InputSystem::Push(const PointerEvent& event) { _queue.push_back({Queued::Kind::Pointer, event, Key::Back, {}, {}, 0}); }
 void InputSystem::PushKey(Key key) { _queue.push_back({Queued::Kind::Key, {}, key, {}, {}, 0}); }
+void InputSystem::PushWheel(float notches) {
+  _queue.push_back({Queued::Kind::Wheel, {}, Key::Back, {}, {}, 0});
+  _queue.back().pointer.position = {0, notches};
+}
 void InputSystem::InjectTap(GameObject& target) { _queue.push_back({Queued::Kind::ForcedTap, {}, Key::Back, &target, {}, 0}); }
 void InputSystem::PushText(std::string text) { _queue.push_back({Queued::Kind::Text, {}, Key::Back, {}, std::move(text), 0}); }
 void InputSystem::PushComposition(std::string text, int cursor) {
@@ -68,6 +72,7 @@ void InputSystem::ProcessFrame() {
     switch (q.kind) {
       case Queued::Kind::Key: HandleKey(q.key); break;
       case Queued::Kind::ForcedTap: HandleForcedTap(q.target.get()); break;
+      case Queued::Kind::Wheel: HandleWheel(q.pointer.position.y); break;
       case Queued::Kind::Text:
         if (_layer) _layer->TextInput(q.text);
         break;
@@ -188,6 +193,14 @@ void InputSystem::HandleForcedTap(GameObject* target) {
   Raise(_touchStart, MakeGesture({}, FrameSeconds()), "touch start");
   Raise(_simpleTap, MakeGesture({}, FrameSeconds()), "tap");
   _touch = saved;
+}
+
+void InputSystem::HandleWheel(float notches) {
+  try {
+    _wheel.Invoke(notches);
+  } catch (const std::exception& e) {
+    Log::Error("a wheel handler failed: ", e.what());
+  }
 }
 
 void InputSystem::HandleKey(Key key) {

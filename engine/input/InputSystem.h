@@ -14,6 +14,7 @@
 //                 release frame's, reported by OnSwipe just before, or the frame before it)
 //                 and deltaTime that frame's duration, for a flick's speed.
 //   OnKey, OnBack a key was pressed; Back is Escape on a desktop.
+//   OnWheel       the mouse wheel turned: notches, positive away from the player.
 // The pointer layer (the interface, see IPointerLayer) sees every press, key and typed
 // text first; a press it catches makes no world gestures while interface compatibility is on.
 // A handler that throws is logged and ends that one notice's call; the frame goes on.
@@ -54,6 +55,8 @@ class InputSystem : public Component {
   // Committed text (UTF-8) and an input method's text in composition, with its cursor.
   void PushText(std::string text);
   void PushComposition(std::string text, int cursor);
+  // The mouse wheel turned by that many notches (positive: away from the player).
+  void PushWheel(float notches);
 
   // The layer over the world (null: none); it must outlive its registration.
   void SetPointerLayer(IPointerLayer* layer) { _layer = layer; }
@@ -78,6 +81,7 @@ class InputSystem : public Component {
   EventSink<const Gesture&> OnSwipeEnd() { return SinkOf(_swipeEnd); }
   EventSink<Key> OnKey() { return SinkOf(_key); }
   EventSink<> OnBack() { return SinkOf(_back); }
+  EventSink<float> OnWheel() { return SinkOf(_wheel); }
 
   // A touch down and up at a screen point (interface widgets see it too).
   void InjectTapAtScreen(Vec2 screen);
@@ -107,7 +111,7 @@ class InputSystem : public Component {
     std::uint64_t lastMoveFrame = 0;
   };
   struct Queued {
-    enum class Kind { Pointer, Key, ForcedTap, Text, Composition } kind;
+    enum class Kind { Pointer, Key, ForcedTap, Text, Composition, Wheel } kind;
     PointerEvent pointer;
     Key key = Key::Back;
     Ref<GameObject> target;
@@ -121,6 +125,7 @@ class InputSystem : public Component {
   void HandleUp(const PointerEvent& e, bool cancelled);
   void HandleForcedTap(GameObject* target);
   void HandleKey(Key key);
+  void HandleWheel(float notches);
   void ReportFrameMovement();
   void Classify();
   Gesture MakeGesture(Vec2 delta, float deltaTime) const;
@@ -138,6 +143,7 @@ class InputSystem : public Component {
   Event<const Gesture&> _touchStart, _simpleTap, _drag, _dragEnd, _swipe, _swipeEnd;
   Event<Key> _key;
   Event<> _back;
+  Event<float> _wheel;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@ namespace engine {
 
 enum class Key {
   Back, Up, Down, Left, Right, Enter,
+  PageUp, PageDown,
   Backspace, Delete, Home, End, SelectLeft, SelectRight, SelectAll, Copy, Cut, Paste,
 };
 

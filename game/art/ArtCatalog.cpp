@@ -728,6 +728,24 @@ engine::PictureBook MakeBook() {
     c.Line(m + Vec2{-0.12f * u, 0}, m + Vec2{-0.03f * u, 0.1f * u}, 0.07f * u, Solid(Hex(0xFFFFFF)));
     c.Line(m + Vec2{-0.03f * u, 0.1f * u}, m + Vec2{0.14f * u, -0.1f * u}, 0.07f * u, Solid(Hex(0xFFFFFF)));
   });
+  // The main screen's icons: settings, the four upgrade lists, the video offer, and the
+  // plate game's cover and hint finger.
+  struct Icon {
+    const char* name;
+    char32_t emoji;
+    std::uint32_t fallback;
+  };
+  static constexpr std::array<Icon, 8> kIcons{{{"UI/Gear", 0x2699, 0x868E96},
+                                               {"UI/Speed", 0x26A1, 0xFCC419},
+                                               {"UI/Seats", 0x1FA91, 0xB07D48},
+                                               {"UI/Foods", 0x1F35B, 0xF08C00},
+                                               {"UI/Drinks", 0x1F377, 0xC2255C},
+                                               {"UI/Video", 0x1F3AC, 0x495057},
+                                               {"UI/Cloche", 0x1F6CE, 0xADB5BD},
+                                               {"UI/Finger", 0x1F446, 0xFFD8A8}}};
+  for (const Icon& icon : kIcons)
+    book.Add(icon.name, {0.7f, 0.7f},
+             [icon](Canvas& c, float u) { EmojiPicture(c, u, icon.emoji, Hex(icon.fallback), 0.62f); });
   book.Add("Shape/White", {1, 1}, [](Canvas& c, float) { c.image().Fill({255, 255, 255, 255}); });
   book.Add("Shape/Circle", {1, 1}, [](Canvas& c, float) {
     c.Circle({c.width() / 2, c.height() / 2}, c.width() / 2 - 0.5f, Solid(Hex(0xFFFFFF)));

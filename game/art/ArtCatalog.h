@@ -23,6 +23,8 @@
 //   UI/Lock 0.6 x 0.6, Shape/White, Shape/Circle 1 x 1   plain shapes to tint
 //   UI/Panel, UI/Button, UI/Frame, UI/Shadow 1.2 x 1.2 (nine-slice them with
 //   SetSlice(0.3, border)), UI/Bar 1.2 x 0.5, UI/Badge, UI/Close, UI/Arrow, UI/Star, UI/Check
+//   UI/Gear, UI/Speed, UI/Seats, UI/Foods, UI/Drinks, UI/Video, UI/Cloche, UI/Finger
+//                              0.7 x 0.7  the main screen's icons
 // The rooms follow RestaurantLayout (game/scene/RestaurantLayout.h): back wall, kitchen
 // line and table size come from there. The engine paints the book (engine/art/PictureBook.h)
 // into its atlas when a renderer first needs it.

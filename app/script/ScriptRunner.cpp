@@ -1,0 +1,144 @@
+#include "app/script/ScriptRunner.h"
+
+#include <algorithm>
+#include <deque>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/TimeMode.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UICanvas.h"
+#include "engine/ui/UIText.h"
+
+namespace app {
+
+using engine::GameObject;
+using engine::Vec2;
+
+namespace {
+
+// The first object named name below root (breadth first), or null.
+GameObject* Below(GameObject& root, std::string_view name) {
+  std::deque<GameObject*> open{&root};
+  while (!open.empty()) {
+    GameObject* o = open.front();
+    open.pop_front();
+    for (std::size_t i = 0; i < o->childCount(); ++i) {
+      GameObject* child = o->GetChild(i);
+      if (child->name() == name) return child;
+      open.push_back(child);
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+GameObject* ScriptRunner::FindPath(const engine::World& world, std::string_view path) {
+  if (GameObject* exact = world.Find(path)) return exact;
+  const std::size_t slash = path.find('/');
+  GameObject* at = world.Find(path.substr(0, slash));
+  std::size_t start = slash;
+  while (at && start != std::string_view::npos) {
+    const std::size_t next = path.find('/', start + 1);
+    at = Below(*at, path.substr(start + 1, next == std::string_view::npos ? std::string_view::npos : next - start - 1));
+    start = next;
+  }
+  return at;
+}
+
+Vec2 ScriptRunner::ToScreen(Vec2 reference) {
+  const float scale = static_cast<float>(engine::Screen::width()) / kReferenceWidth;
+  return {reference.x * scale, static_cast<float>(engine::Screen::height()) - reference.y * scale};
+}
+
+std::optional<Vec2> ScriptRunner::ScreenPointOf(engine::World& world, GameObject& object) {
+  if (auto* rect = object.GetComponent<engine::RectTransform>()) {
+    engine::UICanvas* canvas = engine::UICanvas::Of(object);
+    if (!canvas) return std::nullopt;
+    canvas->Layout();  // a headless run draws nothing, so lay out before reading
+    return canvas->CanvasToScreen(rect->WorldCenter());
+  }
+  engine::Camera* camera = engine::Camera::Main(world);
+  if (!camera) return std::nullopt;
+  return camera->WorldToScreenPoint(object.transform().position());
+}
+
+std::optional<std::string> ScriptRunner::TextOf(const GameObject& object) {
+  if (const auto* ui = object.GetComponent<engine::UIText>()) return ui->content();
+  if (const auto* text = object.GetComponent<engine::TextRenderer>()) return text->text();
+  return std::nullopt;
+}
+
+void ScriptRunner::Update() {
+  if (_failed) return;
+  if (_dragging) StepDrag();
+  const double now = world().time().time() + engine::kTimeEpsilon;
+  const auto& commands = script.commands();
+  while (!_failed && _next < commands.size() && commands[_next].at <= now) Run(commands[_next++]);
+}
+
+void ScriptRunner::Fail(const ScriptCommand& command, const std::string& why) {
+  _failed = true;
+  _error = "line " + std::to_string(command.line) + ": " + why;
+  engine::Log::Error("the script stops at ", _error);
+}
+
+void ScriptRunner::Run(const ScriptCommand& c) {
+  engine::InputSystem& input = engine::InputSystem::Of(world());
+  using Kind = ScriptCommand::Kind;
+  switch (c.kind) {
+    case Kind::Tap:
+      input.InjectTapAtScreen(ToScreen(c.from));
+      return;
+    case Kind::Key:
+      input.PushKey(c.key);
+      return;
+    case Kind::Wheel:
+      input.PushWheel(c.seconds);
+      return;
+    case Kind::Drag:
+      if (_dragging) return Fail(c, "a drag starts before the one before it ended");
+      _dragging = true;
+      _drag = c;
+      _dragStart = world().time().time();
+      input.Push({engine::PointerEvent::Kind::Down, ToScreen(c.from), 0});
+      return;
+    case Kind::Screenshot:
+      if (!screenshot || !screenshot(c.target)) Fail(c, "the screenshot " + c.target + " could not be written");
+      return;
+    case Kind::TapOn:
+    case Kind::ExpectText:
+      break;
+  }
+  GameObject* target = FindPath(world(), c.target);
+  if (!target) return Fail(c, "no object \"" + c.target + "\"");
+  if (c.kind == Kind::TapOn) {
+    if (!target->activeInHierarchy()) return Fail(c, "\"" + c.target + "\" is not shown");
+    const std::optional<Vec2> at = ScreenPointOf(world(), *target);
+    if (!at) return Fail(c, "\"" + c.target + "\" is on no canvas and no camera sees it");
+    input.InjectTapAtScreen(*at);
+    return;
+  }
+  const std::optional<std::string> text = TextOf(*target);
+  if (!text) return Fail(c, "\"" + c.target + "\" shows no text");
+  if (*text != c.text) Fail(c, "\"" + c.target + "\" reads \"" + *text + "\", not \"" + c.text + "\"");
+}
+
+void ScriptRunner::StepDrag() {
+  engine::InputSystem& input = engine::InputSystem::Of(world());
+  const double elapsed = world().time().time() - _dragStart;
+  const float share = _drag.seconds > 0 ? static_cast<float>(std::min(1.0, elapsed / _drag.seconds)) : 1.0f;
+  const Vec2 at = _drag.from + (_drag.to - _drag.from) * share;
+  input.Push({engine::PointerEvent::Kind::Move, ToScreen(at), 0});
+  if (share < 1) return;
+  input.Push({engine::PointerEvent::Kind::Up, ToScreen(_drag.to), 0});
+  _dragging = false;
+}
+
+}  // namespace app
