@@ -29,6 +29,9 @@
 #include "game/scene/RestaurantLayout.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/main/MainScreen.h"
+#include "ui/redpoint/MainScreenRedPoints.h"
+#include "ui/tutorial/Tutorial.h"
+#include "ui/tutorial/TutorialSteps.h"
 #include "client/Client.h"
 #include "client/ClientConfig.h"
 #include "client/ads/AdsModule.h"
@@ -78,7 +81,9 @@ void GameSession::BuildMenu(engine::World& world) {
       _mealIncome += food.value;
     }));
   PlaceCamera();
-  ui::MainScreen::Build(world, *_controller, *world.Find("Main Camera"), MainScreenLinks());
+  ui::MainScreen& screen = ui::MainScreen::Build(world, *_controller, *world.Find("Main Camera"), MainScreenLinks());
+  ui::MainScreenRedPoints::Attach(screen, *_controller);
+  ui::Tutorial::Build(world, *_controller, ui::TutorialSteps::ForGame(world, *_controller));
 }
 
 GameSession::~GameSession() {

@@ -1,0 +1,45 @@
+// The eight steps of the first-run tutorial as the game's screens offer them, each pointed
+// at a named control: buy a speed level, buy the tutorial seat, open the food panel, buy
+// the first dish, close the panel, tap the barman, hire him for free, open the restaurant
+// list. All of them act on the first restaurant ("american").
+//
+// A step whose control is not on the screen is passed over by the tutorial; where a panel
+// is missing, the purchase it stands for is made through the upgrade service instead, so
+// the player ends the tutorial with what it promised.
+#pragma once
+
+#include <initializer_list>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/Rect.h"
+#include "ui/tutorial/TutorialStep.h"
+
+namespace engine {
+class GameObject;
+class World;
+}  // namespace engine
+
+namespace game {
+class GameController;
+}
+
+namespace ui {
+
+class TutorialSteps {
+ public:
+  // The seconds a drop-down list takes to slide out.
+  static constexpr float kSlideSeconds = 0.3f;
+
+  static std::vector<TutorialStep> ForGame(engine::World& world, game::GameController& controller);
+
+  // The first of these object paths ("Main/Safe/Upgrades/SpeedList") that is shown, or null.
+  static engine::GameObject* FindShown(engine::World& world, std::initializer_list<std::string_view> paths);
+  // An interface object's rectangle on its canvas (laid out first), or nothing.
+  static std::optional<engine::Rect> RectOf(engine::GameObject* object);
+  // Raises the object's button click, as a tap would; false when it has no usable button.
+  static bool Press(engine::GameObject* object);
+};
+
+}  // namespace ui
