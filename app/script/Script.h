@@ -2,7 +2,8 @@
 //   at SECONDS tap X Y                 a tap at a point of the 1080-wide reference screen
 //   at SECONDS tap-on "PATH"           a tap on the middle of a named object
 //   at SECONDS key NAME                Enter, Back, Up, Down, Left, Right, PageUp, PageDown
-//   at SECONDS drag X1 Y1 X2 Y2 SECS   a finger drawn from one point to another
+//   at SECONDS drag X1 Y1 X2 Y2 SECS   a finger drawn from one point to another, slowing
+//                                      to a stop before it lifts (so the camera does not glide on)
 //   at SECONDS wheel NOTCHES           the mouse wheel (positive: away from the player)
 //   at SECONDS screenshot FILE         what the screen shows, as a PNG
 //   at SECONDS expect-text "PATH" "T"  the object's text must read T, else the run fails

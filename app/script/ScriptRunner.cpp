@@ -133,10 +133,12 @@ void ScriptRunner::Run(const ScriptCommand& c) {
 void ScriptRunner::StepDrag() {
   engine::InputSystem& input = engine::InputSystem::Of(world());
   const double elapsed = world().time().time() - _dragStart;
-  const float share = _drag.seconds > 0 ? static_cast<float>(std::min(1.0, elapsed / _drag.seconds)) : 1.0f;
+  const float t = _drag.seconds > 0 ? static_cast<float>(std::min(1.0, elapsed / _drag.seconds)) : 1.0f;
+  // The finger slows to a stop before it lifts (ease-out): a drag, not a flick.
+  const float share = 1 - (1 - t) * (1 - t);
   const Vec2 at = _drag.from + (_drag.to - _drag.from) * share;
   input.Push({engine::PointerEvent::Kind::Move, ToScreen(at), 0});
-  if (share < 1) return;
+  if (t < 1) return;
   input.Push({engine::PointerEvent::Kind::Up, ToScreen(_drag.to), 0});
   _dragging = false;
 }

@@ -16,6 +16,9 @@
 
 namespace ui {
 
+GameBoard::GameBoard() = default;
+GameBoard::~GameBoard() = default;
+
 void GameBoard::Awake() {
   _ins = this;
   _isFirstGame = std::make_unique<foundation::ESBool>(kFirstGameKey, true, true);

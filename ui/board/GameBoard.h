@@ -32,6 +32,8 @@ class GameBoard : public engine::Component {
   static constexpr const char* kFirstGameKey = "is_first_game";
 
   static GameBoard* Ins() { return _ins; }
+  GameBoard();
+  ~GameBoard() override;
 
   std::vector<engine::Ref<PlateItem>> PlateItems;
   float Duration = 0.5f;  // one swap, and the pause after it
