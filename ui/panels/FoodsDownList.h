@@ -1,0 +1,20 @@
+// The dishes list: the sum of the restaurant's dish levels ("{0}/48"), a red point while a
+// dish of a hired chef can be bought now, and the button that opens the food panel.
+#pragma once
+
+#include "ui/panels/PopupDownList.h"
+
+namespace ui {
+
+class FoodsDownList : public PopupDownList {
+ public:
+  static FoodsDownList& Build(engine::GameObject& list);
+  int CalcLevel() const override;
+
+ protected:
+  bool CanBuyAny() const override;
+  std::string LevelText(int level) const override;
+  void OpenPanel(game::Restaurant& restaurant) override;
+};
+
+}  // namespace ui

@@ -1,0 +1,61 @@
+// The drop-down lists that open a panel (dishes, drinks): the progress on the handle,
+// refreshed once a second, a red point while something can be bought now (on every
+// change of the balance and of the restaurant), and a button that opens the panel.
+// The list is usable only while its restaurant is open.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "ui/panels/BalanceWatch.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+class Restaurant;
+}
+
+namespace ui {
+
+class UpgradeDownList;
+
+class PopupDownList : public engine::Component {
+ public:
+  static constexpr float kLabelSeconds = 1;
+
+  engine::Ref<UpgradeDownList> downList;
+  engine::Ref<game::Restaurant> restaurant;
+
+  // Builds the list's look on list (see UpgradeDownList::Build) with the title of titleKey
+  // and an open button captioned with the text of buttonKey, wired to panel.
+  static void BuildLook(engine::GameObject& list, const char* titleKey, const char* buttonKey, PopupDownList& panel);
+
+  void Init(game::Restaurant& restaurant);
+  void UpdateRedPoint();
+  // Opens the panel for the restaurant.
+  void OnUnlockClick();
+  // The progress the label shows.
+  virtual int CalcLevel() const = 0;
+
+ protected:
+  // Whether one purchase of the panel can be made now.
+  virtual bool CanBuyAny() const = 0;
+  virtual std::string LevelText(int level) const = 0;
+  virtual void OpenPanel(game::Restaurant& restaurant) = 0;
+
+  void Awake() override;
+  void Update() override;
+
+ private:
+  void Watch();
+  void ShowLevel();
+
+  BalanceWatch _balance;
+  float _sinceLabel = 0;
+  int _shownLevel = -1;
+};
+
+}  // namespace ui
