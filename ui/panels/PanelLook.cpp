@@ -1,6 +1,6 @@
 #include "ui/panels/PanelLook.h"
 
-#include "engine/art/ArtCatalog.h"
+#include "game/art/ArtCatalog.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -36,7 +36,7 @@ GameObject& PanelLook::Dialog(GameObject& root, std::string_view titleKey, Vec2 
   closeRect.SetAnchorMax({1, 1});
   closeRect.SetAnchoredPosition({-24, -24});
   auto* closeImage = close.gameObject().GetComponent<UIImage>();
-  closeImage->SetSprite(ArtCatalog::Get("UI/Close"));
+  closeImage->SetSprite(game::ArtCatalog::Get("UI/Close"));
   closeImage->SetSlice(0, 0);
   close.gameObject().AddComponent<MenuBackBtn>().destroy = false;
 

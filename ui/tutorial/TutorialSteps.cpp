@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/ui/UIModule.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -13,7 +14,15 @@
 #include "game/GameController.h"
 #include "game/Restaurant.h"
 #include "game/data/config/FoodType.h"
+#include "ui/ModMenu.h"
+#include "ui/panels/FoodItem.h"
+#include "ui/panels/FoodPage.h"
+#include "ui/panels/FoodPopup.h"
+#include "ui/panels/Shop.h"
 #include "ui/tutorial/Tutorial.h"
+#include "ui/widgets/BaseButton.h"
+#include "ui/widgets/CommonPopup.h"
+#include "ui/widgets/MenuBackBtn.h"
 
 namespace ui {
 namespace {
@@ -28,13 +37,6 @@ std::optional<engine::Rect> WorldTarget(engine::World& world, const GameObject& 
   if (!camera || !canvas) return std::nullopt;
   const engine::Vec2 screen = camera->WorldToScreenPoint(object.transform().position());
   return engine::Rect::FromCenter(canvas->ScreenToCanvas(screen), size);
-}
-
-// Does what the control does when it is there, else `instead` (a purchase made directly).
-template <typename Instead>
-void PressOr(engine::World& world, std::initializer_list<std::string_view> paths, Instead instead) {
-  if (TutorialSteps::Press(TutorialSteps::FindShown(world, paths))) return;
-  instead();
 }
 
 }  // namespace
@@ -65,47 +67,66 @@ std::vector<TutorialStep> TutorialSteps::ForGame(engine::World& world, game::Gam
   engine::World* w = &world;
   game::GameController* c = &controller;
   const std::string id = controller.restaurants.empty() ? std::string("american") : controller.restaurants[0]->ID;
-  auto target = [w](std::initializer_list<std::string_view> paths) {
-    std::vector<std::string_view> kept(paths);
-    return [w, kept] {
-      for (std::string_view path : kept)
-        if (GameObject* object = FindShown(*w, {path})) return RectOf(object);
-      return std::optional<engine::Rect>{};
-    };
+  auto shown = [w](std::string_view path) { return [w, path] { return RectOf(FindShown(*w, {path})); }; };
+  auto first = [c, id]() -> game::Restaurant* {
+    const auto found = c->RestaurantsMap.find(id);
+    return found == c->RestaurantsMap.end() ? nullptr : found->second.get();
   };
-  auto open = [w](std::string_view handle) { return [w, handle] { Press(FindShown(*w, {handle})); }; };
+  auto page = [w]() -> FoodPage* {
+    GameObject* dialog = ModMenu::Of(*w).Find(FoodPopup::kPath);
+    FoodPopup* popup = dialog && dialog->activeInHierarchy() ? dialog->GetComponent<FoodPopup>() : nullptr;
+    return popup ? popup->CurrentPage() : nullptr;
+  };
+  // The first dish's buy button: the unlock one while it is not bought, else the upgrade one.
+  auto firstDish = [page]() -> GameObject* {
+    FoodPage* p = page();
+    FoodItem* item = p ? p->foodItems[0].get() : nullptr;
+    if (!item) return nullptr;
+    for (BaseButton* button : {item->unlockButton.get(), item->upgradeButton.get()})
+      if (button && button->gameObject().activeInHierarchy()) return &button->gameObject();
+    return nullptr;
+  };
+  auto foodClose = [w]() -> GameObject* {
+    GameObject* dialog = ModMenu::Of(*w).Find(FoodPopup::kPath);
+    if (!dialog || !dialog->activeInHierarchy()) return nullptr;
+    const auto backs = dialog->GetComponentsInChildren<MenuBackBtn>(false);
+    return backs.empty() ? nullptr : &backs.front()->gameObject();
+  };
+  auto freeButton = [w]() -> GameObject* {
+    GameObject* top = ModMenu::Of(*w).Top();
+    CommonPopup* popup = top ? top->GetComponent<CommonPopup>() : nullptr;
+    engine::Button* free = popup ? popup->freeButton.get() : nullptr;
+    return free && free->gameObject().activeInHierarchy() ? &free->gameObject() : nullptr;
+  };
 
   std::vector<TutorialStep> steps;
-  steps.push_back({"tutorial_1", open("Main/Safe/Upgrades/SpeedList"), kSlideSeconds,
-                   target({"SpeedDownList/UpgradeButton", "Main/Safe/Upgrades/SpeedList"}), [w, c, id] {
-                     PressOr(*w, {"SpeedDownList/UpgradeButton"}, [c, id] { c->UpgradeServices().UpgradeSpeed(id); });
+  steps.push_back({"tutorial_1", {}, 0, shown(kSpeedHandle), [c, id] { c->UpgradeServices().UpgradeSpeed(id); }});
+  steps.push_back({"tutorial_2", {}, 0, shown(kSeatsHandle), [c, id] { c->UpgradeServices().UpgradeSeats(id, true); }});
+  steps.push_back({"tutorial_3", {}, 0, shown(kFoodsHandle), [w, first] {
+                     if (game::Restaurant* r = first()) FoodPopup::Show(*w, *r);
                    }});
-  steps.push_back({"tutorial_2", open("Main/Safe/Upgrades/SeatsList"), kSlideSeconds,
-                   target({"SeatsDownList/UpgradeButton", "Main/Safe/Upgrades/SeatsList"}),
-                   [c, id] { c->UpgradeServices().UpgradeSeats(id, true); }});
-  steps.push_back({"tutorial_3", open("Main/Safe/Upgrades/FoodsList"), kSlideSeconds,
-                   target({"FoodsDownList/OpenButton", "Main/Safe/Upgrades/FoodsList"}),
-                   [w] { Press(FindShown(*w, {"FoodsDownList/OpenButton"})); }});
-  steps.push_back({"tutorial_4", {}, 0, target({"FoodPopup/FoodItem1/UpgradeButton", "Main/Safe/Upgrades/FoodsList"}), [w, c, id] {
-                     PressOr(*w, {"FoodPopup/FoodItem1/UpgradeButton"},
-                             [c, id] { c->UpgradeServices().UpgradeFood(id, 0, game::FoodType::Food1); });
+  // The panel settles (its pop and its pages' layout) before its row is pointed at.
+  steps.push_back({"tutorial_4", {}, kPanelSeconds, [firstDish] { return RectOf(firstDish()); }, [page] {
+                     if (FoodPage* p = page()) p->Upgrade(game::FoodType::Food1);
                    }});
-  steps.push_back({"tutorial_7", {}, 0, target({"FoodPopup/CloseButton"}),
-                   [w] { Press(FindShown(*w, {"FoodPopup/CloseButton"})); }});
-  steps.push_back({"tutorial_8", {}, 0,
-                   [w, c, id]() -> std::optional<engine::Rect> {
-                     game::Restaurant* r = c->RestaurantsMap.count(id) ? c->RestaurantsMap.at(id).get() : nullptr;
+  steps.push_back({"tutorial_7", {}, 0, [foodClose] { return RectOf(foodClose()); },
+                   [foodClose] { Press(foodClose()); }});
+  steps.push_back({"tutorial_8", {}, kPanelSeconds,
+                   [w, first]() -> std::optional<engine::Rect> {
+                     game::Restaurant* r = first();
                      if (!r) return std::nullopt;
-                     return WorldTarget(*w, r->Bar().gameObject(), {220, 220});
+                     return WorldTarget(*w, r->Bar().gameObject(), {240, 240});
                    },
-                   [c, id] {
-                     // Until a barman panel offers the free hire, he is hired here.
-                     c->UpgradeServices().AdUnlockBarMan(id, true, {});
+                   [w, c, id] {
+                     // The barman's unlock popup with its free button, as a tap on the bar offers it here.
+                     const game::UpgradeOffer offer = c->UpgradeServices().OfferBarMan(id);
+                     Shop::AskToUnlock(
+                         *w, "barman", offer.price, [c, id] { c->UpgradeServices().UnlockBarMan(id); },
+                         [c, id] { c->UpgradeServices().AdUnlockBarMan(id, true, {}); });
                    }});
-  steps.push_back({"tutorial_9", {}, 0, target({"BarManPopup/FreeButton"}), [w, c, id] {
-                     PressOr(*w, {"BarManPopup/FreeButton"}, [c, id] { c->UpgradeServices().AdUnlockBarMan(id, true, {}); });
-                   }});
-  steps.push_back({"tutorial_10", {}, 0, target({"Main/Safe/Restaurants"}), [] {}});
+  steps.push_back({"tutorial_9", {}, kPanelSeconds, [freeButton] { return RectOf(freeButton()); },
+                   [freeButton] { Press(freeButton()); }});
+  steps.push_back({"tutorial_10", {}, 0, shown(kRestaurantList), [] {}});
   return steps;
 }
 

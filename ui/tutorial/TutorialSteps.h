@@ -3,12 +3,14 @@
 // the first dish, close the panel, tap the barman, hire him for free, open the restaurant
 // list. All of them act on the first restaurant ("american").
 //
-// A step whose control is not on the screen is passed over by the tutorial; where a panel
-// is missing, the purchase it stands for is made through the upgrade service instead, so
-// the player ends the tutorial with what it promised.
+// The speed and seats steps point at their handles and buy through the upgrade service
+// (the handles open no list yet); the food steps open and use the food panel; the barman
+// steps open the shared unlock popup with its free button. A step whose control is not on
+// the screen is passed over by the tutorial.
 #pragma once
 
 #include <initializer_list>
+#include <string_view>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -29,8 +31,12 @@ namespace ui {
 
 class TutorialSteps {
  public:
-  // The seconds a drop-down list takes to slide out.
-  static constexpr float kSlideSeconds = 0.3f;
+  static constexpr std::string_view kSpeedHandle = "Main/Safe/Upgrades/SpeedList";
+  static constexpr std::string_view kSeatsHandle = "Main/Safe/Upgrades/SeatsList";
+  static constexpr std::string_view kFoodsHandle = "Main/Safe/Upgrades/FoodsList";
+  static constexpr std::string_view kRestaurantList = "Main/Safe/Restaurants";
+  // What a dialog takes to pop up before its controls are pointed at.
+  static constexpr float kPanelSeconds = 0.4f;
 
   static std::vector<TutorialStep> ForGame(engine::World& world, game::GameController& controller);
 

@@ -50,11 +50,11 @@ class TutorialScriptTest : public testing::Test {
   ui::Tutorial& Tutorial() { return *session->world().Find("Tutorial")->GetComponent<ui::Tutorial>(); }
   game::Restaurant& First() { return *session->controller().restaurants.at(0); }
 
-  // Eight taps (or key presses) half a second apart, after the first list has slid out.
+  // Eight taps (or key presses) 0.6 s apart, after the first list has slid out.
   static std::string EightTimes(const std::string& command) {
     std::string script;
-    for (int i = 0; i < 8; ++i) script += "at " + std::to_string(1 + 0.5 * i) + " " + command + "\n";
-    return script + "at 6 expect-text \"Main/Safe/Top/Name\" \"American Diner\"\n";
+    for (int i = 0; i < 8; ++i) script += "at " + std::to_string(1 + 0.6 * i) + " " + command + "\n";
+    return script + "at 7 expect-text \"Main/Safe/Top/Name\" \"American Diner\"\n";
   }
 
   // What the finished tutorial leaves, and that a second start restores it without the tutorial.
@@ -103,7 +103,7 @@ TEST_F(TutorialScriptTest, TapsBesideTheFingerNeitherBuyNorAdvance) {
   EXPECT_FALSE(foundation::PrefsAES::GetBool(game::GameController::kFinishTutorialKey, false));
 
   // Left half-way, the next start runs it from the beginning on fresh restaurants.
-  ASSERT_EQ(Run("at 1 tap-on \"Tutorial/Finger\"\n"), 0) << printed;
+  ASSERT_EQ(Run("at 1 tap-on \"Tutorial/Finger\"\nat 2 key Up\n"), 0) << printed;
   EXPECT_EQ(First().SpeedLevel(), 2);
   ASSERT_EQ(Run("", "1"), 0) << printed;
   EXPECT_TRUE(Tutorial().running());

@@ -4,7 +4,8 @@
 #include <string>
 
 #include "engine/render/GlyphCache.h"
-#include "engine/render/Graphics.h"
+#include "engine/display/Graphics.h"
+#include "game/art/ArtCatalog.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/Screenshot.h"
 #include "engine/ui/FocusNavigator.h"
@@ -67,6 +68,7 @@ TEST_F(PanelsInputTest, EveryPanelIsDrawnInEnglishAndChinese) {
   engine::GraphicsOptions options;
   options.headless = true;
   options.atlasSize = 8192;  // the whole game's art and the interface's at once
+  options.art = &game::ArtCatalog::Book();
   engine::Graphics graphics(world, options);
   First().GetCookHearthByIndex(1).Unlock();
   First().Bar().Unlock();
