@@ -50,9 +50,13 @@ GameObject* TutorialSteps::FindShown(engine::World& world, std::initializer_list
 std::optional<engine::Rect> TutorialSteps::RectOf(GameObject* object) {
   if (!object) return std::nullopt;
   auto* rect = object->GetComponent<engine::RectTransform>();
-  engine::UICanvas* canvas = engine::UICanvas::Of(*object);
-  if (!rect || !canvas) return std::nullopt;
-  canvas->Layout();  // a headless run draws nothing, so nothing else lays it out
+  // The outermost canvas lays out the ones inside it (a dialog's); a headless run draws
+  // nothing, so nothing else lays them out.
+  engine::UICanvas* outermost = nullptr;
+  for (GameObject* o = object; o; o = o->parent())
+    if (auto* canvas = o->GetComponent<engine::UICanvas>(); canvas && canvas->isActiveAndEnabled()) outermost = canvas;
+  if (!rect || !outermost) return std::nullopt;
+  outermost->Layout();
   return rect->WorldRect();
 }
 
