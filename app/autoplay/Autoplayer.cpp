@@ -1,5 +1,6 @@
 #include "app/autoplay/Autoplayer.h"
 
+#include <algorithm>
 #include <limits>
 #include <map>
 
@@ -23,18 +24,14 @@ double Ratio(double gain, double price) {
 Autoplayer::Autoplayer(game::GameController& controller, AutoplayTimeline& timeline, Listener onPurchase)
     : _controller(&controller), _timeline(&timeline), _onPurchase(std::move(onPurchase)) {}
 
-std::optional<Autoplayer::Choice> Autoplayer::Next(double balance, bool& anyAffordable) const {
-  anyAffordable = false;
+void Autoplayer::Evaluate() {
+  _choices.clear();
+  _cheapestAllowed = std::numeric_limits<double>::infinity();
   std::map<std::string, double, std::less<>> incomeNow;  // per restaurant, worked out once
-  std::optional<Choice> best, bestAffordable;
-  const auto better = [](const Choice& a, const std::optional<Choice>& b) {
-    return !b || Ratio(a.gain, a.judgedPrice) > Ratio(b->gain, b->judgedPrice);
-  };
   for (Purchase& purchase : PurchaseCatalog::List(*_controller)) {
     const game::UpgradeOffer offer = purchase.offer();
     if (!offer.Allowed()) continue;
-    const bool affordable = offer.AffordableWith(balance);
-    anyAffordable = anyAffordable || affordable;
+    _cheapestAllowed = std::min(_cheapestAllowed, offer.price);
     game::Restaurant& r = _controller->GetRestaurantById(purchase.restaurantID);
     game::RestaurantData state = r.GetData();
     auto now = incomeNow.find(purchase.restaurantID);
@@ -47,24 +44,35 @@ std::optional<Autoplayer::Choice> Autoplayer::Next(double balance, bool& anyAffo
       choice.purchase.apply(state);
     }
     choice.gain = IncomeModel::Estimate(r, state).Income() - now->second;
-    if (choice.gain <= 0) continue;
-    if (affordable && better(choice, bestAffordable)) bestAffordable = choice;
-    if (better(choice, best)) best = std::move(choice);
+    if (choice.gain > 0) _choices.push_back(std::move(choice));
+  }
+  _income = EstimatedIncome();
+  _evaluated = true;
+}
+
+const Autoplayer::Choice* Autoplayer::Next(double balance) const {
+  const Choice* best = nullptr;
+  const Choice* bestAffordable = nullptr;
+  const auto better = [](const Choice& a, const Choice* b) {
+    return !b || Ratio(a.gain, a.judgedPrice) > Ratio(b->gain, b->judgedPrice);
+  };
+  for (const Choice& choice : _choices) {
+    if (balance >= choice.price && better(choice, bestAffordable)) bestAffordable = &choice;
+    if (better(choice, best)) best = &choice;
   }
   if (!best || balance >= best->price) return best;
-  if (!bestAffordable) return std::nullopt;
+  if (!bestAffordable) return nullptr;
   // Saving for the best takes this long; a purchase that earns its price back sooner is worth it.
-  const double income = EstimatedIncome();
-  const double saving = income > 0 ? (best->price - balance) / income : std::numeric_limits<double>::infinity();
-  if (bestAffordable->judgedPrice / bestAffordable->gain < saving) return bestAffordable;
-  return std::nullopt;
+  const double saving = _income > 0 ? (best->price - balance) / _income : std::numeric_limits<double>::infinity();
+  return bestAffordable->judgedPrice / bestAffordable->gain < saving ? bestAffordable : nullptr;
 }
 
 void Autoplayer::Decide(double time) {
   game::MoneyServices& money = _controller->MoneyServices();
-  bool anyAffordable = false;
-  for (std::optional<Choice> choice = Next(money.Value(), anyAffordable); choice;
-       choice = Next(money.Value(), anyAffordable)) {
+  for (;;) {
+    if (!_evaluated) Evaluate();
+    const Choice* choice = Next(money.Value());
+    if (!choice) break;
     try {
       choice->purchase.buy();
     } catch (const foundation::GameError& refused) {
@@ -72,12 +80,13 @@ void Autoplayer::Decide(double time) {
       engine::Log::Error("autoplay: ", choice->purchase.name, " was refused: ", refused.what());
       break;
     }
+    _evaluated = false;  // only purchases change what is on offer and what it is worth
     AutoplayTimeline::PurchaseRecord record{time, choice->purchase.restaurantID, choice->purchase.name,
                                             choice->price, money.Value()};
     if (_onPurchase) _onPurchase(record);
     _timeline->AddPurchase(std::move(record));
   }
-  _timeline->NoteAffordable(time, anyAffordable);
+  _timeline->NoteAffordable(time, money.Value() >= _cheapestAllowed);
 }
 
 double Autoplayer::EstimatedIncome() const {

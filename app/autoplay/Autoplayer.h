@@ -5,7 +5,7 @@
 #pragma once
 
 #include <functional>
-#include <optional>
+#include <vector>
 
 #include "app/autoplay/AutoplayTimeline.h"
 #include "app/autoplay/Purchase.h"
@@ -38,12 +38,18 @@ class Autoplayer {
     double gain;         // money per second more, once judgedPrice is spent
     double judgedPrice;  // the price, or that of the whole run it begins
   };
-  // What to buy now, if anything, and whether any purchase at all is affordable.
-  std::optional<Choice> Next(double balance, bool& anyAffordable) const;
+  // Judges everything on offer. Only a purchase changes the result, so it is kept until then.
+  void Evaluate();
+  // What to buy now with this balance, if anything (one of _choices).
+  const Choice* Next(double balance) const;
 
   game::GameController* _controller;
   AutoplayTimeline* _timeline;
   Listener _onPurchase;
+  bool _evaluated = false;
+  std::vector<Choice> _choices;  // the purchases on offer that would add income
+  double _cheapestAllowed = 0;   // the lowest price of anything on offer
+  double _income = 0;            // the estimated income when they were judged
 };
 
 }  // namespace app
