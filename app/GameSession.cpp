@@ -100,7 +100,7 @@ void GameSession::PrepareSave() {
       engine::Log::Error("the maxed save could not be written (", e.what(), "); playing the save as it is");
     }
   }
-  // Until the tutorial exists, this is how stored restaurants are restored across runs.
+  // For tests and development: counts the tutorial as played, so stored restaurants are restored.
   if (_options.skipTutorial()) foundation::PrefsAES::SetBool(game::GameController::kFinishTutorialKey, true);
 }
 
