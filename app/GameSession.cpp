@@ -239,7 +239,7 @@ int GameSession::RunHeadless(std::ostream& out, Length length) {
 }
 
 // The busiest scene: the viewed restaurant fully open and full of customers, then timed.
-int GameSession::RunBench(std::ostream& out) {
+game::Restaurant& GameSession::MakeBusiest(std::ostream& out) {
   game::Restaurant& busy = *_controller->restaurants[static_cast<std::size_t>(ViewIndex(_options.view(), out))];
   if (busy.IsLock()) busy.Unlock();
   for (int i = 0; i < game::Restaurant::kCookHearthCount; ++i)
@@ -249,6 +249,11 @@ int GameSession::RunBench(std::ostream& out) {
     if (seat->SeatState() == game::SeatState::Lock) seat->UnLock();
   busy.SetSpeedLevel(std::max(busy.SpeedLevel(), 5));
   RunFixed(60);  // let the customers come in and sit down
+  return busy;
+}
+
+int GameSession::RunBench(std::ostream& out) {
+  MakeBusiest(out);
   const engine::FrameTimer timer = _graphics->BenchFrames(_options.benchFrames(), kFrameSeconds);
   out << std::fixed << std::setprecision(3) << "frames: " << _options.benchFrames()
       << "\nmedian frame: " << timer.Median() * 1000 << " ms"

@@ -45,6 +45,11 @@ class GameSession {
   bool Open(std::ostream& out);
 
   engine::World& world() { return _world; }
+  // The restaurant of --view fully open and full of customers, with the main screen over
+  // it: the scene --bench-frames times.
+  game::Restaurant& MakeBusiest(std::ostream& out);
+  // The graphics set-up once Open has made it, else null.
+  engine::Graphics* graphics() const { return _graphics.get(); }
   game::GameController& controller() { return *_controller; }
   // False when the scene could not be built (then Run only reports it).
   bool hasController() const { return _controller != nullptr; }

@@ -6,6 +6,11 @@
 //                 quiet_frames the share in which nothing is made or destroyed (no
 //                 customer comes, nothing is cooked, poured or eaten) and allocating_quiet
 //                 the share of those quiet frames that allocate (the goal: none).
+//   BM_MainScreenFrame  the main screen over the busiest restaurant, drawn by the software
+//                 renderer at 540 x 960 as `bistro --bench-frames` draws it: median_ms is the
+//                 median frame (the goal: at most 4 ms), allocating_quiet the share of quiet
+//                 frames that allocate (the goal: none); quiet here: nothing made or
+//                 destroyed and neither the balance nor any income per second changed.
 //   BM_Startup    from the command line to the first frame drawn headless: settling the
 //                 data directory, assets and language, building the scene, one frame.
 //                 Pictures and text tables already cached by an earlier iteration make
@@ -25,6 +30,7 @@
 #include "app/CommandLine.h"
 #include "app/GameSession.h"
 #include "app/Startup.h"
+#include "engine/display/Graphics.h"
 #include "engine/core/Log.h"
 #include "engine/platform/PreferenceStore.h"
 #include "game/ClientFactory.h"
@@ -61,6 +67,21 @@ app::CommandLine Options(const BenchData& data, std::vector<std::string_view> ex
   return app::CommandLine::Parse(args);
 }
 
+// The game prepared and opened as bistro does it, or null (the benchmark then says why).
+std::unique_ptr<app::GameSession> OpenGame(benchmark::State& state, const app::CommandLine& options) {
+  if (!app::Startup::Prepare(options, BISTRO_SOURCE_ASSETS)) {
+    state.SkipWithError("the game's assets were not found");
+    return nullptr;
+  }
+  auto session = std::make_unique<app::GameSession>(options);
+  std::ostringstream out;
+  if (!session->Open(out)) {
+    state.SkipWithError(out.str().c_str());
+    return nullptr;
+  }
+  return session;
+}
+
 int HeldSeats(game::GameController& controller) {
   int held = 0;
   for (const auto& restaurant : controller.restaurants)
@@ -72,16 +93,9 @@ void BM_GameFrame(benchmark::State& state) {
   engine::Log::SetConsole(std::getenv("BENCH_LOG") != nullptr);
   BenchData data;
   const app::CommandLine options = Options(data, {"--max-out", "--seed", "2024"});
-  std::ostringstream out;
-  if (!app::Startup::Prepare(options, BISTRO_SOURCE_ASSETS)) {
-    state.SkipWithError("the game's assets were not found");
-    return;
-  }
-  app::GameSession session(options);
-  if (!session.Open(out)) {
-    state.SkipWithError(out.str().c_str());
-    return;
-  }
+  const std::unique_ptr<app::GameSession> opened = OpenGame(state, options);
+  if (!opened) return;
+  app::GameSession& session = *opened;
   engine::World& world = session.world();
   game::GameController& controller = session.controller();
   // Customers come as fast as seats free up, so that the rooms stay full.
@@ -121,6 +135,47 @@ void BM_GameFrame(benchmark::State& state) {
                                                           benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_GameFrame)->Unit(benchmark::kMicrosecond)->Iterations(6000);
+
+void BM_MainScreenFrame(benchmark::State& state) {
+  engine::Log::SetConsole(std::getenv("BENCH_LOG") != nullptr);
+  constexpr int kFrames = 1200;
+  BenchData data;
+  std::ostringstream out;
+  const std::unique_ptr<app::GameSession> session = OpenGame(state, Options(data, {"--bench-frames", "1"}));
+  if (!session) return;
+  session->MakeBusiest(out);
+  engine::World& world = session->world();
+  game::GameController& controller = session->controller();
+  std::vector<double> rates(controller.restaurants.size());
+  std::uint64_t quiet = 0, allocatingQuiet = 0, start = 0, made = 0;
+  std::size_t live = 0;
+  double money = 0;
+  // Just before and after each frame's step: what it made, and whether anything changed.
+  const auto around = [&](bool after) {
+    if (!after) {
+      live = world.liveComponentCount();
+      made = world.componentsMade();
+      money = controller.MoneyServices().Value();
+      for (std::size_t i = 0; i < rates.size(); ++i) rates[i] = controller.restaurants[i]->SecondRate();
+      start = bench::AllocationCount();
+      return;
+    }
+    const bool allocated = bench::AllocationCount() != start;
+    bool still = world.liveComponentCount() == live && world.componentsMade() == made &&
+                 controller.MoneyServices().Value() == money;
+    for (std::size_t i = 0; i < rates.size() && still; ++i) still = rates[i] == controller.restaurants[i]->SecondRate();
+    quiet += still ? 1 : 0;
+    allocatingQuiet += still && allocated ? 1 : 0;
+  };
+  for (auto _ : state) {
+    const engine::FrameTimer timer = session->graphics()->BenchFrames(kFrames, kFrame, around);
+    state.counters["median_ms"] = timer.Median() * 1000;
+    state.counters["p99_ms"] = timer.Percentile(99) * 1000;
+  }
+  state.counters["quiet_frames"] = static_cast<double>(quiet) / kFrames;
+  state.counters["allocating_quiet"] = quiet > 0 ? static_cast<double>(allocatingQuiet) / static_cast<double>(quiet) : 0;
+}
+BENCHMARK(BM_MainScreenFrame)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_Startup(benchmark::State& state) {
   engine::Log::SetConsole(std::getenv("BENCH_LOG") != nullptr);

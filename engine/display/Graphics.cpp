@@ -46,7 +46,7 @@ bool Graphics::SaveScreenshot(const std::filesystem::path& path) {
   return Screenshot::Save(*_world, &art(), _text.get(), _options.width, _options.height, path);
 }
 
-FrameTimer Graphics::BenchFrames(int frames, float frameSeconds) {
+FrameTimer Graphics::BenchFrames(int frames, float frameSeconds, const std::function<void(bool after)>& around) {
   art();  // painted before the clock starts
   const int savedWidth = Screen::width(), savedHeight = Screen::height();
   Screen::SetSize(_options.width, _options.height);
@@ -56,7 +56,9 @@ FrameTimer Graphics::BenchFrames(int frames, float frameSeconds) {
   FrameTimer timer;
   for (int i = 0; i < frames; ++i) {
     timer.Begin();
+    if (around) around(false);
     _world->Step(frameSeconds);
+    if (around) around(true);
     timer.End(_system->stats().drawCalls);
   }
   _system->SetRenderer(previous);

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -57,7 +58,10 @@ class Graphics {
   bool SaveScreenshot(const std::filesystem::path& path);
   // Runs frames of frameSeconds each, drawn on the processor at the options' size, and
   // times every whole frame (update and drawing).
-  FrameTimer BenchFrames(int frames, float frameSeconds = 1.0f / 60.0f);
+  // around, when given, is called just before and just after each frame's step (false,
+  // then true), inside the timing: a benchmark counts what the frame itself allocates.
+  FrameTimer BenchFrames(int frames, float frameSeconds = 1.0f / 60.0f,
+                         const std::function<void(bool after)>& around = {});
 
   RenderSystem& renderSystem() { return *_system; }
   // The atlas with the art painted (painted now if it was not yet).

@@ -234,27 +234,29 @@ void GlyphCache::Layout(std::string_view text, int pixelSize, bool bold, TextAli
                         std::vector<PlacedGlyph>& out) {
   if (!ready() || pixelSize <= 0) return;
   const LineMetrics metrics = _impl->Metrics(pixelSize, bold);
-  const std::vector<char32_t> chars = Utf8::Decode(text);
-  std::vector<std::pair<std::size_t, std::size_t>> lineRanges;
-  std::size_t begin = 0;
-  for (std::size_t i = 0; i <= chars.size(); ++i)
-    if (i == chars.size() || chars[i] == U'\n') {
-      lineRanges.emplace_back(begin, i);
-      begin = i + 1;
-    }
+  // Straight from the UTF-8 bytes, line by line ('\n' is never inside a longer sequence):
+  // a text drawn every frame builds no list of its own.
+  int lines = 1;
+  for (const char c : text) lines += c == '\n' ? 1 : 0;
   const float anchor = alignment == TextAlignment::Left ? 0.0f : alignment == TextAlignment::Center ? 0.5f : 1.0f;
-  const float top = -metrics.lineSkip * static_cast<float>(lineRanges.size()) / 2;
-  for (std::size_t line = 0; line < lineRanges.size(); ++line) {
-    const auto [from, to] = lineRanges[line];
+  const float top = -metrics.lineSkip * static_cast<float>(lines) / 2;
+  std::size_t begin = 0;
+  for (int line = 0; line < lines; ++line) {
+    const std::size_t end = std::min(text.find('\n', begin), text.size());
+    const std::string_view part = text.substr(begin, end - begin);
+    begin = end + 1;
     float width = 0;
-    for (std::size_t i = from; i < to; ++i)
-      if (chars[i] != U'\r')
-        if (const Glyph* g = _impl->Get(chars[i], pixelSize, bold)) width += g->advance;
+    for (std::size_t pos = 0; pos < part.size();) {
+      const char32_t c = Utf8::Next(part, pos);
+      if (c == U'\r') continue;
+      if (const Glyph* g = _impl->Get(c, pixelSize, bold)) width += g->advance;
+    }
     const float baseline = top + metrics.lineSkip * static_cast<float>(line) + metrics.ascent;
     float pen = -anchor * width;
-    for (std::size_t i = from; i < to; ++i) {
-      if (chars[i] == U'\r') continue;
-      const Glyph* g = _impl->Get(chars[i], pixelSize, bold);
+    for (std::size_t pos = 0; pos < part.size();) {
+      const char32_t c = Utf8::Next(part, pos);
+      if (c == U'\r') continue;
+      const Glyph* g = _impl->Get(c, pixelSize, bold);
       if (!g) continue;
       if (g->drawn) out.push_back({pen + g->x, baseline + g->y, g->width, g->height, g->region, g->colored});
       pen += g->advance;

@@ -115,10 +115,13 @@ void RenderSystem::BuildFrame(DrawFrame& frame) {
   _items.clear();
   for (Scene* scene : {&_world->activeScene(), &_world->persistentScene()})
     for (std::size_t i = 0; i < scene->rootCount(); ++i) Collect(*scene->GetRoot(i), {});
-  std::stable_sort(_items.begin(), _items.end(), [](const Item& a, const Item& b) {
+  // The collection order breaks ties, so a plain sort keeps equals in place without the
+  // buffer a stable sort would allocate every frame.
+  std::sort(_items.begin(), _items.end(), [](const Item& a, const Item& b) {
     if (a.overlay != b.overlay) return !a.overlay;
     if (a.rank != b.rank) return a.rank < b.rank;
-    return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
+    if (a.layer != b.layer) return a.layer < b.layer;
+    return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
   });
   for (const Item& item : _items) {
     if (const auto* sprite = item.drawable->As<SpriteRenderer>()) {

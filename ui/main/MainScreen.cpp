@@ -58,7 +58,6 @@ UIText& Text(GameObject& parent, std::string name, float size, Color color, Vec2
   text.SetColor(color);
   text.SetAlignment(alignment);
   text.SetBestFit(size * 0.55f);
-  text.SetOutlineColor(kOutline);
   text.SetRaycastTarget(false);
   return text;
 }
@@ -118,6 +117,7 @@ void MainScreen::BuildTop(GameObject& safe) {
   Icon(box, "MoneyIcon", "Money/Coin", {0, 0.5f}, {52, 0}, {88, 88});
   UIText& money = Text(box, "Money", 56, kGold, {0.5f, 0.5f}, {38, 0}, {320, 96});
   money.SetBold(true);
+  money.SetOutlineColor(kOutline);
   money.gameObject().AddComponent<MoneyLabel>().gameController = _controller.get();
 
   GameObject& settings = UIStyle::Place(top, "Settings", {1, 0.5f}, {-82, 0}, {120, 120}).gameObject();
@@ -161,7 +161,7 @@ void MainScreen::BuildList(GameObject& safe) {
     entry.AddComponent<engine::Button>();
     item.flag = &Icon(entry, "Flag", "Emblem/american", {0, 0.5f}, {46, 16}, {66, 66});
     item.rateText = &Text(entry, "Rate", 26, kGold, {0, 0.5f}, {146, 16}, {108, 44});
-    item.nameText = &Text(entry, "Name", 24, UIStyle::kCream, {0.5f, 0}, {0, 24}, {194, 36});
+    item.nameText = &Text(entry, "Name", 24, UIStyle::kCream, {0.5f, 0}, {0, 24}, {184, 36});
     item.lockMark = &Icon(entry, "Lock", "UI/Lock", {0, 0.5f}, {120, 16}, {52, 52}).gameObject();
     item.camera = _camera.get();
     item.restaurant = restaurant;
