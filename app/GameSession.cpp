@@ -29,6 +29,7 @@
 #include "game/scene/RestaurantLayout.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/main/MainScreen.h"
+#include "ui/panels/UpgradePanels.h"
 #include "ui/redpoint/MainScreenRedPoints.h"
 #include "ui/tutorial/Tutorial.h"
 #include "ui/tutorial/TutorialSteps.h"
@@ -82,6 +83,7 @@ void GameSession::BuildMenu(engine::World& world) {
     }));
   PlaceCamera();
   ui::MainScreen& screen = ui::MainScreen::Build(world, *_controller, *world.Find("Main Camera"), MainScreenLinks());
+  ui::UpgradePanels::Attach(screen);
   ui::MainScreenRedPoints::Attach(screen, *_controller);
   ui::Tutorial::Build(world, *_controller, ui::TutorialSteps::ForGame(world, *_controller));
 }

@@ -22,11 +22,10 @@ namespace ui {
 
 using namespace engine;
 
-void DirectBuyList::BuildLook(GameObject& list, const char* titleKey, DirectBuyList& panel) {
-  UpgradeDownList& downList = UpgradeDownList::Build(list, titleKey);
-  auto& idle = list.AddComponent<DownListInactiveClose>();
+void DirectBuyList::BuildLook(UpgradeDownList& downList, DirectBuyList& panel) {
+  auto& idle = downList.gameObject().AddComponent<DownListInactiveClose>();
   GameObject& body = *downList.body;
-  const Vec2 size{UpgradeDownList::kWidth - UpgradeDownList::kHandleWidth - 50, UpgradeDownList::kHeight - 36};
+  const Vec2 size = downList.bodySize;
   GameObject& block = UIStyle::Stretch(body, "Upgrade").gameObject();
   BaseButton& buy = PanelLook::BuyButton(block, "Buy", {0, 0}, size, UIStyle::kGreen);
   DirectBuyList* self = &panel;

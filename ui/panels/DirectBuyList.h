@@ -33,9 +33,9 @@ class DirectBuyList : public engine::Component {
   engine::Ref<engine::UIText> upgradeLabel;
   engine::Ref<game::Restaurant> currentRestaurant;
 
-  // Builds the list's look on list with the title of titleKey and wires the list to panel
-  // (a component of the list object, built by the caller's own Build).
-  static void BuildLook(engine::GameObject& list, const char* titleKey, DirectBuyList& panel);
+  // Fills the list's body (a buy button, the full badge) and wires it to panel, a
+  // component of the list's object.
+  static void BuildLook(UpgradeDownList& downList, DirectBuyList& panel);
 
   void Init(game::Restaurant& restaurant);
   void UpdateBoard();

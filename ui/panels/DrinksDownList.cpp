@@ -7,13 +7,22 @@
 #include "game/Restaurant.h"
 #include "game/upgrade/UpgradeServices.h"
 #include "ui/panels/Shop.h"
+#include "ui/panels/UpgradeDownList.h"
 #include "ui/panels/WinePopup.h"
 
 namespace ui {
 
 DrinksDownList& DrinksDownList::Build(engine::GameObject& list) {
+  UpgradeDownList& downList = UpgradeDownList::Build(list, "drinks");
   auto& self = list.AddComponent<DrinksDownList>();
-  BuildLook(list, "drinks", "drinks", self);
+  BuildLook(downList, "drinks", self);
+  return self;
+}
+
+DrinksDownList& DrinksDownList::Hang(engine::GameObject& handle) {
+  UpgradeDownList& downList = UpgradeDownList::Hang(handle);
+  auto& self = downList.gameObject().AddComponent<DrinksDownList>();
+  BuildLook(downList, "drinks", self);
   return self;
 }
 

@@ -9,6 +9,8 @@ namespace ui {
 class DrinksDownList : public PopupDownList {
  public:
   static DrinksDownList& Build(engine::GameObject& list);
+  // Hangs the list under a handle of the main screen (see UpgradeDownList::Hang).
+  static DrinksDownList& Hang(engine::GameObject& handle);
   int CalcLevel() const override;
 
  protected:

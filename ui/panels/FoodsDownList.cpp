@@ -8,12 +8,21 @@
 #include "game/upgrade/UpgradeServices.h"
 #include "ui/panels/FoodPopup.h"
 #include "ui/panels/Shop.h"
+#include "ui/panels/UpgradeDownList.h"
 
 namespace ui {
 
 FoodsDownList& FoodsDownList::Build(engine::GameObject& list) {
+  UpgradeDownList& downList = UpgradeDownList::Build(list, "foods");
   auto& self = list.AddComponent<FoodsDownList>();
-  BuildLook(list, "foods", "dishes", self);
+  BuildLook(downList, "dishes", self);
+  return self;
+}
+
+FoodsDownList& FoodsDownList::Hang(engine::GameObject& handle) {
+  UpgradeDownList& downList = UpgradeDownList::Hang(handle);
+  auto& self = downList.gameObject().AddComponent<FoodsDownList>();
+  BuildLook(downList, "dishes", self);
   return self;
 }
 

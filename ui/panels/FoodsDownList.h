@@ -9,6 +9,8 @@ namespace ui {
 class FoodsDownList : public PopupDownList {
  public:
   static FoodsDownList& Build(engine::GameObject& list);
+  // Hangs the list under a handle of the main screen (see UpgradeDownList::Hang).
+  static FoodsDownList& Hang(engine::GameObject& handle);
   int CalcLevel() const override;
 
  protected:

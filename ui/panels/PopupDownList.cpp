@@ -17,10 +17,9 @@ namespace ui {
 
 using namespace engine;
 
-void PopupDownList::BuildLook(GameObject& list, const char* titleKey, const char* buttonKey, PopupDownList& panel) {
-  UpgradeDownList& downList = UpgradeDownList::Build(list, titleKey);
-  auto& idle = list.AddComponent<DownListInactiveClose>();
-  const Vec2 size{UpgradeDownList::kWidth - UpgradeDownList::kHandleWidth - 50, UpgradeDownList::kHeight - 36};
+void PopupDownList::BuildLook(UpgradeDownList& downList, const char* buttonKey, PopupDownList& panel) {
+  auto& idle = downList.gameObject().AddComponent<DownListInactiveClose>();
+  const Vec2 size = downList.bodySize;
   engine::Button& open =
       UIStyle::Button(*downList.body, "Open", foundation::LocalizedUtil::T(buttonKey), {0, 0}, size, UIStyle::kBlue);
   PopupDownList* self = &panel;

@@ -29,9 +29,9 @@ class PopupDownList : public engine::Component {
   engine::Ref<UpgradeDownList> downList;
   engine::Ref<game::Restaurant> restaurant;
 
-  // Builds the list's look on list (see UpgradeDownList::Build) with the title of titleKey
-  // and an open button captioned with the text of buttonKey, wired to panel.
-  static void BuildLook(engine::GameObject& list, const char* titleKey, const char* buttonKey, PopupDownList& panel);
+  // Fills the list's body with an open button captioned with the text of buttonKey and
+  // wires it to panel, a component of the list's object.
+  static void BuildLook(UpgradeDownList& downList, const char* buttonKey, PopupDownList& panel);
 
   void Init(game::Restaurant& restaurant);
   void UpdateRedPoint();

@@ -13,14 +13,23 @@
 #include "game/upgrade/UpgradeServices.h"
 #include "ui/audio/GameSounds.h"
 #include "ui/panels/Shop.h"
+#include "ui/panels/UpgradeDownList.h"
 
 namespace ui {
 
 using namespace engine;
 
 SeatsDownList& SeatsDownList::Build(GameObject& list) {
+  UpgradeDownList& downList = UpgradeDownList::Build(list, "seats");
   auto& self = list.AddComponent<SeatsDownList>();
-  BuildLook(list, "seats", self);
+  BuildLook(downList, self);
+  return self;
+}
+
+SeatsDownList& SeatsDownList::Hang(GameObject& handle) {
+  UpgradeDownList& downList = UpgradeDownList::Hang(handle);
+  auto& self = downList.gameObject().AddComponent<SeatsDownList>();
+  BuildLook(downList, self);
   return self;
 }
 

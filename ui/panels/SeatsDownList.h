@@ -17,8 +17,10 @@ class SeatsDownList : public DirectBuyList {
   // The template of the effect played on a newly bought seat (none when empty).
   std::string FX;
 
-  // Builds the list on list (see UpgradeDownList::Build) and returns it.
+  // Builds the list as a strip on list (see UpgradeDownList::Build) and returns it.
   static SeatsDownList& Build(engine::GameObject& list);
+  // Hangs the list under a handle of the main screen (see UpgradeDownList::Hang).
+  static SeatsDownList& Hang(engine::GameObject& handle);
 
   // The tutorial buys its fixed seat with isTutorial.
   void OnUpgradeClick(bool isTutorial);

@@ -8,12 +8,21 @@
 #include "game/upgrade/UpgradeServices.h"
 #include "ui/audio/GameSounds.h"
 #include "ui/panels/Shop.h"
+#include "ui/panels/UpgradeDownList.h"
 
 namespace ui {
 
 SpeedDownList& SpeedDownList::Build(engine::GameObject& list) {
+  UpgradeDownList& downList = UpgradeDownList::Build(list, "speed");
   auto& self = list.AddComponent<SpeedDownList>();
-  BuildLook(list, "speed", self);
+  BuildLook(downList, self);
+  return self;
+}
+
+SpeedDownList& SpeedDownList::Hang(engine::GameObject& handle) {
+  UpgradeDownList& downList = UpgradeDownList::Hang(handle);
+  auto& self = downList.gameObject().AddComponent<SpeedDownList>();
+  BuildLook(downList, self);
   return self;
 }
 

@@ -8,8 +8,10 @@ namespace ui {
 
 class SpeedDownList : public DirectBuyList {
  public:
-  // Builds the list on list (see UpgradeDownList::Build) and returns it.
+  // Builds the list as a strip on list (see UpgradeDownList::Build) and returns it.
   static SpeedDownList& Build(engine::GameObject& list);
+  // Hangs the list under a handle of the main screen (see UpgradeDownList::Hang).
+  static SpeedDownList& Hang(engine::GameObject& handle);
 
  protected:
   game::UpgradeOffer Offer() const override;

@@ -10,6 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/event/Event.h"
 #include "engine/event/Subscription.h"
+#include "engine/math/Vec2.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {
@@ -28,8 +29,12 @@ class UpgradeDownList : public engine::Component {
   static constexpr float kHeight = 150;
   static constexpr float kHandleWidth = 170;
 
+  // The list slides along x (a strip with its own handle) or y (hung under a handle of the
+  // main screen); OpenX and CloseX are its anchored positions along that axis.
+  bool vertical = false;
   float OpenX = 0;
   float CloseX = -(kWidth - kHandleWidth);
+  engine::Vec2 bodySize{kWidth - kHandleWidth - 50, kHeight - 36};  // room for what it sells
   engine::Ref<engine::Button> handle;
   engine::Ref<engine::UIText> levelLabel;
   engine::Ref<engine::GameObject> redPoint;
@@ -39,6 +44,10 @@ class UpgradeDownList : public engine::Component {
   // x kHeight): the strip, the body, and the handle with the title of titleKey, the level
   // label and the red point. Returns the list, closed.
   static UpgradeDownList& Build(engine::GameObject& list, std::string_view titleKey);
+  // Hangs a list under a handle of the main screen (a Button with a child "Drop"): it slides
+  // down from behind the handle, clipped there while closed; the level label and the red
+  // point go on the handle. The caller toggles it from the handle's press.
+  static UpgradeDownList& Hang(engine::GameObject& handle);
 
   void Open();
   void Close();
@@ -56,8 +65,10 @@ class UpgradeDownList : public engine::Component {
 
  private:
   void MoveTo(float x);
+  engine::Vec2 At(float along) const;
 
   engine::Ref<engine::RectTransform> _rect;
+  engine::Ref<engine::GameObject> _raise;  // a hung list's handle row, drawn over its neighbours while open
   engine::Tween _move;
   engine::Subscription _tap;
   engine::Event<> _onOpen;

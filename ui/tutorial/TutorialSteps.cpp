@@ -15,10 +15,17 @@
 #include "game/Restaurant.h"
 #include "game/data/config/FoodType.h"
 #include "ui/ModMenu.h"
+#include "ui/panels/DirectBuyList.h"
+#include "ui/panels/DownListInactiveClose.h"
 #include "ui/panels/FoodItem.h"
 #include "ui/panels/FoodPage.h"
 #include "ui/panels/FoodPopup.h"
+#include "ui/panels/FoodsDownList.h"
+#include "ui/panels/SeatsDownList.h"
 #include "ui/panels/Shop.h"
+#include "ui/panels/SpeedDownList.h"
+#include "ui/panels/UpgradeDownList.h"
+#include "ui/panels/UpgradePanels.h"
 #include "ui/tutorial/Tutorial.h"
 #include "ui/widgets/BaseButton.h"
 #include "ui/widgets/CommonPopup.h"
@@ -37,6 +44,17 @@ std::optional<engine::Rect> WorldTarget(engine::World& world, const GameObject& 
   if (!camera || !canvas) return std::nullopt;
   const engine::Vec2 screen = camera->WorldToScreenPoint(object.transform().position());
   return engine::Rect::FromCenter(canvas->ScreenToCanvas(screen), size);
+}
+
+// While its step waits a list stays out (its idle closing is off); the step's tap closes it.
+void HoldOpen(UpgradeDownList* list, bool hold) {
+  if (!list) return;
+  if (auto* idle = list->gameObject().GetComponent<DownListInactiveClose>()) idle->SetEnabled(!hold);
+  if (hold) {
+    list->Open();
+  } else {
+    list->Close();
+  }
 }
 
 }  // namespace
@@ -103,11 +121,55 @@ std::vector<TutorialStep> TutorialSteps::ForGame(engine::World& world, game::Gam
     return free && free->gameObject().activeInHierarchy() ? &free->gameObject() : nullptr;
   };
 
+  auto panels = [w]() -> UpgradePanels* {
+    GameObject* main = w->Find("Main");
+    return main ? main->GetComponent<UpgradePanels>() : nullptr;
+  };
+  // The list of the main screen a step uses, by its member of UpgradePanels.
+  auto list = [panels](auto member) {
+    return [panels, member]() -> UpgradeDownList* {
+      UpgradePanels* p = panels();
+      auto* owner = p ? (p->*member).get() : nullptr;
+      return owner ? owner->downList.get() : nullptr;
+    };
+  };
+  auto speed = list(&UpgradePanels::speed);
+  auto seats = list(&UpgradePanels::seats);
+  auto foods = list(&UpgradePanels::foods);
+  auto buyButton = [panels](auto member) {
+    return [panels, member]() -> GameObject* {
+      UpgradePanels* p = panels();
+      auto* owner = p ? (p->*member).get() : nullptr;
+      BaseButton* button = owner ? owner->upgradeButton.get() : nullptr;
+      return button ? &button->gameObject() : nullptr;
+    };
+  };
+  auto speedButton = buyButton(&UpgradePanels::speed);
+  auto seatsButton = buyButton(&UpgradePanels::seats);
+  auto foodsButton = [foods]() -> GameObject* {
+    UpgradeDownList* l = foods();
+    return l && l->body ? l->body->Find("Open") : nullptr;
+  };
+
   std::vector<TutorialStep> steps;
-  steps.push_back({"tutorial_1", {}, 0, shown(kSpeedHandle), [c, id] { c->UpgradeServices().UpgradeSpeed(id); }});
-  steps.push_back({"tutorial_2", {}, 0, shown(kSeatsHandle), [c, id] { c->UpgradeServices().UpgradeSeats(id, true); }});
-  steps.push_back({"tutorial_3", {}, 0, shown(kFoodsHandle), [w, first] {
-                     if (game::Restaurant* r = first()) FoodPopup::Show(*w, *r);
+  steps.push_back({"tutorial_1", [speed] { HoldOpen(speed(), true); }, kSlideSeconds,
+                   [speedButton] { return RectOf(speedButton()); },
+                   [speed, speedButton] {
+                     Press(speedButton());
+                     HoldOpen(speed(), false);
+                   }});
+  steps.push_back({"tutorial_2", [seats] { HoldOpen(seats(), true); }, kSlideSeconds,
+                   [seatsButton] { return RectOf(seatsButton()); },
+                   [panels, seats] {
+                     // The tutorial's own seat, bought as the seats list buys it.
+                     if (UpgradePanels* p = panels(); p && p->seats) p->seats->OnUpgradeClick(true);
+                     HoldOpen(seats(), false);
+                   }});
+  steps.push_back({"tutorial_3", [foods] { HoldOpen(foods(), true); }, kSlideSeconds,
+                   [foodsButton] { return RectOf(foodsButton()); },
+                   [foods, foodsButton] {
+                     Press(foodsButton());  // opens the food panel
+                     HoldOpen(foods(), false);
                    }});
   // The panel settles (its pop and its pages' layout) before its row is pointed at.
   steps.push_back({"tutorial_4", {}, kPanelSeconds, [firstDish] { return RectOf(firstDish()); }, [page] {

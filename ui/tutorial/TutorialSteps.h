@@ -3,9 +3,9 @@
 // the first dish, close the panel, tap the barman, hire him for free, open the restaurant
 // list. All of them act on the first restaurant ("american").
 //
-// The speed and seats steps point at their handles and buy through the upgrade service
-// (the handles open no list yet); the food steps open and use the food panel; the barman
-// steps open the shared unlock popup with its free button. A step whose control is not on
+// The first three open their drop-down list of the main screen, hold it out while they
+// wait and close it after the tap; the food steps use the food panel; the barman steps
+// open the shared unlock popup with its free button. A step whose control is not on
 // the screen is passed over by the tutorial.
 #pragma once
 
@@ -31,9 +31,7 @@ namespace ui {
 
 class TutorialSteps {
  public:
-  static constexpr std::string_view kSpeedHandle = "Main/Safe/Upgrades/SpeedList";
-  static constexpr std::string_view kSeatsHandle = "Main/Safe/Upgrades/SeatsList";
-  static constexpr std::string_view kFoodsHandle = "Main/Safe/Upgrades/FoodsList";
+  static constexpr float kSlideSeconds = 0.3f;  // a drop-down list sliding out
   static constexpr std::string_view kRestaurantList = "Main/Safe/Restaurants";
   // What a dialog takes to pop up before its controls are pointed at.
   static constexpr float kPanelSeconds = 0.4f;

@@ -5,11 +5,11 @@
 
 #include "engine/render/GlyphCache.h"
 #include "engine/display/Graphics.h"
-#include "game/art/ArtCatalog.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/Screenshot.h"
 #include "engine/ui/FocusNavigator.h"
 #include "game/Bar.h"
+#include "game/art/ArtCatalog.h"
 #include "game/CookHearth.h"
 #include "support/PanelFixture.h"
 #include "ui/panels/BarManPopup.h"
@@ -67,8 +67,8 @@ TEST_F(PanelsInputTest, TheKeyboardAloneOpensTheFoodPanelBuysADishPagesAndGoesBa
 TEST_F(PanelsInputTest, EveryPanelIsDrawnInEnglishAndChinese) {
   engine::GraphicsOptions options;
   options.headless = true;
-  options.atlasSize = 8192;  // the whole game's art and the interface's at once
   options.art = &game::ArtCatalog::Book();
+  options.atlasSize = 8192;  // the whole game's art and the interface's at once
   engine::Graphics graphics(world, options);
   First().GetCookHearthByIndex(1).Unlock();
   First().Bar().Unlock();
