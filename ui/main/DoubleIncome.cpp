@@ -34,6 +34,9 @@ void DoubleIncome::Update() {
 void DoubleIncome::ShowLabel() {
   const int seconds = _timer >= 0 ? static_cast<int>(_timer) : -1;
   if (seconds == _shownSeconds || !label) return;  // the text changes once a second at most
+  // While the bonus runs the button shows its disabled look: a press would do nothing.
+  if ((seconds < 0) != (_shownSeconds < 0) || _shownSeconds == -2)
+    if (auto* button = gameObject().GetComponent<engine::Button>()) button->SetInteractable(seconds < 0);
   _shownSeconds = seconds;
   if (seconds < 0) {
     label->SetText(foundation::LocalizedUtil::T("double_income"));

@@ -109,6 +109,7 @@ TEST_F(MainScreenTest, DoubleIncomeCountsDownThreeMinutesThenEnds) {
   EXPECT_TRUE(controller->DoubleIncomeActive());
   loop.RunFor(0.4);
   EXPECT_EQ(Text("DoubleIncome/Label"), "02:59");
+  EXPECT_FALSE(doubler.gameObject().GetComponent<engine::Button>()->interactable()) << "the disabled look while it runs";
   doubler.BeginDoubleIncome();
   EXPECT_EQ(video->shown, 2) << "no video, no extension while it runs";
   loop.RunFor(179.2);
@@ -117,6 +118,7 @@ TEST_F(MainScreenTest, DoubleIncomeCountsDownThreeMinutesThenEnds) {
   loop.RunFor(0.5);
   EXPECT_EQ(Text("DoubleIncome/Label"), "Double Income");
   EXPECT_FALSE(controller->DoubleIncomeActive());
+  EXPECT_TRUE(doubler.gameObject().GetComponent<engine::Button>()->interactable());
 }
 
 TEST_F(MainScreenTest, TheUnlockButtonBuysWhenAffordableAndMaybeShowsAnInterstitial) {
