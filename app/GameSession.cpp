@@ -56,6 +56,9 @@
 #include "ui/panels/UpgradePanels.h"
 #include "ui/rewards/RewardButtons.h"
 #include "ui/widgets/TimeUtil.h"
+#include "ui/redpoint/MainScreenRedPoints.h"
+#include "ui/tutorial/Tutorial.h"
+#include "ui/tutorial/TutorialSteps.h"
 #include "client/Client.h"
 #include "client/ClientConfig.h"
 #include "client/ads/AdsModule.h"
@@ -115,7 +118,9 @@ void GameSession::BuildMenu(engine::World& world) {
   const ui::MainScreenLinks links = MainScreenLinks();
   ui::MainScreen& screen = ui::MainScreen::Build(world, *_controller, *world.Find("Main Camera"), links);
   ui::UpgradePanels& panels = ui::UpgradePanels::Attach(screen);
+  ui::MainScreenRedPoints::Attach(screen, *_controller);
   BuildRewards(world, screen, panels, links);
+  ui::Tutorial::Build(world, *_controller, ui::TutorialSteps::ForGame(world, *_controller));
 }
 
 // The controller of the main screen with the offline earnings, the gift and shake offers,
@@ -162,7 +167,7 @@ void GameSession::PrepareSave() {
   // As if the player had left the game that long ago (the offline earnings read it).
   if (_options.offlineSeconds() >= 0)
     foundation::PrefsAES::SetLong(ui::Offline::kLastActiveKey, ui::TimeUtil::Timestamp() - _options.offlineSeconds());
-  // Until the tutorial exists, this is how stored restaurants are restored across runs.
+  // For tests and development: counts the tutorial as played, so stored restaurants are restored.
   if (_options.skipTutorial()) foundation::PrefsAES::SetBool(game::GameController::kFinishTutorialKey, true);
 }
 

@@ -166,6 +166,7 @@ void UpgradeServices::Pay(const UpgradeOffer& offer, const char* shortOfMoney, s
   if (!offer.Allowed()) throw foundation::GameError(offer.refusal);
   if (_moneyServices->Value() < offer.price) throw foundation::GameError(shortOfMoney);
   effect();
+  _onPurchase->Invoke(std::string(restaurantID));
   _moneyServices->AddMoney(-offer.price);
   _stats->Trigger(StatReporter::kSpendMoney,
                   {{"count", CountText(offer.price)}, {"restaurant", std::string(restaurantID)}, {"type", type}});
@@ -236,17 +237,22 @@ void UpgradeServices::AdUnlockBarMan(std::string_view resID, bool isTutorial, st
   Bar& bar = Open(resID).Bar();
   if (isTutorial) {
     bar.Unlock();
+    _onPurchase->Invoke(std::string(resID));
     return;
   }
   // The video ends later: the bar is held by a handle, and one hired meanwhile stays as it is.
   _video->Play(
       kAdBarManType,
-      [barRef = engine::Ref<Bar>(&bar), onDone = std::move(onDone)] {
+      [barRef = engine::Ref<Bar>(&bar), onDone = std::move(onDone), id = std::string(resID),
+       purchase = std::weak_ptr<engine::Event<const std::string&>>(_onPurchase)] {
         if (!barRef) {
           engine::Log::Warning("a rewarded video ended after its bar was gone; the barman stays locked");
           return;
         }
-        if (!barRef->IsUnlocked()) barRef->Unlock();
+        if (!barRef->IsUnlocked()) {
+          barRef->Unlock();
+          if (const auto event = purchase.lock()) event->Invoke(id);
+        }
         if (onDone) onDone();
       },
       _stats);

@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/event/Event.h"
+#include "engine/event/EventSink.h"
 #include "game/data/config/BarManAttribute.h"
 #include "game/data/config/CookHearthBuffType.h"
 #include "game/data/config/FoodType.h"
@@ -69,6 +71,10 @@ class UpgradeServices {
   UpgradeOffer OfferBarAttribute(std::string_view resID, BarManAttribute type) const;
   UpgradeOffer OfferRestaurant(std::string_view resID) const;
 
+  // After every purchase has changed its restaurant (before its price is taken), with the
+  // restaurant's ID; the free ones too (the barman hired for a video or in the tutorial).
+  engine::EventSink<const std::string&> OnPurchase() { return engine::SinkOf(*_onPurchase); }
+
   // The platform's rewarded videos and statistics; null puts back the stand-ins (no
   // video is ever ready; statistics go to the debug log).
   void SetRewardedVideo(std::shared_ptr<RewardedVideo> video);
@@ -83,6 +89,8 @@ class UpgradeServices {
 
   GameController* _gameController;
   MoneyServices* _moneyServices;
+  // Shared, so that a video ending after the service is gone finds it gone.
+  std::shared_ptr<engine::Event<const std::string&>> _onPurchase = std::make_shared<engine::Event<const std::string&>>();
   std::shared_ptr<RewardedVideo> _video;
   std::shared_ptr<StatReporter> _stats;
 };

@@ -97,7 +97,7 @@ TEST(GameSessionTest, WithoutADisplayItRunsHeadlessForTenSecondsAndSaysSo) {
   EXPECT_NE(run.printed.find("after 10.0 s of game time:"), std::string::npos) << run.printed;
 }
 
-// Until the tutorial exists, --skip-tutorial is what lets a second run restore the first.
+// --skip-tutorial counts the tutorial as played, so a second run restores the first.
 TEST(GameSessionTest, ProgressSurvivesTwoRunsWithSkipTutorial) {
   test::ScopedPreferenceStore store;
   std::ostringstream out;

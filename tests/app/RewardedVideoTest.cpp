@@ -42,7 +42,8 @@ TEST(RewardedVideoTest, AVideoWatchedToItsEndGrantsTheRewardWithTheMusicMutedMea
 
 TEST(RewardedVideoTest, AVideoClosedEarlyGrantsNothing) {
   test::ScopedPreferenceStore store;
-  GameSession session(CommandLine::Parse({"--headless"}));
+  // The tutorial's overlay would take the press meant for the game.
+  GameSession session(CommandLine::Parse({"--headless", "--skip-tutorial"}));
   session.RunFixed(0.2);
   int gestures = 0;
   engine::InputSystem& input = engine::InputSystem::Of(session.world());

@@ -33,7 +33,9 @@ TEST(PanelsScriptTest, TheScriptBuysOneThingInEveryPanelAndShootsEach) {
   foundation::ESDouble(game::MoneyServices::MoneyKey, 0, true).Value(1e7);
   const std::string script =
       (std::filesystem::path(BISTRO_SOURCE_ASSETS).parent_path() / "tests/app/script/upgrade-panels.script").string();
-  auto session = std::make_unique<GameSession>(CommandLine::Parse({"--headless", "--quiet", "--script", script}));
+  // A game past its tutorial, whose overlay would hold the script's taps.
+  auto session = std::make_unique<GameSession>(
+      CommandLine::Parse({"--headless", "--quiet", "--skip-tutorial", "--script", script}));
   std::ostringstream out;
   const int status = session->Run(out);
   ASSERT_EQ(status, 0) << out.str();

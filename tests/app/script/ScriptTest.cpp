@@ -91,7 +91,9 @@ class ScriptRunTest : public testing::Test {
     const std::string file = (data / "run.script").string();
     std::ofstream(file) << text;
     session.reset();  // one world at a time
-    session = std::make_unique<GameSession>(CommandLine::Parse({"--headless", "--quiet", "--script", file}));
+    // The tutorial would hold every tap of these scripts under its overlay.
+    session = std::make_unique<GameSession>(
+        CommandLine::Parse({"--headless", "--quiet", "--skip-tutorial", "--script", file}));
     std::ostringstream out;
     const int status = session->Run(out);
     printed = out.str();
