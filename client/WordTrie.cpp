@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/render/Utf8.h"
+
 namespace GameClient {
 
 std::vector<char32_t> WordTrie::Decode(std::string_view text) {
@@ -36,24 +38,7 @@ std::vector<char32_t> WordTrie::Decode(std::string_view text) {
 
 std::string WordTrie::Encode(const std::vector<char32_t>& points, std::size_t from, std::size_t to) {
   std::string out;
-  for (std::size_t i = from; i < to; ++i) {
-    const char32_t c = points[i];
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (c < 0x800) {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      out += static_cast<char>(0xE0 | (c >> 12));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (c >> 18));
-      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
+  for (std::size_t i = from; i < to; ++i) engine::Utf8::Append(out, points[i]);
   return out;
 }
 
