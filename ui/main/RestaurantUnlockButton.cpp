@@ -4,7 +4,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/input/Gesture.h"
 #include "engine/input/InputSystem.h"
@@ -15,7 +14,7 @@
 #include "game/RestaurantUnlockButton.h"
 #include "game/data/money/MoneyServices.h"
 #include "game/upgrade/UpgradeServices.h"
-#include "ui/audio/AudioManager.h"
+#include "ui/ads/AdController.h"
 
 namespace ui {
 
@@ -63,15 +62,7 @@ void RestaurantUnlockButton::OnClick() {
     engine::Log::Error("the restaurant ", button->RestaurantId, " could not be unlocked: ", e.what());
     return;
   }
-  const float rate = unlockAdRate ? unlockAdRate() : kDefaultAdRate;
-  if (!showInterstitial || !(rate > engine::Random::Value())) return;
-  showInterstitial(
-      [] {
-        if (AudioManager* audio = AudioManager::Ins()) audio->VideoPlayStart();
-      },
-      [] {
-        if (AudioManager* audio = AudioManager::Ins()) audio->VideoPlayCancel();
-      });
+  AdController::ChanceInterstitial(unlockAdRate ? unlockAdRate() : kDefaultAdRate, showInterstitial);
 }
 
 }  // namespace ui
