@@ -22,6 +22,7 @@
 #include "foundation/localization/LString.h"
 #include "foundation/localization/Localization.h"
 #include "engine/platform/PreferenceStore.h"
+#include "engine/platform/Resources.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UICanvas.h"
 #include "engine/ui/UIModule.h"
@@ -46,6 +47,7 @@ struct Scene {
     std::filesystem::create_directories(dir);
     engine::Log::SetMinLevel(engine::LogLevel::Warning);
     static const bool texts = [] {
+      engine::Resources::SetRoot(BISTRO_SOURCE_ASSETS);
       foundation::Localization::Init(foundation::LanguageEnum::en);
       foundation::LString::Load_ScriptText();
       return true;

@@ -65,7 +65,7 @@ void NativeDelegate::OnCallback(std::int32_t id, std::string_view content) {
 void NativeDelegate::OnEvent(std::string_view evt, std::string_view content) {
   const auto it = evtList.find(evt);
   if (it == evtList.end() || it->second.Count() == 0) {
-    engine::Log::Info("the host raised the event \"", evt, "\", which nobody listens to");
+    engine::Log::Info("the host raised the event ", engine::Log::Quote(evt), ", which nobody listens to");
     return;
   }
   it->second.Invoke(ParseObject(content, "the event \"" + std::string(evt) + "\""));

@@ -66,36 +66,35 @@ struct Theme {
   Color floorA, floorB;
   Color kitchenA, kitchenB;
   char32_t emblem;
-  std::array<std::string_view, 12> menu;  // chef 0, 1, 2 by food type
+  std::array<std::string_view, 12> menu;  // three rows of four, as ArtCatalog::Dish reads them
 };
 
 const std::array<Theme, 8>& Themes() {
   static const std::array<Theme, 8> themes = {{
       {"chinese", Hex(0xB3261E), Hex(0x7E1712), Hex(0x5A2A12), Hex(0xF2C14E), Floor::Planks, Hex(0x8B5A2B), Hex(0x774A22),
        Hex(0xEADBB8), Hex(0xCDB78C), 0x1F3EE,
-       {"Dumpling", "Ramen", "Rice", "Soup", "Mooncake", "Fortune", "Dango", "Pudding", "Shrimp", "Meat", "Squid", "Leafy"}},
+       {"Chicken", "Pepper", "Bacon", "Meat", "Mooncake", "Dango", "Mango", "Pie", "Meat", "Garlic", "Mushroom", "Pepper"}},
       {"japanese", Hex(0xEFE6D0), Hex(0xD9CCAA), Hex(0x5B4126), Hex(0xC0392B), Floor::Tatami, Hex(0xCFC38D), Hex(0xBFB27B),
        Hex(0xDCDCDC), Hex(0xC3C3C3), 0x1F5FB,
-       {"Sushi", "RiceBall", "Bento", "Oden", "Dango", "Tea", "Pudding", "Cake", "Shrimp", "Fish", "Mushroom", "Leafy"}},
+       {"Sushi", "Ramen", "Shrimp", "Steak", "Dango", "Pancake", "IceCream", "Fish", "Meat", "Leafy", "Oden", "Mushroom"}},
       {"korean", Hex(0x3C5A73), Hex(0x2A4256), Hex(0x8A6A3F), Hex(0xD9534F), Floor::Tiles, Hex(0xD8A86C), Hex(0xC9975C),
        Hex(0xECECEC), Hex(0xCDCDCD), 0x1F962,
-       {"Rice", "Stew", "Meat", "Leafy", "Pancake", "Dango", "IceCream", "Tea", "Bacon", "Mushroom", "Egg", "Pepper"}},
+       {"Rice", "Chicken", "Spaghetti", "Meat", "IceCream", "Pancake", "Cookie", "Fish", "Bacon", "Pepper", "Chicken", "Potato"}},
       {"english", Hex(0x2F5D50), Hex(0x22463C), Hex(0x5C3A21), Hex(0xD4AF37), Floor::Planks, Hex(0x6E4B2A), Hex(0x5D3E22),
        Hex(0xF2F2F2), Hex(0x2B2B2B), 0x1F482,
-       {"Fish", "Fries", "Bread", "Egg", "Pie", "Cookie", "Cake", "Tea", "Meat", "Potato", "Carrot", "Onion"}},
+       {"Fish", "Pie", "Egg", "Steak", "Bread", "Pudding", "IceCream", "Cake", "Potato", "Meat", "Bacon", "Carrot"}},
       {"american", Hex(0xC0392B), Hex(0x962D22), Hex(0xEDEDED), Hex(0x3FA9F5), Floor::Checker, Hex(0xF4F4F4), Hex(0x262626),
        Hex(0xDADADA), Hex(0xB8B8B8), 0x1F5FD,
-       {"Burger", "Fries", "HotDog", "Chicken", "Donut", "Pancake", "Cupcake", "IceCream", "Steak", "Corn", "Bacon", "Potato"}},
+       {"Burger", "HotDog", "Meat", "Steak", "Pie", "Chocolate", "Cake", "Pancake", "Corn", "Pepper", "Shrimp", "Bacon"}},
       {"italian", Hex(0xC8643B), Hex(0xA34E2C), Hex(0x6B3B1F), Hex(0x2E8B57), Floor::Tiles, Hex(0xD9C29D), Hex(0xC8AF87),
        Hex(0xF1EAD6), Hex(0xDACDAE), 0x1F355,
-       {"Pizza", "Spaghetti", "Bread", "Cheese", "Cake", "IceCream", "Croissant", "Chocolate", "Tomato", "Mushroom", "Shrimp",
-        "Eggplant"}},
+       {"Pizza", "Spaghetti", "Cheese", "Mushroom", "Cake", "Pudding", "IceCream", "Croissant", "Tomato", "Bread", "Shrimp", "Meat"}},
       {"thai", Hex(0x1F7A6D), Hex(0x145A50), Hex(0xE0B04B), Hex(0xE0B04B), Floor::Planks, Hex(0xA0522D), Hex(0x8C4626),
        Hex(0xE6E6E6), Hex(0xCCCCCC), 0x1F418,
-       {"Curry", "Rice", "Shrimp", "Salad", "Mango", "Coconut", "Pudding", "IceCream", "Squid", "Mushroom", "Pepper", "Leafy"}},
+       {"Spaghetti", "Curry", "Rice", "Meat", "Mango", "IceCream", "Pancake", "Pudding", "Shrimp", "Coconut", "Leafy", "Meat"}},
       {"egyptian", Hex(0xDDB673), Hex(0xC49A55), Hex(0x2A4D9B), Hex(0xE8C25A), Floor::Tiles, Hex(0xE3C98F), Hex(0xD3B674),
        Hex(0xEFE2C4), Hex(0xDBCA9E), 0x1F42B,
-       {"Falafel", "Flatbread", "Kebab", "Stew", "Cookie", "Pie", "Pudding", "Candy", "Meat", "Onion", "Garlic", "Tomato"}},
+       {"Rice", "Flatbread", "Falafel", "Chicken", "Cake", "Pudding", "Pie", "Cookie", "Leafy", "Onion", "Tomato", "Kebab"}},
   }};
   return themes;
 }

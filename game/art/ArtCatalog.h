@@ -62,7 +62,9 @@ class ArtCatalog {
   static std::string Customer(int look);
   static std::string Chef(int look);
   static std::string Food(std::string_view food) { return "Food/" + std::string(food); }
-  // A themed dish for a cuisine's chef (0..2) and food type (0..3): "Food/<name>".
+  // A themed dish for a cuisine's menu row (0 the first chef's mains, 1 the third chef's
+  // desserts, 2 the leading ingredients of the hot-pot chef's pots) and food type (0..3),
+  // matching the dish names of the text tables: "Food/<name>".
   static std::string Dish(std::string_view cuisine, int chef, int foodType);
 };
 
