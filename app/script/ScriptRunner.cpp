@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <sstream>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -35,6 +36,12 @@ GameObject* Below(GameObject& root, std::string_view name) {
     }
   }
   return nullptr;
+}
+
+std::string Seconds(float seconds) {
+  std::ostringstream text;
+  text << seconds;
+  return text.str();
 }
 
 }  // namespace
@@ -80,7 +87,21 @@ void ScriptRunner::Update() {
   if (_dragging) StepDrag();
   const double now = world().time().time() + engine::kTimeEpsilon;
   const auto& commands = script.commands();
-  while (!_failed && _next < commands.size() && commands[_next].at <= now) Run(commands[_next++]);
+  while (!_failed && !(_waiting && StepWait(now)) && _next < commands.size() && commands[_next].at + _delay <= now)
+    Run(commands[_next++]);
+}
+
+bool ScriptRunner::StepWait(double now) {
+  GameObject* target = FindPath(world(), _wait.target);
+  if (target && target->activeInHierarchy() && !target->IsDestroying()) {
+    _waiting = false;
+    // Everything after the wait moves later by the time it took.
+    _delay = std::max(_delay, now - engine::kTimeEpsilon - _wait.at);
+    return false;
+  }
+  if (now > _wait.at + _delay + _wait.seconds + 2 * engine::kTimeEpsilon)
+    Fail(_wait, "\"" + _wait.target + "\" was not shown within " + Seconds(_wait.seconds) + " s");
+  return true;
 }
 
 void ScriptRunner::Fail(const ScriptCommand& command, const std::string& why) {
@@ -111,6 +132,10 @@ void ScriptRunner::Run(const ScriptCommand& c) {
       return;
     case Kind::Screenshot:
       if (!screenshot || !screenshot(c.target)) Fail(c, "the screenshot " + c.target + " could not be written");
+      return;
+    case Kind::WaitFor:
+      _waiting = true;
+      _wait = c;
       return;
     case Kind::TapOn:
     case Kind::ExpectText:
