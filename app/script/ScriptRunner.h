@@ -36,6 +36,10 @@ class ScriptRunner : public engine::Component {
 
   // The object at a path whose parts name objects nested in that order, or null.
   static engine::GameObject* FindPath(const engine::World& world, std::string_view path);
+  // The first object at the path a finger can reach now: shown and, for a world object,
+  // on the screen with no widget over it (tip piles under the restaurant list are passed
+  // over for their namesakes in the open); null when there is none.
+  static engine::GameObject* FindReachable(engine::World& world, std::string_view path);
   // Where an interface widget's middle, or a world object, lies on the screen (pixels).
   static std::optional<engine::Vec2> ScreenPointOf(engine::World& world, engine::GameObject& object);
   // A reference-screen point (1080 wide, from the top-left, y down) in screen pixels.
