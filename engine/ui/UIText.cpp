@@ -8,7 +8,12 @@
 namespace engine {
 namespace {
 
-constexpr float kNarrow = 0.55f, kWide = 1.0f;  // of the line height
+// Of the line height; letters beyond ASCII (Cyrillic, accented, Thai) run near 0.62.
+constexpr float kNarrow = 0.62f, kWide = 1.0f;
+// Bold letters of the interface font run this much wider than the table's regular ones.
+constexpr float kBoldWidth = 1.08f;
+// Small text is hinted wider than the table says: best fit leaves this share of the width.
+constexpr float kFitShare = 0.95f;
 
 // The advances of the interface font's printable ASCII characters (from the space), in
 // thousandths of its size, so carets and wrapping land where the glyphs are drawn.
@@ -66,6 +71,8 @@ void UIText::ClearBestFit() {
   _dirty = true;
 }
 
+float UIText::Spread() const { return bold() ? kBoldWidth : 1.0f; }
+
 float UIText::EstimateWidth(std::u32string_view text, float fontSize) {
   float w = 0;
   for (char32_t c : text) w += Width(c);
@@ -81,6 +88,7 @@ float UIText::EstimateWidth(std::string_view text, float fontSize) {
 // Breaks at spaces, and anywhere next to a wide character; a word wider than the line is
 // broken where it reaches the edge.
 std::string UIText::Wrapped(float size, float width, int& lines) const {
+  const float spread = Spread();
   std::string out;
   lines = _content.empty() ? 0 : 1;
   float line = 0;
@@ -99,7 +107,7 @@ std::string UIText::Wrapped(float size, float width, int& lines) const {
       newLine();
       continue;
     }
-    const float w = Width(c) * size;
+    const float w = Width(c) * size * spread;
     if (_wrap && width > 0 && line + w > width && out.size() > lineStart) {
       if (c == U' ') {  // a space at the edge becomes the break
         newLine();
@@ -140,10 +148,10 @@ void UIText::Refresh() {
       float widest = 0, lineW = 0;
       for (std::size_t pos = 0; pos < text.size();) {
         const char32_t c = Utf8::Next(text, pos);
-        lineW = c == U'\n' ? 0 : lineW + Width(c) * s;
+        lineW = c == U'\n' ? 0 : lineW + Width(c) * s * Spread();
         widest = std::max(widest, lineW);
       }
-      return widest <= _rect.width + 0.5f;
+      return widest <= _rect.width * kFitShare + 0.5f;
     };
     while (size > _bestFitMin && !fits(size, shown, _lines)) {
       size = std::max(_bestFitMin, size - std::max(1.0f, size * 0.05f));
@@ -180,7 +188,7 @@ Vec2 UIText::PreferredSize() const {
       line = 0;
       continue;
     }
-    line += Width(c) * _maxSize;
+    line += Width(c) * _maxSize * Spread();
     widest = std::max(widest, line);
   }
   return {widest, static_cast<float>(lines) * _maxSize * kLineSkip};

@@ -3,7 +3,7 @@
 // colour, with an optional outline. It can wrap at the rectangle's width (between words,
 // or anywhere in Chinese and Japanese) and pick the largest size from a range that fits
 // the rectangle (best fit). Its size is in canvas units; widths are estimated from the
-// characters (wide ones count double), as the text's bounds are.
+// characters (wide ones count double, bold ones a little more), as the text's bounds are.
 #pragma once
 
 #include <string>
@@ -47,6 +47,8 @@ class UIText : public TextRenderer, public UIGraphic, public ILayoutElement {
 
  private:
   std::string Wrapped(float size, float width, int& lines) const;
+  // How much wider than the width table the letters run (bold ones are wider).
+  float Spread() const;
   void Refresh();
 
   std::string _content;

@@ -10,6 +10,7 @@
 
 #include "app/CommandLine.h"
 #include "app/GameSession.h"
+#include "app/Startup.h"
 #include "app/script/ScriptRunner.h"
 #include "engine/core/World.h"
 #include "engine/display/Graphics.h"
@@ -62,8 +63,10 @@ class LanguageScreensTest : public testing::TestWithParam<const char*> {
 };
 
 TEST_P(LanguageScreensTest, TheMainScreenAndTheFoodPageHaveEveryCharacterAndFitTheirLabels) {
-  session = std::make_unique<GameSession>(
-      CommandLine::Parse({"--headless", "--quiet", "--skip-tutorial", "--seed", "1", "--lang", GetParam()}));
+  const CommandLine options =
+      CommandLine::Parse({"--headless", "--quiet", "--skip-tutorial", "--seed", "1", "--lang", GetParam()});
+  Startup::ChooseLanguage(options);  // as the program does before its session
+  session = std::make_unique<GameSession>(options);
   std::ostringstream out;
   ASSERT_TRUE(session->Open(out)) << out.str();
   session->RunFixed(1.5);
