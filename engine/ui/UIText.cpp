@@ -85,9 +85,21 @@ float UIText::EstimateWidth(std::string_view text, float fontSize) {
   return w * fontSize;
 }
 
-// Breaks at spaces, and anywhere next to a wide character; a word wider than the line is
-// broken where it reaches the edge.
-std::string UIText::Wrapped(float size, float width, int& lines) const {
+namespace {
+
+// Chinese and Japanese break between any two characters; Korean, like the alphabets,
+// between words.
+bool BreaksAnywhere(char32_t c) {
+  const bool hangul = (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0x1100 && c <= 0x11FF) || (c >= 0x3130 && c <= 0x318F);
+  return Utf8::IsWide(c) && !hangul;
+}
+
+}  // namespace
+
+// Breaks at spaces, and anywhere next to a Chinese or Japanese character; a word wider than
+// the line is broken where it reaches the edge (and brokeWord says so).
+std::string UIText::Wrapped(float size, float width, int& lines, bool& brokeWord) const {
+  brokeWord = false;
   const float spread = Spread();
   std::string out;
   lines = _content.empty() ? 0 : 1;
@@ -113,7 +125,7 @@ std::string UIText::Wrapped(float size, float width, int& lines) const {
         newLine();
         continue;
       }
-      if (breakAt != std::string::npos && !Utf8::IsWide(c)) {
+      if (breakAt != std::string::npos && !BreaksAnywhere(c)) {
         // Move the last word down: the break replaces its space (or follows a wide character).
         const bool space = out[breakAt] == ' ';
         out.insert(out.begin() + static_cast<std::ptrdiff_t>(breakAt + (space ? 0 : 1)), '\n');
@@ -123,13 +135,14 @@ std::string UIText::Wrapped(float size, float width, int& lines) const {
         ++lines;
         breakAt = std::string::npos;
       } else {
+        brokeWord = brokeWord || !BreaksAnywhere(c);
         newLine();
       }
     }
     if (c == U' ') {
       breakAt = out.size();
       widthAtBreak = line + w;
-    } else if (Utf8::IsWide(c)) {
+    } else if (BreaksAnywhere(c)) {
       breakAt = out.size() + (c < 0x10000 ? 2 : 3);  // after it: the last byte of the character
       widthAtBreak = line + w;
     }
@@ -141,7 +154,8 @@ std::string UIText::Wrapped(float size, float width, int& lines) const {
 
 void UIText::Refresh() {
   float size = _maxSize;
-  std::string shown = Wrapped(size, _rect.width, _lines);
+  bool broke = false;
+  std::string shown = Wrapped(size, _rect.width, _lines, broke);
   if (bestFit()) {
     auto fits = [&](float s, const std::string& text, int lines) {
       if (static_cast<float>(lines) * s * kLineSkip > _rect.height + 0.5f) return false;
@@ -153,9 +167,10 @@ void UIText::Refresh() {
       }
       return widest <= _rect.width * kFitShare + 0.5f;
     };
-    while (size > _bestFitMin && !fits(size, shown, _lines)) {
+    // A smaller size is better than a word cut in two.
+    while (size > _bestFitMin && (broke || !fits(size, shown, _lines))) {
       size = std::max(_bestFitMin, size - std::max(1.0f, size * 0.05f));
-      shown = Wrapped(size, _rect.width, _lines);
+      shown = Wrapped(size, _rect.width, _lines, broke);
     }
   }
   TextRenderer::SetFontSize(size);
