@@ -15,11 +15,10 @@
 #include "engine/core/World.h"
 #include "engine/display/Graphics.h"
 #include "engine/input/InputSystem.h"
-#include "engine/platform/DataDirectory.h"
 #include "engine/render/GlyphCache.h"
 #include "support/OverflowingLabels.h"
 #include "support/ScopedPreferenceStore.h"
-#include "support/ScratchDirectory.h"
+#include "support/ScopedDataDirectory.h"
 
 namespace app {
 namespace {
@@ -29,15 +28,6 @@ constexpr const char* kLanguages[] = {"en", "zh", "zht", "jp", "kr", "th", "vi",
 
 class LanguageScreensTest : public testing::TestWithParam<const char*> {
  protected:
-  void SetUp() override {
-    previousData = engine::DataDirectory::Path();
-    engine::DataDirectory::Set(data.Path());
-  }
-  void TearDown() override {
-    session.reset();
-    engine::DataDirectory::Set(previousData);
-  }
-
   // Taps the middle of a named object, as a finger would, and lets the screen settle.
   void TapOn(const char* path, double settle) {
     engine::GameObject* target = ScriptRunner::FindPath(session->world(), path);
@@ -57,8 +47,7 @@ class LanguageScreensTest : public testing::TestWithParam<const char*> {
   }
 
   test::ScopedPreferenceStore store;
-  test::ScratchDirectory data;
-  std::filesystem::path previousData;
+  test::ScopedDataDirectory data;
   std::unique_ptr<GameSession> session;
 };
 

@@ -16,7 +16,6 @@
 #include "app/script/ScriptRunner.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/platform/DataDirectory.h"
 #include "foundation/prefs/PrefsAES.h"
 #include "game/Bar.h"
 #include "game/CookHearth.h"
@@ -24,7 +23,7 @@
 #include "game/Restaurant.h"
 #include "support/ScopedLanguage.h"
 #include "support/ScopedPreferenceStore.h"
-#include "support/ScratchDirectory.h"
+#include "support/ScopedDataDirectory.h"
 #include "ui/controller/UIController.h"
 
 namespace app {
@@ -36,15 +35,6 @@ std::string ScriptFile(const char* name) {
 
 class FirstSessionScriptTest : public testing::Test {
  protected:
-  void SetUp() override {
-    previousData = engine::DataDirectory::Path();
-    engine::DataDirectory::Set(data.Path());
-  }
-  void TearDown() override {
-    session.reset();
-    engine::DataDirectory::Set(previousData);
-  }
-
   // A headless run of a script as a new process of the game; the exit status.
   int Run(std::vector<std::string_view> options) {
     session.reset();  // quitting writes the save
@@ -75,8 +65,7 @@ class FirstSessionScriptTest : public testing::Test {
 
   test::ScopedLanguage language{foundation::LanguageEnum::en};
   test::ScopedPreferenceStore store;
-  test::ScratchDirectory data;
-  std::filesystem::path previousData;
+  test::ScopedDataDirectory data;
   std::unique_ptr<GameSession> session;
   std::string printed;
 };
