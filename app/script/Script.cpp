@@ -106,6 +106,12 @@ std::string ParseLine(const std::vector<std::string>& w, ScriptCommand& c) {
     c.kind = ScriptCommand::Kind::ExpectText;
     c.target = w[3];
     c.text = w[4];
+  } else if (name == "wait-for") {
+    if (auto e = want(2, "wait-for \"PATH\" SECONDS"); !e.empty()) return e;
+    if (!Numbers(w, 4, {&s}) || s < 0) return "wait-for wants a number of seconds, not negative";
+    c.kind = ScriptCommand::Kind::WaitFor;
+    c.target = w[3];
+    c.seconds = static_cast<float>(s);
   } else {
     return "unknown command '" + name + "'";
   }

@@ -7,6 +7,9 @@
 //   at SECONDS wheel NOTCHES           the mouse wheel (positive: away from the player)
 //   at SECONDS screenshot FILE         what the screen shows, as a PNG
 //   at SECONDS expect-text "PATH" "T"  the object's text must read T, else the run fails
+//   at SECONDS wait-for "PATH" SECS    holds the commands after it until the object is
+//                                      shown (at most SECS, else the run fails); the
+//                                      commands after it move later by the time waited
 // Points are reference-screen pixels from the top-left corner (x 0..1080, y down). A PATH
 // names objects nested in that order, each part a name found anywhere below the one
 // before ("Main/Money"). Blank lines and lines starting with # are skipped.
@@ -23,12 +26,12 @@
 namespace app {
 
 struct ScriptCommand {
-  enum class Kind { Tap, TapOn, Key, Drag, Wheel, Screenshot, ExpectText };
+  enum class Kind { Tap, TapOn, Key, Drag, Wheel, Screenshot, ExpectText, WaitFor };
   int line = 0;
   double at = 0;
   Kind kind = Kind::Tap;
   engine::Vec2 from, to;  // reference-screen points
-  float seconds = 0;      // a drag's length; a wheel's notches
+  float seconds = 0;      // a drag's length; a wheel's notches; a wait's limit
   engine::Key key = engine::Key::Enter;
   std::string target;  // a path, or the screenshot's file
   std::string text;    // the expected text
@@ -44,7 +47,7 @@ class Script {
   bool ok() const { return _error.empty(); }
   const std::string& error() const { return _error; }
   const std::vector<ScriptCommand>& commands() const { return _commands; }
-  // When the last command is done (a drag's end included).
+  // When the last command is done (a drag's end included; waits taken as not waiting).
   double endTime() const;
 
   static std::optional<engine::Key> KeyNamed(std::string_view name);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <sstream>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -13,6 +14,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UICanvas.h"
+#include "engine/ui/UIPointerRouter.h"
 #include "engine/ui/UIText.h"
 
 namespace app {
@@ -37,6 +39,12 @@ GameObject* Below(GameObject& root, std::string_view name) {
   return nullptr;
 }
 
+std::string Seconds(float seconds) {
+  std::ostringstream text;
+  text << seconds;
+  return text.str();
+}
+
 }  // namespace
 
 GameObject* ScriptRunner::FindPath(const engine::World& world, std::string_view path) {
@@ -50,6 +58,33 @@ GameObject* ScriptRunner::FindPath(const engine::World& world, std::string_view 
     start = next;
   }
   return at;
+}
+
+GameObject* ScriptRunner::FindReachable(engine::World& world, std::string_view path) {
+  GameObject* first = FindPath(world, path);
+  if (!first) return nullptr;
+  const auto reachable = [&world](GameObject& o) {
+    if (!o.activeInHierarchy() || o.IsDestroying()) return false;
+    if (o.GetComponent<engine::RectTransform>()) return true;
+    const std::optional<Vec2> at = ScreenPointOf(world, o);
+    return at && at->x >= 0 && at->y >= 0 && at->x < static_cast<float>(engine::Screen::width()) &&
+           at->y < static_cast<float>(engine::Screen::height()) && !engine::UIPointerRouter::Raycast(world, *at);
+  };
+  if (reachable(*first)) return first;
+  const std::size_t slash = path.rfind('/');
+  GameObject* parent = slash == std::string_view::npos ? nullptr : FindPath(world, path.substr(0, slash));
+  if (!parent) return nullptr;
+  std::deque<GameObject*> open{parent};
+  while (!open.empty()) {
+    GameObject* o = open.front();
+    open.pop_front();
+    for (std::size_t i = 0; i < o->childCount(); ++i) {
+      GameObject* child = o->GetChild(i);
+      if (child->name() == path.substr(slash + 1) && reachable(*child)) return child;
+      open.push_back(child);
+    }
+  }
+  return nullptr;
 }
 
 Vec2 ScriptRunner::ToScreen(Vec2 reference) {
@@ -80,7 +115,20 @@ void ScriptRunner::Update() {
   if (_dragging) StepDrag();
   const double now = world().time().time() + engine::kTimeEpsilon;
   const auto& commands = script.commands();
-  while (!_failed && _next < commands.size() && commands[_next].at <= now) Run(commands[_next++]);
+  while (!_failed && !(_waiting && StepWait(now)) && _next < commands.size() && commands[_next].at + _delay <= now)
+    Run(commands[_next++]);
+}
+
+bool ScriptRunner::StepWait(double now) {
+  if (FindReachable(world(), _wait.target)) {
+    _waiting = false;
+    // Everything after the wait moves later by the time it took.
+    _delay = std::max(_delay, now - engine::kTimeEpsilon - _wait.at);
+    return false;
+  }
+  if (now > _wait.at + _delay + _wait.seconds + 2 * engine::kTimeEpsilon)
+    Fail(_wait, "\"" + _wait.target + "\" was not shown within " + Seconds(_wait.seconds) + " s");
+  return true;
 }
 
 void ScriptRunner::Fail(const ScriptCommand& command, const std::string& why) {
@@ -91,6 +139,9 @@ void ScriptRunner::Fail(const ScriptCommand& command, const std::string& why) {
 
 void ScriptRunner::Run(const ScriptCommand& c) {
   engine::InputSystem& input = engine::InputSystem::Of(world());
+  // Presses find widgets where they were last laid out, which a headless run (drawing
+  // nothing) leaves to whoever asks: lay out every canvas, as a drawn frame would.
+  engine::UICanvas::ForEachEnabled(world(), [](engine::UICanvas& canvas) { canvas.Layout(); });
   using Kind = ScriptCommand::Kind;
   switch (c.kind) {
     case Kind::Tap:
@@ -112,12 +163,19 @@ void ScriptRunner::Run(const ScriptCommand& c) {
     case Kind::Screenshot:
       if (!screenshot || !screenshot(c.target)) Fail(c, "the screenshot " + c.target + " could not be written");
       return;
+    case Kind::WaitFor:
+      _waiting = true;
+      _wait = c;
+      return;
     case Kind::TapOn:
     case Kind::ExpectText:
       break;
   }
   GameObject* target = FindPath(world(), c.target);
   if (!target) return Fail(c, "no object \"" + c.target + "\"");
+  // A world object under a widget would give the tap to the widget: a namesake in the open.
+  if (c.kind == Kind::TapOn && !target->GetComponent<engine::RectTransform>())
+    if (GameObject* open = FindReachable(world(), c.target)) target = open;
   if (c.kind == Kind::TapOn) {
     if (!target->activeInHierarchy()) return Fail(c, "\"" + c.target + "\" is not shown");
     const std::optional<Vec2> at = ScreenPointOf(world(), *target);

@@ -1,7 +1,8 @@
 // Plays a Script on the game clock through the same input path as a finger, a mouse or a
 // remote (the input system's raw events): each command runs in the first frame at or
 // after its time. A target that does not exist (or is not shown), an unreadable text or a
-// text that differs stops the run with the command's line number.
+// text that differs stops the run with the command's line number. A wait holds the
+// commands after it until its target is shown, and they run that much later.
 #pragma once
 
 #include <cstddef>
@@ -29,12 +30,16 @@ class ScriptRunner : public engine::Component {
   std::function<bool(const std::string&)> screenshot;
 
   // Every command has run (or one failed).
-  bool finished() const { return _failed || (_next >= script.commands().size() && !_dragging); }
+  bool finished() const { return _failed || (_next >= script.commands().size() && !_dragging && !_waiting); }
   bool failed() const { return _failed; }
   const std::string& error() const { return _error; }
 
   // The object at a path whose parts name objects nested in that order, or null.
   static engine::GameObject* FindPath(const engine::World& world, std::string_view path);
+  // The first object at the path a finger can reach now: shown and, for a world object,
+  // on the screen with no widget over it (tip piles under the restaurant list are passed
+  // over for their namesakes in the open); null when there is none.
+  static engine::GameObject* FindReachable(engine::World& world, std::string_view path);
   // Where an interface widget's middle, or a world object, lies on the screen (pixels).
   static std::optional<engine::Vec2> ScreenPointOf(engine::World& world, engine::GameObject& object);
   // A reference-screen point (1080 wide, from the top-left, y down) in screen pixels.
@@ -48,6 +53,8 @@ class ScriptRunner : public engine::Component {
  private:
   void Run(const ScriptCommand& command);
   void StepDrag();
+  // Whether the wait in progress is still on (false once its target is shown, or it failed).
+  bool StepWait(double now);
   void Fail(const ScriptCommand& command, const std::string& why);
 
   std::size_t _next = 0;
@@ -57,6 +64,10 @@ class ScriptRunner : public engine::Component {
   bool _dragging = false;
   ScriptCommand _drag;
   double _dragStart = 0;
+  // The wait in progress, and how much later than written the commands now run.
+  bool _waiting = false;
+  ScriptCommand _wait;
+  double _delay = 0;
 };
 
 }  // namespace app

@@ -116,6 +116,7 @@ void InputSystem::Raise(Event<const Gesture&>& notice, const Gesture& g, std::st
 
 void InputSystem::HandleDown(const PointerEvent& e) {
   if (_touch.down) HandleUp({PointerEvent::Kind::Cancel, _touch.position, 0}, true);
+  ++_presses;
   _touch = Touch{};
   _touch.down = true;
   _touch.start = _touch.position = _touch.framePosition = e.position;

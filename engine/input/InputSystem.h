@@ -93,6 +93,9 @@ class InputSystem : public Component {
   void SetInterfaceHitTest(std::function<bool(Vec2 screen)> test) { _overInterface = std::move(test); }
 
   bool touching() const { return _touch.down; }
+  // Presses of the first finger (or the mouse button) so far, over widgets or not: a press
+  // let go within the same frame is never seen as touching.
+  std::uint64_t presses() const { return _presses; }
 
  protected:
   void Awake() override;
@@ -135,6 +138,7 @@ class InputSystem : public Component {
   std::vector<Queued> _queue;
   std::vector<Queued> _processing;
   Touch _touch;
+  std::uint64_t _presses = 0;
   Subscription _inputPhase;
   bool _uiCompatibility = true;
   std::function<bool(Vec2)> _overInterface;

@@ -302,5 +302,8 @@ const Image& GlyphCache::image() const { return _impl->atlas.image(); }
 std::uint64_t GlyphCache::version() const { return _impl->atlas.version(); }
 std::size_t GlyphCache::missingCount() const { return _impl->missing; }
 std::size_t GlyphCache::renderedCount() const { return _impl->rendered; }
+std::u32string GlyphCache::missingCharacters() const {
+  return std::u32string(_impl->reportedMissing.begin(), _impl->reportedMissing.end());
+}
 
 }  // namespace engine

@@ -44,6 +44,8 @@ class GlyphCache final : public TextLayout {
   // Characters no face had (drawn as nothing), and glyphs rendered so far.
   std::size_t missingCount() const;
   std::size_t renderedCount() const;
+  // The characters no face had, each once, in code order.
+  std::u32string missingCharacters() const;
 
  private:
   struct Impl;

@@ -8,7 +8,12 @@
 namespace engine {
 namespace {
 
-constexpr float kNarrow = 0.55f, kWide = 1.0f;  // of the line height
+// Of the line height; letters beyond ASCII (Cyrillic, accented, Thai) run near 0.62.
+constexpr float kNarrow = 0.62f, kWide = 1.0f;
+// Bold letters of the interface font run this much wider than the table's regular ones.
+constexpr float kBoldWidth = 1.08f;
+// Small text is hinted wider than the table says: best fit leaves this share of the width.
+constexpr float kFitShare = 0.95f;
 
 // The advances of the interface font's printable ASCII characters (from the space), in
 // thousandths of its size, so carets and wrapping land where the glyphs are drawn.
@@ -66,6 +71,8 @@ void UIText::ClearBestFit() {
   _dirty = true;
 }
 
+float UIText::Spread() const { return bold() ? kBoldWidth : 1.0f; }
+
 float UIText::EstimateWidth(std::u32string_view text, float fontSize) {
   float w = 0;
   for (char32_t c : text) w += Width(c);
@@ -78,9 +85,22 @@ float UIText::EstimateWidth(std::string_view text, float fontSize) {
   return w * fontSize;
 }
 
-// Breaks at spaces, and anywhere next to a wide character; a word wider than the line is
-// broken where it reaches the edge.
-std::string UIText::Wrapped(float size, float width, int& lines) const {
+namespace {
+
+// Chinese and Japanese break between any two characters; Korean, like the alphabets,
+// between words.
+bool BreaksAnywhere(char32_t c) {
+  const bool hangul = (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0x1100 && c <= 0x11FF) || (c >= 0x3130 && c <= 0x318F);
+  return Utf8::IsWide(c) && !hangul;
+}
+
+}  // namespace
+
+// Breaks at spaces, and anywhere next to a Chinese or Japanese character; a word wider than
+// the line is broken where it reaches the edge (and brokeWord says so).
+std::string UIText::Wrapped(float size, float width, int& lines, bool& brokeWord) const {
+  brokeWord = false;
+  const float spread = Spread();
   std::string out;
   lines = _content.empty() ? 0 : 1;
   float line = 0;
@@ -99,13 +119,13 @@ std::string UIText::Wrapped(float size, float width, int& lines) const {
       newLine();
       continue;
     }
-    const float w = Width(c) * size;
+    const float w = Width(c) * size * spread;
     if (_wrap && width > 0 && line + w > width && out.size() > lineStart) {
       if (c == U' ') {  // a space at the edge becomes the break
         newLine();
         continue;
       }
-      if (breakAt != std::string::npos && !Utf8::IsWide(c)) {
+      if (breakAt != std::string::npos && !BreaksAnywhere(c)) {
         // Move the last word down: the break replaces its space (or follows a wide character).
         const bool space = out[breakAt] == ' ';
         out.insert(out.begin() + static_cast<std::ptrdiff_t>(breakAt + (space ? 0 : 1)), '\n');
@@ -115,13 +135,14 @@ std::string UIText::Wrapped(float size, float width, int& lines) const {
         ++lines;
         breakAt = std::string::npos;
       } else {
+        brokeWord = brokeWord || !BreaksAnywhere(c);
         newLine();
       }
     }
     if (c == U' ') {
       breakAt = out.size();
       widthAtBreak = line + w;
-    } else if (Utf8::IsWide(c)) {
+    } else if (BreaksAnywhere(c)) {
       breakAt = out.size() + (c < 0x10000 ? 2 : 3);  // after it: the last byte of the character
       widthAtBreak = line + w;
     }
@@ -133,21 +154,23 @@ std::string UIText::Wrapped(float size, float width, int& lines) const {
 
 void UIText::Refresh() {
   float size = _maxSize;
-  std::string shown = Wrapped(size, _rect.width, _lines);
+  bool broke = false;
+  std::string shown = Wrapped(size, _rect.width, _lines, broke);
   if (bestFit()) {
     auto fits = [&](float s, const std::string& text, int lines) {
       if (static_cast<float>(lines) * s * kLineSkip > _rect.height + 0.5f) return false;
       float widest = 0, lineW = 0;
       for (std::size_t pos = 0; pos < text.size();) {
         const char32_t c = Utf8::Next(text, pos);
-        lineW = c == U'\n' ? 0 : lineW + Width(c) * s;
+        lineW = c == U'\n' ? 0 : lineW + Width(c) * s * Spread();
         widest = std::max(widest, lineW);
       }
-      return widest <= _rect.width + 0.5f;
+      return widest <= _rect.width * kFitShare + 0.5f;
     };
-    while (size > _bestFitMin && !fits(size, shown, _lines)) {
+    // A smaller size is better than a word cut in two.
+    while (size > _bestFitMin && (broke || !fits(size, shown, _lines))) {
       size = std::max(_bestFitMin, size - std::max(1.0f, size * 0.05f));
-      shown = Wrapped(size, _rect.width, _lines);
+      shown = Wrapped(size, _rect.width, _lines, broke);
     }
   }
   TextRenderer::SetFontSize(size);
@@ -180,7 +203,7 @@ Vec2 UIText::PreferredSize() const {
       line = 0;
       continue;
     }
-    line += Width(c) * _maxSize;
+    line += Width(c) * _maxSize * Spread();
     widest = std::max(widest, line);
   }
   return {widest, static_cast<float>(lines) * _maxSize * kLineSkip};

@@ -1,9 +1,9 @@
 // An interface label: text placed in its widget's rectangle by its horizontal alignment
 // (left edge, middle, right edge) and vertical alignment (top, middle, bottom), in a
 // colour, with an optional outline. It can wrap at the rectangle's width (between words,
-// or anywhere in Chinese and Japanese) and pick the largest size from a range that fits
-// the rectangle (best fit). Its size is in canvas units; widths are estimated from the
-// characters (wide ones count double), as the text's bounds are.
+// or anywhere in Chinese and Japanese; Korean between words) and pick the largest size
+// from a range that fits the rectangle (best fit), sooner smaller than with a word cut. Its size is in canvas units; widths are estimated from the
+// characters (wide ones count double, bold ones a little more), as the text's bounds are.
 #pragma once
 
 #include <string>
@@ -46,7 +46,9 @@ class UIText : public TextRenderer, public UIGraphic, public ILayoutElement {
   static constexpr float kLineSkip = 1.2f;
 
  private:
-  std::string Wrapped(float size, float width, int& lines) const;
+  std::string Wrapped(float size, float width, int& lines, bool& brokeWord) const;
+  // How much wider than the width table the letters run (bold ones are wider).
+  float Spread() const;
   void Refresh();
 
   std::string _content;

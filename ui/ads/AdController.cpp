@@ -27,7 +27,10 @@ void AdController::Start() {
 
 void AdController::Update() {
   _timer += world().time().deltaTime();
-  if (_keyThisFrame || engine::InputSystem::Of(world()).touching()) _timer = 0;
+  const engine::InputSystem& input = engine::InputSystem::Of(world());
+  // A tap pressed and let go between two frames leaves no touch to see, only its count.
+  if (_keyThisFrame || input.touching() || input.presses() != _presses) _timer = 0;
+  _presses = input.presses();
   _keyThisFrame = false;
   if (_timer > time) {
     ++_offers;

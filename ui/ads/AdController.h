@@ -1,11 +1,12 @@
 // The pacing of interstitial ads: never on a schedule, only at moments with a chance from
 // the client configuration. This component runs the idle moment: once the player has
-// touched nothing (no key or pointer held) for longer than "notouch_ad_timer" seconds
+// touched nothing (no key, no press, nothing held) for longer than "notouch_ad_timer" seconds
 // (90), an interstitial is shown with chance "notouch_ad_rate" (0.5), and the idle clock
 // starts again whether one was shown or not. ChanceInterstitial is the same rule for the
 // other moments (the settings panel closing, a restaurant bought).
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "engine/core/Component.h"
@@ -43,6 +44,7 @@ class AdController : public engine::Component {
   float _timer = 0;
   int _offers = 0;
   bool _keyThisFrame = false;
+  std::uint64_t _presses = 0;  // the input's presses when last looked
   engine::Subscription _key;
 };
 

@@ -111,6 +111,7 @@ void MainScreen::BuildTop(GameObject& safe) {
   _flag = &Icon(top, "Flag", "Emblem/american", {0, 0.5f}, {86, 0}, {116, 116});
   _name = &Text(top, "Name", 40, UIStyle::kCream, {0, 0.5f}, {272, 0}, {230, 90}, engine::TextAlignment::Left);
   _name->SetBold(true);
+  _name->SetWrap(true);  // a long name takes two lines before it shrinks
 
   GameObject& box = UIStyle::Place(top, "MoneyBox", {0.5f, 0.5f}, {150, 0}, {430, 108}).gameObject();
   UIStyle::Sliced(box, "UI/Panel", kWell, 36).SetRaycastTarget(false);
@@ -161,7 +162,7 @@ void MainScreen::BuildList(GameObject& safe) {
     entry.AddComponent<engine::Button>();
     item.flag = &Icon(entry, "Flag", "Emblem/american", {0, 0.5f}, {46, 16}, {66, 66});
     item.rateText = &Text(entry, "Rate", 26, kGold, {0, 0.5f}, {146, 16}, {108, 44});
-    item.nameText = &Text(entry, "Name", 24, UIStyle::kCream, {0.5f, 0}, {0, 24}, {184, 36});
+    item.nameText = &Text(entry, "Name", 24, UIStyle::kCream, {0.5f, 0}, {0, 24}, {200, 36});
     item.lockMark = &Icon(entry, "Lock", "UI/Lock", {0, 0.5f}, {120, 16}, {52, 52}).gameObject();
     item.camera = _camera.get();
     item.restaurant = restaurant;

@@ -41,10 +41,11 @@ TEST(ScriptTest, ReadsEveryCommandInTimeOrder) {
       "at 5 drag 540 1200 540 400 0.3\n"
       "at 5 wheel -2\n"
       "at 6 screenshot shot.png\n"
-      "at 7 expect-text \"Main/Money\" \"10.2K \\\"x\\\"\"\n");
+      "at 7 expect-text \"Main/Money\" \"10.2K \\\"x\\\"\"\n"
+      "at 8 wait-for \"ModMenu/FoodPopup\" 2.5\n");
   ASSERT_TRUE(script.ok()) << script.error();
   const auto& c = script.commands();
-  ASSERT_EQ(c.size(), 7u);
+  ASSERT_EQ(c.size(), 8u);
   EXPECT_EQ(c[0].kind, ScriptCommand::Kind::TapOn);
   EXPECT_EQ(c[0].target, "Main/SpeedList");
   EXPECT_EQ(c[0].line, 3);
@@ -54,7 +55,10 @@ TEST(ScriptTest, ReadsEveryCommandInTimeOrder) {
   EXPECT_FLOAT_EQ(c[3].seconds, 0.3f);
   EXPECT_EQ(c[4].kind, ScriptCommand::Kind::Wheel);
   EXPECT_EQ(c[6].text, "10.2K \"x\"");
-  EXPECT_DOUBLE_EQ(script.endTime(), 7);
+  EXPECT_EQ(c[7].kind, ScriptCommand::Kind::WaitFor);
+  EXPECT_EQ(c[7].target, "ModMenu/FoodPopup");
+  EXPECT_FLOAT_EQ(c[7].seconds, 2.5f);
+  EXPECT_DOUBLE_EQ(script.endTime(), 8);
 }
 
 TEST(ScriptTest, ABadLineIsRefusedWithItsNumber) {
@@ -68,6 +72,7 @@ TEST(ScriptTest, ABadLineIsRefusedWithItsNumber) {
       {"\n\nat 1 key Space\n", "line 3: no key 'Space' (Enter, Back, Up, Down, Left, Right, PageUp, PageDown)"},
       {"at 1 expect-text \"Main/Money\n", "line 1: a quoted text is not closed"},
       {"at 1 drag 1 2 3 4 -1\n", "line 1: drag wants five numbers, the last not negative"},
+      {"at 1 wait-for \"Main\" soon\n", "line 1: wait-for wants a number of seconds, not negative"},
   };
   for (const auto& [text, error] : cases) {
     const Script script = Script::Parse(text);
@@ -133,13 +138,22 @@ TEST_F(ScriptRunTest, AScriptScrollsToTheSecondRestaurantAndBuysIt) {
   EXPECT_GT(changed, first.width() / 8 * first.height() / 8 / 2) << "the other restaurant fills the screen";
 }
 
-TEST_F(ScriptRunTest, AMissingTargetOrAWrongTextStopsTheRunWithItsLine) {
+TEST_F(ScriptRunTest, AMissingTargetAWrongTextOrAWaitInVainStopsTheRunWithItsLine) {
   std::unique_ptr<GameSession> session;
   EXPECT_EQ(Run("at 0.5 tap 540 960\nat 1 tap-on \"Main/Nothing\"\nat 30 tap 1 1\n", session), 1);
   EXPECT_NE(printed.find("run.script: line 2: no object \"Main/Nothing\""), std::string::npos) << printed;
   EXPECT_LT(session->world().time().time(), 2) << "the run stops there";
   EXPECT_EQ(Run("at 1 expect-text \"Main/Money\" \"9K\"\n", session), 1);
   EXPECT_NE(printed.find("line 1: \"Main/Money\" reads \"10.0K\", not \"9K\""), std::string::npos) << printed;
+  // A wait holds what follows until its object shows, and fails when it does not in time.
+  EXPECT_EQ(Run("at 1 wait-for \"Main/Nothing\" 0.5\nat 1 tap 1 1\n", session), 1);
+  EXPECT_NE(printed.find("line 1: \"Main/Nothing\" was not shown within 0.5 s"), std::string::npos) << printed;
+  EXPECT_LT(session->world().time().time(), 2);
+  EXPECT_EQ(Run("at 0.5 tap-on \"Main/FoodsList\"\nat 1 tap-on \"Main/FoodsList/Open\"\n"
+                "at 1 wait-for \"ModMenu/FoodPopup\" 3\nat 1 expect-text \"ModMenu/FoodPopup/Title\" \"Dishes\"\n",
+                session),
+            0)
+      << printed;
   EXPECT_EQ(Run("at 1 fly away\n", session), 1);
   EXPECT_NE(printed.find("line 1: unknown command 'fly'"), std::string::npos) << printed;
 }

@@ -66,6 +66,18 @@ TEST_F(AdControllerTest, ARateOfNothingNeverShowsOneAndAHeldTouchKeepsTheClockAt
   EXPECT_EQ(ads.offers(), 1);
 }
 
+// A quick tap is pressed and let go between two frames: it still counts as a touch.
+TEST_F(AdControllerTest, ATapLetGoWithinOneFrameStartsTheIdleClockAgain) {
+  AdController& ads = Make(1);
+  for (int minute = 0; minute < 5; ++minute) {
+    driver.RunFor(60);
+    engine::InputSystem::Of(world).InjectTapAtScreen({10, 10});
+  }
+  driver.RunFor(0.1);
+  EXPECT_EQ(ads.offers(), 0);
+  EXPECT_LT(ads.idleTimer(), 1);
+}
+
 TEST_F(AdControllerTest, TheChanceRuleOfTheOtherMomentsMutesNothingWithoutAnAd) {
   int calls = 0;
   const AdController::ShowInterstitial show = [&](AdController::Callback, AdController::Callback) { ++calls; };
