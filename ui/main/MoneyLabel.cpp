@@ -22,12 +22,21 @@ void MoneyLabel::Start() {
   if (_label) _label->SetText(money.Format());
   _handler = game::MoneyServices::MoneyChange::MakeHandler([this](double, double) { _changed.Invoke(); });
   money.OnMoneyChange.Subscribe(_handler);
-  _notices = engine::Streams::FromEvent(_changed).ThrottleFirst(kThrottleSeconds).Subscribe(*this, [this] { Refresh(); });
+  const auto notices = engine::Streams::FromEvent(_changed);
+  _notices = notices.ThrottleFirst(kThrottleSeconds).Subscribe(*this, [this] { Refresh(); });
+  // A change dropped by the throttle would otherwise stay unshown until the next one, which
+  // may never come (the last purchase before the player stops): it is shown at the end of
+  // its window, without a second pulse.
+  _catchUp = notices.Sample(kThrottleSeconds).Subscribe(*this, [this] { ShowBalance(); });
+}
+
+void MoneyLabel::ShowBalance() {
+  if (_label && gameController) _label->SetText(gameController->MoneyServices().Format());
 }
 
 void MoneyLabel::Refresh() {
   if (!_label || !gameController) return;
-  _label->SetText(gameController->MoneyServices().Format());
+  ShowBalance();
   // Out to 1.3 times and back, 0.3 s in all, from the scale the label rests at.
   transform().SetLocalScale(_restScale);
   engine::Tweens::ScaleTo(transform(), _restScale * kPulseScale, kPulseSeconds)

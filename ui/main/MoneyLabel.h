@@ -1,6 +1,6 @@
 // The balance at the top of the main screen: refreshed when the balance changes, at most
-// once in any 0.3 s (the first change of a window passes, the rest are dropped), with a
-// short pulse on every refresh. The text always shows one decimal (10.0K).
+// once in any 0.3 s (the first change of a window passes with a short pulse; a later one is
+// shown, without a pulse, by the end of its window). The text always shows one decimal (10.0K).
 #pragma once
 
 #include <functional>
@@ -36,11 +36,12 @@ class MoneyLabel : public engine::Component {
 
  private:
   void Refresh();
+  void ShowBalance();
 
   engine::Ref<engine::UIText> _label;
   engine::Event<> _changed;  // the balance's change notices, as a stream source
   std::shared_ptr<const std::function<void(double, double)>> _handler;
-  engine::Subscription _notices;
+  engine::Subscription _notices, _catchUp;
   engine::Vec3 _restScale{1, 1, 1};
 };
 

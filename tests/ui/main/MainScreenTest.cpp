@@ -75,7 +75,7 @@ TEST_F(MainScreenTest, AListTapDuringAGlideStopsItAndMovesToTheRestaurantIn0Poin
   EXPECT_NE(Text("Restaurants/american/Rate"), "<none>");
 }
 
-TEST_F(MainScreenTest, TheBalanceRefreshesAtMostOnceIn0Point3sAndPulses) {
+TEST_F(MainScreenTest, TheBalancePulsesAtMostOnceIn0Point3sAndShowsADroppedChangeByTheWindowsEnd) {
   Build();
   game::MoneyServices& money = controller->MoneyServices();
   EXPECT_EQ(Text("Top/MoneyBox/Money"), "10.0K");
@@ -84,10 +84,12 @@ TEST_F(MainScreenTest, TheBalanceRefreshesAtMostOnceIn0Point3sAndPulses) {
   loop.RunFor(0.05);
   EXPECT_EQ(Text("Top/MoneyBox/Money"), "10.2K");
   EXPECT_GT(label.localScale().x, 1.01f) << "pulsing";
-  money.AddMoney(300);  // 0.1 s after: dropped
+  money.AddMoney(300);  // within the window: no pulse of its own
+  loop.RunFrames(1);
+  EXPECT_EQ(Text("Top/MoneyBox/Money"), "10.2K");
   loop.RunFor(0.5);
-  EXPECT_EQ(Text("Top/MoneyBox/Money"), "10.2K") << "no trailing refresh";
-  EXPECT_FLOAT_EQ(label.localScale().x, 1) << "back to rest after 0.3 s";
+  EXPECT_EQ(Text("Top/MoneyBox/Money"), "10.5K") << "shown by the end of its window";
+  EXPECT_FLOAT_EQ(label.localScale().x, 1) << "back to rest after 0.3 s, no second pulse";
   money.AddMoney(500);
   loop.RunFrames(1);
   EXPECT_EQ(Text("Top/MoneyBox/Money"), "11.0K");
