@@ -106,6 +106,10 @@ std::string ParseLine(const std::vector<std::string>& w, ScriptCommand& c) {
     c.kind = ScriptCommand::Kind::ExpectText;
     c.target = w[3];
     c.text = w[4];
+  } else if (name == "expect-focus") {
+    if (auto e = want(1, "expect-focus \"PATH\""); !e.empty()) return e;
+    c.kind = ScriptCommand::Kind::ExpectFocus;
+    c.target = w[3];
   } else {
     return "unknown command '" + name + "'";
   }

@@ -7,6 +7,7 @@
 //   at SECONDS wheel NOTCHES           the mouse wheel (positive: away from the player)
 //   at SECONDS screenshot FILE         what the screen shows, as a PNG
 //   at SECONDS expect-text "PATH" "T"  the object's text must read T, else the run fails
+//   at SECONDS expect-focus "PATH"     the keys' focus must be on the object or inside it
 // Points are reference-screen pixels from the top-left corner (x 0..1080, y down). A PATH
 // names objects nested in that order, each part a name found anywhere below the one
 // before ("Main/Money"). Blank lines and lines starting with # are skipped.
@@ -23,7 +24,7 @@
 namespace app {
 
 struct ScriptCommand {
-  enum class Kind { Tap, TapOn, Key, Drag, Wheel, Screenshot, ExpectText };
+  enum class Kind { Tap, TapOn, Key, Drag, Wheel, Screenshot, ExpectText, ExpectFocus };
   int line = 0;
   double at = 0;
   Kind kind = Kind::Tap;

@@ -12,8 +12,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/UICanvas.h"
 #include "engine/ui/UIText.h"
+#include "engine/ui/UIEventSystem.h"
 
 namespace app {
 
@@ -114,6 +116,7 @@ void ScriptRunner::Run(const ScriptCommand& c) {
       return;
     case Kind::TapOn:
     case Kind::ExpectText:
+    case Kind::ExpectFocus:
       break;
   }
   GameObject* target = FindPath(world(), c.target);
@@ -123,6 +126,13 @@ void ScriptRunner::Run(const ScriptCommand& c) {
     const std::optional<Vec2> at = ScreenPointOf(world(), *target);
     if (!at) return Fail(c, "\"" + c.target + "\" is on no canvas and no camera sees it");
     input.InjectTapAtScreen(*at);
+    return;
+  }
+  if (c.kind == Kind::ExpectFocus) {
+    const engine::Selectable* focused = engine::UIEventSystem::Of(world()).focus().focused();
+    const GameObject* at = focused ? &focused->gameObject() : nullptr;
+    if (!at || !(at == target || at->IsChildOf(*target)))
+      Fail(c, "the focus is on \"" + (at ? at->name() : std::string("nothing")) + "\", not in \"" + c.target + "\"");
     return;
   }
   const std::optional<std::string> text = TextOf(*target);

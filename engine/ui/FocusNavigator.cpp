@@ -1,8 +1,11 @@
 #include "engine/ui/FocusNavigator.h"
 #include "engine/ui/LayoutGroup.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/SortingLayers.h"
@@ -16,13 +19,15 @@
 namespace engine {
 namespace {
 
-constexpr float kFrameOutset = 14;
 const Color kFrameColor{1.0f, 0.78f, 0.15f, 1};
 
 int RankOf(const Selectable& s) {
   const UICanvas* c = UICanvas::Of(s.gameObject());
-  return c ? c->rank() : std::numeric_limits<int>::min();
+  return c ? c->focusRank() : std::numeric_limits<int>::min();
 }
+
+// Reading order: rows of this height from the top, each from the left.
+constexpr float kRowHeight = 60;
 
 Vec2 CenterOf(const Selectable& s) {
   const auto* r = s.gameObject().GetComponent<RectTransform>();
@@ -42,7 +47,9 @@ Vec2 Direction(Key key) {
 }  // namespace
 
 bool FocusNavigator::Reachable(const Selectable& s) const {
-  return s.IsInteractable() && WidgetGroup::AlphaOf(s.gameObject()) > 0 && WidgetGroup::BlocksRaycastsOf(s.gameObject()) &&
+  const bool usable = s.IsInteractable() || (_disabledFocusable && s.isActiveAndEnabled() &&
+                                              WidgetGroup::InteractableOf(s.gameObject()));
+  return usable && WidgetGroup::AlphaOf(s.gameObject()) > 0 && WidgetGroup::BlocksRaycastsOf(s.gameObject()) &&
          UICanvas::Of(s.gameObject()) != nullptr;
 }
 
@@ -68,6 +75,63 @@ Selectable* FocusNavigator::First() const {
     }
   });
   return best;
+}
+
+Selectable* FocusNavigator::Nearest(Vec2 to, int rank) const {
+  Selectable* best = nullptr;
+  float bestDistance = std::numeric_limits<float>::max();
+  Selectable::ForEachEnabled(*_world, [&](Selectable& s) {
+    if (!Reachable(s) || RankOf(s) != rank) return;
+    const float distance = (CenterOf(s) - to).SqrLength();
+    if (distance < bestDistance) {
+      bestDistance = distance;
+      best = &s;
+    }
+  });
+  return best;
+}
+
+bool FocusNavigator::Step(int step) {
+  const int top = TopRank();
+  std::vector<Selectable*> order;
+  Selectable::ForEachEnabled(*_world, [&](Selectable& s) {
+    if (Reachable(s) && RankOf(s) == top) order.push_back(&s);
+  });
+  if (order.empty()) return false;
+  auto key = [](const Selectable* s) {
+    const Vec2 at = CenterOf(*s);
+    return std::pair(std::floor(-at.y / kRowHeight), at.x);
+  };
+  std::stable_sort(order.begin(), order.end(), [&](const Selectable* a, const Selectable* b) { return key(a) < key(b); });
+  const auto at = std::find(order.begin(), order.end(), _focused.get());
+  const int count = static_cast<int>(order.size());
+  int index = 0;
+  if (at != order.end()) index = ((static_cast<int>(at - order.begin()) + step) % count + count) % count;
+  else if (step < 0) index = count - 1;
+  Focus(order[static_cast<std::size_t>(index)], true);
+  return true;
+}
+
+void FocusNavigator::Keep() {
+  Selectable* current = _focused.get();
+  const int top = TopRank();
+  if (current && Reachable(*current) && RankOf(*current) == top) {
+    if (!_visible) Focus(current, true);
+    return;
+  }
+  const auto last = _lastAt.find(top);
+  Selectable* next = last != _lastAt.end() ? Nearest(last->second, top) : nullptr;
+  if (!next) next = First();
+  if (next)
+    Focus(next, true);
+  else if (current)
+    Focus(nullptr, false);
+}
+
+void FocusNavigator::SetFrameOutset(float outset) {
+  _frameOutset = outset;
+  if (auto* rect = _frame ? _frame->GetComponent<RectTransform>() : nullptr)
+    rect->SetOffsets({-outset, -outset}, {outset, outset});
 }
 
 Selectable* FocusNavigator::Neighbour(Key direction) const {
@@ -99,6 +163,7 @@ void FocusNavigator::Focus(Selectable* selectable, bool visible) {
   if (old && old != selectable) old->SetFocused(false, false);
   _focused = selectable;
   _visible = visible && selectable;
+  if (selectable) _lastAt[RankOf(*selectable)] = CenterOf(*selectable);
   if (selectable) selectable->SetFocused(true, _visible);
   if (_visible)  // a focus moved by keys brings its widget into sight
     if (auto* scroll = selectable->gameObject().GetComponentInParent<ScrollRect>())
@@ -118,7 +183,7 @@ void FocusNavigator::ShowFrame(bool visible) {
     frame->AddComponent<LayoutIgnore>();
     auto& rect = frame->AddComponent<RectTransform>();
     rect.SetStretch();
-    rect.SetOffsets({-kFrameOutset, -kFrameOutset}, {kFrameOutset, kFrameOutset});
+    rect.SetOffsets({-_frameOutset, -_frameOutset}, {_frameOutset, _frameOutset});
     auto& image = frame->AddComponent<UIImage>("UI/Frame");
     image.SetSliced(36);
     image.SetColor(kFrameColor);
@@ -136,6 +201,7 @@ bool FocusNavigator::KeyDown(Key key) {
   UICanvas::ForEachEnabled(*_world, [](UICanvas& c) {
     if (&c.root() == &c) c.Layout();
   });
+  if (_filter && _filter(key)) return true;
   Selectable* current = _focused.get();
   // A dialog opened over the focused widget, or the widget went away: start afresh there.
   if (current && (!Reachable(*current) || RankOf(*current) != TopRank())) {
