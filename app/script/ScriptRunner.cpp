@@ -41,6 +41,20 @@ GameObject* Below(GameObject& root, std::string_view name) {
 
 }  // namespace
 
+// Whether a path names the object or one it lies inside: its last part names the object or
+// an ancestor, each part before it an ancestor further up.
+bool ScriptRunner::Names(const GameObject& object, std::string_view path) {
+  std::size_t end = path.size();
+  for (const GameObject* o = &object; o; o = o->parent()) {
+    const std::size_t slash = path.rfind('/', end == 0 ? 0 : end - 1);
+    const std::size_t start = slash == std::string_view::npos ? 0 : slash + 1;
+    if (o->name() != path.substr(start, end - start)) continue;
+    if (slash == std::string_view::npos) return true;
+    end = slash;
+  }
+  return false;
+}
+
 GameObject* ScriptRunner::FindPath(const engine::World& world, std::string_view path) {
   if (GameObject* exact = world.Find(path)) return exact;
   const std::size_t slash = path.find('/');
@@ -119,6 +133,13 @@ void ScriptRunner::Run(const ScriptCommand& c) {
     case Kind::ExpectFocus:
       break;
   }
+  if (c.kind == Kind::ExpectFocus) {
+    const engine::Selectable* focused = engine::UIEventSystem::Of(world()).focus().focused();
+    if (!focused || !Names(focused->gameObject(), c.target))
+      Fail(c, "the focus is on \"" + (focused ? focused->gameObject().name() : std::string("nothing")) +
+                  "\", not in \"" + c.target + "\"");
+    return;
+  }
   GameObject* target = FindPath(world(), c.target);
   if (!target) return Fail(c, "no object \"" + c.target + "\"");
   if (c.kind == Kind::TapOn) {
@@ -126,13 +147,6 @@ void ScriptRunner::Run(const ScriptCommand& c) {
     const std::optional<Vec2> at = ScreenPointOf(world(), *target);
     if (!at) return Fail(c, "\"" + c.target + "\" is on no canvas and no camera sees it");
     input.InjectTapAtScreen(*at);
-    return;
-  }
-  if (c.kind == Kind::ExpectFocus) {
-    const engine::Selectable* focused = engine::UIEventSystem::Of(world()).focus().focused();
-    const GameObject* at = focused ? &focused->gameObject() : nullptr;
-    if (!at || !(at == target || at->IsChildOf(*target)))
-      Fail(c, "the focus is on \"" + (at ? at->name() : std::string("nothing")) + "\", not in \"" + c.target + "\"");
     return;
   }
   const std::optional<std::string> text = TextOf(*target);

@@ -35,6 +35,7 @@ class ScriptRunner : public engine::Component {
 
   // The object at a path whose parts name objects nested in that order, or null.
   static engine::GameObject* FindPath(const engine::World& world, std::string_view path);
+  static bool Names(const engine::GameObject& object, std::string_view path);
   // Where an interface widget's middle, or a world object, lies on the screen (pixels).
   static std::optional<engine::Vec2> ScreenPointOf(engine::World& world, engine::GameObject& object);
   // A reference-screen point (1080 wide, from the top-left, y down) in screen pixels.

@@ -1,9 +1,11 @@
 #include "engine/ui/FocusNavigator.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Button.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -47,8 +49,9 @@ Vec2 Direction(Key key) {
 }  // namespace
 
 bool FocusNavigator::Reachable(const Selectable& s) const {
-  const bool usable = s.IsInteractable() || (_disabledFocusable && s.isActiveAndEnabled() &&
-                                              WidgetGroup::InteractableOf(s.gameObject()));
+  // Only a button switched off stays in reach: a slider switched off shows a figure.
+  const bool usable = s.IsInteractable() || (_disabledFocusable && dynamic_cast<const Button*>(&s) &&
+                                              s.isActiveAndEnabled() && WidgetGroup::InteractableOf(s.gameObject()));
   return usable && WidgetGroup::AlphaOf(s.gameObject()) > 0 && WidgetGroup::BlocksRaycastsOf(s.gameObject()) &&
          UICanvas::Of(s.gameObject()) != nullptr;
 }
@@ -65,13 +68,20 @@ Selectable* FocusNavigator::First() const {
   const int top = TopRank();
   Selectable* best = nullptr;
   Vec2 bestAt;
+  bool bestSkipped = true;
   Selectable::ForEachEnabled(*_world, [&](Selectable& s) {
     if (!Reachable(s) || RankOf(s) != top) return;
+    // Widgets off the screen (another page of a paged panel) are passed over as well.
+    const UICanvas* canvas = UICanvas::Of(s.gameObject());
+    const bool skipped = (_skip && _skip(s)) || (canvas && !canvas->root().rect().Contains(CenterOf(s)));
+    if (best && skipped && !bestSkipped) return;
     const Vec2 at = CenterOf(s);
+    if (best && bestSkipped && !skipped) best = nullptr;  // any other widget before a skipped one
     // The top row first, then its left end.
     if (!best || at.y > bestAt.y + 1 || (std::abs(at.y - bestAt.y) <= 1 && at.x < bestAt.x)) {
       best = &s;
       bestAt = at;
+      bestSkipped = skipped;
     }
   });
   return best;
@@ -98,9 +108,9 @@ bool FocusNavigator::Step(int step) {
     if (Reachable(s) && RankOf(s) == top) order.push_back(&s);
   });
   if (order.empty()) return false;
-  auto key = [](const Selectable* s) {
+  auto key = [this](const Selectable* s) {
     const Vec2 at = CenterOf(*s);
-    return std::pair(std::floor(-at.y / kRowHeight), at.x);
+    return std::tuple(_group ? _group(*s) : 0, std::floor(-at.y / kRowHeight), at.x);
   };
   std::stable_sort(order.begin(), order.end(), [&](const Selectable* a, const Selectable* b) { return key(a) < key(b); });
   const auto at = std::find(order.begin(), order.end(), _focused.get());
@@ -109,18 +119,32 @@ bool FocusNavigator::Step(int step) {
   if (at != order.end()) index = ((static_cast<int>(at - order.begin()) + step) % count + count) % count;
   else if (step < 0) index = count - 1;
   Focus(order[static_cast<std::size_t>(index)], true);
+  _order.assign(order.begin(), order.end());
+  _orderAt = static_cast<std::size_t>(index);
   return true;
+}
+
+Selectable* FocusNavigator::BeforeInOrder(int rank) const {
+  for (std::size_t i = _orderAt; i-- > 0;)
+    if (Selectable* s = _order[i].get(); s && Reachable(*s) && RankOf(*s) == rank) return s;
+  return nullptr;
 }
 
 void FocusNavigator::Keep() {
   Selectable* current = _focused.get();
   const int top = TopRank();
   if (current && Reachable(*current) && RankOf(*current) == top) {
+    _keptRank = top;
     if (!_visible) Focus(current, true);
     return;
   }
+  // A layer opened over the last one starts afresh; one returned to finds its place again.
+  const bool opened = top > _keptRank;
+  _keptRank = top;
+  Selectable* next = nullptr;
+  if (!_order.empty() && _orderAt < _order.size() && _order[_orderAt].get() == current) next = BeforeInOrder(top);
   const auto last = _lastAt.find(top);
-  Selectable* next = last != _lastAt.end() ? Nearest(last->second, top) : nullptr;
+  if (!next && !opened && last != _lastAt.end()) next = Nearest(last->second, top);
   if (!next) next = First();
   if (next)
     Focus(next, true);
@@ -163,6 +187,7 @@ void FocusNavigator::Focus(Selectable* selectable, bool visible) {
   if (old && old != selectable) old->SetFocused(false, false);
   _focused = selectable;
   _visible = visible && selectable;
+  if (_orderAt >= _order.size() || _order[_orderAt].get() != selectable) _order.clear();  // moved otherwise
   if (selectable) _lastAt[RankOf(*selectable)] = CenterOf(*selectable);
   if (selectable) selectable->SetFocused(true, _visible);
   if (_visible)  // a focus moved by keys brings its widget into sight

@@ -12,7 +12,9 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <map>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/input/Key.h"
@@ -44,13 +46,19 @@ class FocusNavigator {
   // Moves the visible focus by step widgets of the top layer in reading order (rows from
   // the top, each from the left), wrapping at the ends; false when the layer has none.
   bool Step(int step);
-  // A visible focus on the top layer: kept where it is, else put on the widget nearest to
-  // where the focus last was on that layer (a dialog closed over it), else on the layer's
-  // first widget.
+  // Widgets a layer's first focus passes over while it has others (a dialog's close control).
+  void SetStartSkip(std::function<bool(const Selectable&)> skip) { _skip = std::move(skip); }
+  // Splits Step's order into groups walked one after the other, lowest first (none: one group).
+  void SetStepGroups(std::function<int(const Selectable&)> group) { _group = std::move(group); }
+  // A visible focus on the top layer: kept where it is; on a layer that opened over the
+  // last one, its first widget; else, when Step put it on a widget
+  // that went away (a tip pile collected), on the one before it in that order that is
+  // still there; else on the widget nearest to where the focus last was on that layer (a
+  // dialog closed over it), else on the layer's first widget.
   void Keep();
   // The focus rank of the top layer that has a widget the keys reach.
   int TopRank() const;
-  // Whether a widget switched off on its own (a buy button the balance does not cover yet)
+  // Whether a button switched off on its own (a buy button the balance does not cover yet)
   // can hold the focus, so the focus stays put when a price goes out of reach; Enter on it
   // does nothing. Off by default: the keys skip such widgets.
   void SetDisabledFocusable(bool value) { _disabledFocusable = value; }
@@ -61,6 +69,7 @@ class FocusNavigator {
   bool Reachable(const Selectable& s) const;
   Selectable* First() const;
   Selectable* Nearest(Vec2 to, int rank) const;
+  Selectable* BeforeInOrder(int rank) const;
   void ShowFrame(bool visible);
 
   World* _world;
@@ -68,9 +77,14 @@ class FocusNavigator {
   Ref<GameObject> _frame;
   bool _visible = false;
   std::function<bool(Key)> _filter;
+  std::function<int(const Selectable&)> _group;
+  std::function<bool(const Selectable&)> _skip;
   float _frameOutset = kFrameOutset;
   bool _disabledFocusable = false;
   std::map<int, Vec2> _lastAt;  // where the focus last was on each layer
+  std::vector<Ref<Selectable>> _order;  // Step's order when it last moved the focus
+  std::size_t _orderAt = 0;              // and where in it
+  int _keptRank = std::numeric_limits<int>::min();  // the top layer Keep last saw
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/UICanvas.h"
 #include "engine/ui/UIEventSystem.h"
 #include "engine/ui/UIModule.h"
@@ -15,6 +16,7 @@
 #include "ui/main/MainScreen.h"
 #include "ui/panels/UpgradeDownList.h"
 #include "ui/tv/WorldTargets.h"
+#include "ui/widgets/MenuBackBtn.h"
 
 namespace ui {
 
@@ -23,6 +25,8 @@ TVRemote& TVRemote::Build(MainScreen& screen, std::function<void()> quit) {
   remote._screen = &screen;
   remote._quit = std::move(quit);
   remote._targets = &WorldTargets::Build(screen);
+  for (const char* row : {"Safe/Top", "Safe/Upgrades"})
+    if (engine::GameObject* o = screen.gameObject().Find(row)) remote._topRows.emplace_back(o);
   // The offers beside the main screen share its focus layer, so the arrows reach both.
   if (engine::GameObject* rewards = screen.world().Find("Rewards"))
     if (auto* canvas = rewards->GetComponent<engine::UICanvas>()) canvas->SetFocusGroup(MainScreen::kSortingOrder);
@@ -34,6 +38,9 @@ void TVRemote::OnEnable() {
   focus.SetKeyFilter([this](engine::Key key) { return Filter(key); });
   focus.SetFrameOutset(kFrameOutset);
   focus.SetDisabledFocusable(true);
+  focus.SetStepGroups([this](const engine::Selectable& s) { return StepGroup(s); });
+  // A dialog opens on its first control rather than on its close control.
+  focus.SetStartSkip([](const engine::Selectable& s) { return s.gameObject().GetComponent<MenuBackBtn>() != nullptr; });
 }
 
 void TVRemote::OnDisable() {
@@ -41,6 +48,19 @@ void TVRemote::OnDisable() {
   focus.SetKeyFilter(nullptr);
   focus.SetFrameOutset(engine::FocusNavigator::kFrameOutset);
   focus.SetDisabledFocusable(false);
+  focus.SetStepGroups(nullptr);
+  focus.SetStartSkip(nullptr);
+}
+
+// The order left and right walk: the top bar and the upgrade handles, the restaurant's
+// stations, its tip piles, then the rest of the screen (the restaurant list, the offers and
+// the video button, last, so left from the settings reaches it at once).
+int TVRemote::StepGroup(const engine::Selectable& s) const {
+  const engine::GameObject& o = s.gameObject();
+  if (_targets && o.IsChildOf(_targets->gameObject())) return _targets->IsTip(o) ? 2 : 1;
+  for (const engine::Ref<engine::GameObject>& top : _topRows)
+    if (top && o.IsChildOf(*top)) return 0;
+  return 3;
 }
 
 void TVRemote::LateUpdate() { engine::UIEventSystem::Of(world()).focus().Keep(); }

@@ -1,8 +1,9 @@
 // Television mode's remote: the whole game with the arrows, the centre (Enter) and Back.
 //   On the main screen with no list open, up and down move the camera a restaurant at a
 //   time, left and right walk the focus over the screen's widgets and the stations of the
-//   restaurant in view (WorldTargets) in reading order; in a list, a dialog or the plate
-//   game the arrows move the focus as on any screen.
+//   restaurant in view (WorldTargets) in a ring: the top bar and the handles, the stations,
+//   the tip piles, the rest of the screen, each part in reading order; in a list, a dialog
+//   or the plate game the arrows move the focus as on any screen.
 //   The focus is always shown: a layer that opens takes it, and one that closes gives it
 //   back to where it was beneath (FocusNavigator::Keep). A buy button the balance does not
 //   cover keeps the focus (greyed), so the focus never jumps when the balance changes.
@@ -12,10 +13,16 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/input/Key.h"
+
+namespace engine {
+class GameObject;
+class Selectable;
+}  // namespace engine
 
 namespace ui {
 
@@ -41,11 +48,13 @@ class TVRemote : public engine::Component {
 
  private:
   bool Filter(engine::Key key);
+  int StepGroup(const engine::Selectable& s) const;
   bool Back();
   UpgradeDownList* OpenList() const;
 
   engine::Ref<MainScreen> _screen;
   engine::Ref<WorldTargets> _targets;
+  std::vector<engine::Ref<engine::GameObject>> _topRows;  // the top bar and the handles
   std::function<void()> _quit;
 };
 

@@ -39,6 +39,13 @@ GameObject* WorldTargets::TargetOf(const GameObject& object) const {
   return nullptr;
 }
 
+bool WorldTargets::IsTip(const GameObject& widget) const {
+  for (std::size_t i = 0; i < _used && i < _targets.size(); ++i)
+    if (_targets[i].widget.get() == &widget)
+      if (GameObject* object = _targets[i].object.get()) return object->GetComponent<game::Money>() != nullptr;
+  return false;
+}
+
 void WorldTargets::LateUpdate() {
   _used = 0;
   CurrentRestaurant* current = _screen ? _screen->currentRestaurant() : nullptr;
@@ -75,7 +82,9 @@ void WorldTargets::Show(GameObject& object, engine::Vec2 size) {
   Target& target = _targets[_used++];
   target.object = &object;
   GameObject& widget = *target.widget;
-  if (widget.name() != object.name()) widget.SetName(object.name());
+  // Named after its object, but a tip pile's as "Tip": "Main/Money" stays the balance.
+  const std::string& name = object.GetComponent<game::Money>() ? kTipName : object.name();
+  if (widget.name() != name) widget.SetName(name);
   auto* rect = widget.GetComponent<engine::RectTransform>();
   rect->SetAnchoredPosition(at);
   rect->SetSizeDelta(size);
@@ -83,9 +92,18 @@ void WorldTargets::Show(GameObject& object, engine::Vec2 size) {
 }
 
 void WorldTargets::Tap(std::size_t index) {
-  if (index >= _targets.size()) return;
-  if (GameObject* object = _targets[index].object.get(); object && !object->IsDestroying())
-    engine::InputSystem::Of(world()).InjectTap(*object);
+  if (index >= _used) return;
+  GameObject* object = _targets[index].object.get();
+  if (!object || object->IsDestroying()) return;
+  engine::InputSystem& input = engine::InputSystem::Of(world());
+  if (!object->GetComponent<game::Money>()) {
+    input.InjectTap(*object);
+    return;
+  }
+  // One press on a tip pile gathers every pile in view: a remote would take a press each.
+  for (std::size_t i = 0; i < _used; ++i)
+    if (GameObject* pile = _targets[i].object.get(); pile && !pile->IsDestroying() && pile->GetComponent<game::Money>())
+      input.InjectTap(*pile);
 }
 
 }  // namespace ui

@@ -2,7 +2,8 @@
 // mode: an unseen target over each chef's hearth, the barman, the lock of a locked
 // restaurant and every tip pile, kept over its object as the camera moves. Enter on a
 // target taps its object, through the same path as a finger, so the chef and barman panels,
-// their hire offers, the restaurant purchase and the tip collection all behave as touched.
+// their hire offers, the restaurant purchase and the tip collection all behave as touched;
+// Enter on a tip pile taps every pile in view, where a remote would need a press for each.
 // The targets live on the main screen's canvas; they draw nothing and catch no pointer.
 #pragma once
 
@@ -27,6 +28,7 @@ class MainScreen;
 class WorldTargets : public engine::Component {
  public:
   static constexpr const char* kName = "Targets";
+  static inline const std::string kTipName = "Tip";  // a tip pile's target
   static constexpr engine::Vec2 kChefSize{230, 230};
   static constexpr engine::Vec2 kBarSize{260, 230};
   static constexpr engine::Vec2 kLockSize{320, 320};
@@ -37,6 +39,8 @@ class WorldTargets : public engine::Component {
 
   // The target over an object, when one is shown (for tests).
   engine::GameObject* TargetOf(const engine::GameObject& object) const;
+  // Whether a widget is the target of a tip pile.
+  bool IsTip(const engine::GameObject& widget) const;
 
  protected:
   void LateUpdate() override;
