@@ -92,7 +92,7 @@ TEST_F(TVSessionScriptTest, ARemoteAlonePlaysTheFirstHalfHourAndTheReturnAnHourL
   EXPECT_LT(balance, 650000 + 50000 - 30000 - 600000) << printed;
   EXPECT_TRUE(Restaurant(0).Bar().IsUnlockWine2());
   EXPECT_FALSE(Restaurant(1).IsLock()) << "the second restaurant bought from its lock";
-  for (const char* shot : {"16-offline", "17-wine", "18-second-restaurant-bought"})
+  for (const char* shot : {"16-offline", "17-wine", "18-second-restaurant-bought", "19-second-restaurant"})
     EXPECT_TRUE(std::filesystem::exists(std::string("tv-") + shot + ".png")) << shot;
 }
 
