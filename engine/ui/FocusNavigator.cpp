@@ -143,6 +143,9 @@ void FocusNavigator::Keep() {
   _keptRank = top;
   Selectable* next = nullptr;
   if (!_order.empty() && _orderAt < _order.size() && _order[_orderAt].get() == current) next = BeforeInOrder(top);
+  // The widget itself, though a closing dialog's fade may keep it from the keys a moment.
+  if (const auto on = _lastOn.find(top); !next && !opened && on != _lastOn.end())
+    if (Selectable* s = on->second.get(); s && s->isActiveAndEnabled() && RankOf(*s) == top) next = s;
   const auto last = _lastAt.find(top);
   if (!next && !opened && last != _lastAt.end()) next = Nearest(last->second, top);
   if (!next) next = First();
@@ -152,10 +155,12 @@ void FocusNavigator::Keep() {
     Focus(nullptr, false);
 }
 
-void FocusNavigator::SetFrameOutset(float outset) {
+void FocusNavigator::SetFrameStyle(float outset, float border) {
   _frameOutset = outset;
+  _frameBorder = border;
   if (auto* rect = _frame ? _frame->GetComponent<RectTransform>() : nullptr)
     rect->SetOffsets({-outset, -outset}, {outset, outset});
+  if (auto* image = _frame ? _frame->GetComponent<UIImage>() : nullptr) image->SetSliced(border);
 }
 
 Selectable* FocusNavigator::Neighbour(Key direction) const {
@@ -188,7 +193,10 @@ void FocusNavigator::Focus(Selectable* selectable, bool visible) {
   _focused = selectable;
   _visible = visible && selectable;
   if (_orderAt >= _order.size() || _order[_orderAt].get() != selectable) _order.clear();  // moved otherwise
-  if (selectable) _lastAt[RankOf(*selectable)] = CenterOf(*selectable);
+  if (selectable) {
+    _lastAt[RankOf(*selectable)] = CenterOf(*selectable);
+    _lastOn[RankOf(*selectable)] = selectable;
+  }
   if (selectable) selectable->SetFocused(true, _visible);
   if (_visible)  // a focus moved by keys brings its widget into sight
     if (auto* scroll = selectable->gameObject().GetComponentInParent<ScrollRect>())
@@ -210,7 +218,7 @@ void FocusNavigator::ShowFrame(bool visible) {
     rect.SetStretch();
     rect.SetOffsets({-_frameOutset, -_frameOutset}, {_frameOutset, _frameOutset});
     auto& image = frame->AddComponent<UIImage>("UI/Frame");
-    image.SetSliced(36);
+    image.SetSliced(_frameBorder);
     image.SetColor(kFrameColor);
     image.SetRaycastTarget(false);
     image.SetSortingLayerID(SortingLayers::kOverlay);

@@ -29,6 +29,7 @@ class World;
 class FocusNavigator {
  public:
   static constexpr float kFrameOutset = 14;
+  static constexpr float kFrameBorder = 36;
 
   explicit FocusNavigator(World& world) : _world(&world) {}
 
@@ -62,8 +63,8 @@ class FocusNavigator {
   // can hold the focus, so the focus stays put when a price goes out of reach; Enter on it
   // does nothing. Off by default: the keys skip such widgets.
   void SetDisabledFocusable(bool value) { _disabledFocusable = value; }
-  // How far the highlight frame stands out around its widget.
-  void SetFrameOutset(float outset);
+  // How far the highlight frame stands out around its widget, and how wide its border draws.
+  void SetFrameStyle(float outset, float border);
 
  private:
   bool Reachable(const Selectable& s) const;
@@ -80,8 +81,10 @@ class FocusNavigator {
   std::function<int(const Selectable&)> _group;
   std::function<bool(const Selectable&)> _skip;
   float _frameOutset = kFrameOutset;
+  float _frameBorder = kFrameBorder;
   bool _disabledFocusable = false;
-  std::map<int, Vec2> _lastAt;  // where the focus last was on each layer
+  std::map<int, Vec2> _lastAt;              // where the focus last was on each layer
+  std::map<int, Ref<Selectable>> _lastOn;  // and on which widget
   std::vector<Ref<Selectable>> _order;  // Step's order when it last moved the focus
   std::size_t _orderAt = 0;              // and where in it
   int _keptRank = std::numeric_limits<int>::min();  // the top layer Keep last saw

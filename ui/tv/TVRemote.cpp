@@ -36,7 +36,7 @@ TVRemote& TVRemote::Build(MainScreen& screen, std::function<void()> quit) {
 void TVRemote::OnEnable() {
   engine::FocusNavigator& focus = engine::UIEventSystem::Of(world()).focus();
   focus.SetKeyFilter([this](engine::Key key) { return Filter(key); });
-  focus.SetFrameOutset(kFrameOutset);
+  focus.SetFrameStyle(kFrameOutset, kFrameBorder);
   focus.SetDisabledFocusable(true);
   focus.SetStepGroups([this](const engine::Selectable& s) { return StepGroup(s); });
   // A dialog opens on its first control rather than on its close control.
@@ -46,7 +46,7 @@ void TVRemote::OnEnable() {
 void TVRemote::OnDisable() {
   engine::FocusNavigator& focus = engine::UIEventSystem::Of(world()).focus();
   focus.SetKeyFilter(nullptr);
-  focus.SetFrameOutset(engine::FocusNavigator::kFrameOutset);
+  focus.SetFrameStyle(engine::FocusNavigator::kFrameOutset, engine::FocusNavigator::kFrameBorder);
   focus.SetDisabledFocusable(false);
   focus.SetStepGroups(nullptr);
   focus.SetStartSkip(nullptr);

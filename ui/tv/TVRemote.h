@@ -32,7 +32,9 @@ class WorldTargets;
 
 class TVRemote : public engine::Component {
  public:
-  static constexpr float kFrameOutset = 22;  // a highlight that reads from across the room
+  // A highlight that reads from across the room: wider and thicker than a desktop's.
+  static constexpr float kFrameOutset = 22;
+  static constexpr float kFrameBorder = 64;
 
   // The remote's handling over the main screen; quit asks the host to end the game.
   static TVRemote& Build(MainScreen& screen, std::function<void()> quit);
