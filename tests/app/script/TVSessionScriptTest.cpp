@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -94,6 +95,29 @@ TEST_F(TVSessionScriptTest, ARemoteAlonePlaysTheFirstHalfHourAndTheReturnAnHourL
   EXPECT_FALSE(Restaurant(1).IsLock()) << "the second restaurant bought from its lock";
   for (const char* shot : {"16-offline", "17-wine", "18-second-restaurant-bought", "19-second-restaurant"})
     EXPECT_TRUE(std::filesystem::exists(std::string("tv-") + shot + ".png")) << shot;
+}
+
+// Up and down move between restaurants only while nothing is open; Back closes the open list,
+// then, on the main screen, asks the host to quit (which ends the run).
+TEST_F(TVSessionScriptTest, UpAndDownMoveTheCameraAndBackOnTheMainScreenQuits) {
+  const std::string file = (data / "remote.script").string();
+  std::ofstream(file) << "at 1 key Down\n"
+                         "at 2 expect-text \"Main/Safe/Top/Name\" \"Italian Trattoria\"\n"
+                         "at 2.1 key Up\n"
+                         "at 3 expect-text \"Main/Safe/Top/Name\" \"American Diner\"\n"
+                         "at 3.1 key Right\n"
+                         "at 3.3 expect-focus \"Main/SpeedList\"\n"
+                         "at 3.4 key Enter\n"
+                         "at 4 key Down\n"
+                         "at 4.3 expect-focus \"Main/SpeedList/Buy\"\n"
+                         "at 4.4 key Back\n"
+                         "at 4.7 expect-focus \"Main/SpeedList\"\n"
+                         "at 4.8 expect-text \"Main/Safe/Top/Name\" \"American Diner\"\n"
+                         "at 5 key Back\n"
+                         "at 6 key Enter\n";
+  Run({"--headless", "--quiet", "--tv", "--skip-tutorial", "--script", file});
+  EXPECT_TRUE(session->world().quitRequested()) << printed;
+  EXPECT_NE(printed.find("the run ended before the script did"), std::string::npos) << printed;
 }
 
 }  // namespace
