@@ -58,16 +58,20 @@
 #include "ui/widgets/TimeUtil.h"
 #include "ui/redpoint/MainScreenRedPoints.h"
 #include "ui/tutorial/Tutorial.h"
+#include "ui/tv/TVRemote.h"
 #include "ui/tutorial/TutorialSteps.h"
 #include "client/Client.h"
 #include "client/ClientConfig.h"
 #include "client/ads/AdsModule.h"
+#include "client/NativeModule.h"
 
 namespace app {
 namespace {
 
 constexpr float kFrameSeconds = 1.0f / 60.0f;
 constexpr double kStatusSeconds = 60;  // one status line per game minute
+constexpr int kTVWidth = 1920, kTVHeight = 1080;
+constexpr int kTVColumnWidth = 608;  // the portrait game's width on a 1080-high screen
 
 int ViewIndex(const std::string& view, std::ostream& out) {
   if (view.empty()) return 0;
@@ -121,6 +125,15 @@ void GameSession::BuildMenu(engine::World& world) {
   ui::MainScreenRedPoints::Attach(screen, *_controller);
   BuildRewards(world, screen, panels, links);
   ui::Tutorial::Build(world, *_controller, ui::TutorialSteps::ForGame(world, *_controller));
+  if (TVMode()) ui::TVRemote::Build(screen, [] {
+    GameClient::Client* client = GameClient::Client::Ins();
+    if (client && client->Native) client->Native->Quit();
+  });
+}
+
+bool GameSession::TVMode() const {
+  const GameClient::Client* client = GameClient::Client::Ins();
+  return _options.tv() || (client && client->Config && client->Config->TVMode);
 }
 
 // The controller of the main screen with the offline earnings, the gift and shake offers,
@@ -245,6 +258,15 @@ bool GameSession::Open(std::ostream& out) {
   graphics.art = &game::ArtCatalog::Book();
   graphics.rememberWindow = true;
   graphics.fullscreen = _options.fullscreen();
+  if (TVMode()) {
+    // A television: a 1920 x 1080 window with the portrait game in the middle of it, and
+    // headless pictures of that middle column at the television's own density.
+    graphics.rememberWindow = false;
+    graphics.width = kTVColumnWidth;
+    graphics.height = kTVHeight;
+    graphics.windowWidth = kTVWidth;
+    graphics.windowHeight = kTVHeight;
+  }
   // Without a display the video library would open an invisible window that never closes.
   const bool noDisplay = !graphics.headless && !_options.window() && !engine::Window::DisplayAvailable();
   if (noDisplay) {

@@ -75,6 +75,8 @@ class GameSession {
   enum class Length { Given, UntilInterrupted, NoDisplayDefault };
 
   void PrepareSave();
+  // Television mode: --tv, or "TVMode" in the client configuration.
+  bool TVMode() const;
   int RunOpened(std::ostream& out);
   void PlaceCamera();
   // Loads --script and sets its runner going; false (said on out) when it cannot be read.

@@ -112,6 +112,10 @@ std::string ParseLine(const std::vector<std::string>& w, ScriptCommand& c) {
     c.kind = ScriptCommand::Kind::WaitFor;
     c.target = w[3];
     c.seconds = static_cast<float>(s);
+  } else if (name == "expect-focus") {
+    if (auto e = want(1, "expect-focus \"PATH\""); !e.empty()) return e;
+    c.kind = ScriptCommand::Kind::ExpectFocus;
+    c.target = w[3];
   } else {
     return "unknown command '" + name + "'";
   }

@@ -10,6 +10,7 @@
 //   at SECONDS wait-for "PATH" SECS    holds the commands after it until the object is
 //                                      shown (at most SECS, else the run fails); the
 //                                      commands after it move later by the time waited
+//   at SECONDS expect-focus "PATH"     the keys' focus must be on the object or inside it
 // Points are reference-screen pixels from the top-left corner (x 0..1080, y down). A PATH
 // names objects nested in that order, each part a name found anywhere below the one
 // before ("Main/Money"). Blank lines and lines starting with # are skipped.
@@ -26,7 +27,7 @@
 namespace app {
 
 struct ScriptCommand {
-  enum class Kind { Tap, TapOn, Key, Drag, Wheel, Screenshot, ExpectText, WaitFor };
+  enum class Kind { Tap, TapOn, Key, Drag, Wheel, Screenshot, ExpectText, WaitFor, ExpectFocus };
   int line = 0;
   double at = 0;
   Kind kind = Kind::Tap;

@@ -13,9 +13,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/UICanvas.h"
 #include "engine/ui/UIPointerRouter.h"
 #include "engine/ui/UIText.h"
+#include "engine/ui/UIEventSystem.h"
 
 namespace app {
 
@@ -46,6 +48,20 @@ std::string Seconds(float seconds) {
 }
 
 }  // namespace
+
+// Whether a path names the object or one it lies inside: its last part names the object or
+// an ancestor, each part before it an ancestor further up.
+bool ScriptRunner::Names(const GameObject& object, std::string_view path) {
+  std::size_t end = path.size();
+  for (const GameObject* o = &object; o; o = o->parent()) {
+    const std::size_t slash = path.rfind('/', end == 0 ? 0 : end - 1);
+    const std::size_t start = slash == std::string_view::npos ? 0 : slash + 1;
+    if (o->name() != path.substr(start, end - start)) continue;
+    if (slash == std::string_view::npos) return true;
+    end = slash;
+  }
+  return false;
+}
 
 GameObject* ScriptRunner::FindPath(const engine::World& world, std::string_view path) {
   if (GameObject* exact = world.Find(path)) return exact;
@@ -169,7 +185,15 @@ void ScriptRunner::Run(const ScriptCommand& c) {
       return;
     case Kind::TapOn:
     case Kind::ExpectText:
+    case Kind::ExpectFocus:
       break;
+  }
+  if (c.kind == Kind::ExpectFocus) {
+    const engine::Selectable* focused = engine::UIEventSystem::Of(world()).focus().focused();
+    if (!focused || !Names(focused->gameObject(), c.target))
+      Fail(c, "the focus is on \"" + (focused ? focused->gameObject().name() : std::string("nothing")) +
+                  "\", not in \"" + c.target + "\"");
+    return;
   }
   GameObject* target = FindPath(world(), c.target);
   if (!target) return Fail(c, "no object \"" + c.target + "\"");

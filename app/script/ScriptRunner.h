@@ -40,6 +40,7 @@ class ScriptRunner : public engine::Component {
   // on the screen with no widget over it (tip piles under the restaurant list are passed
   // over for their namesakes in the open); null when there is none.
   static engine::GameObject* FindReachable(engine::World& world, std::string_view path);
+  static bool Names(const engine::GameObject& object, std::string_view path);
   // Where an interface widget's middle, or a world object, lies on the screen (pixels).
   static std::optional<engine::Vec2> ScreenPointOf(engine::World& world, engine::GameObject& object);
   // A reference-screen point (1080 wide, from the top-left, y down) in screen pixels.

@@ -17,6 +17,7 @@
 #include "foundation/localization/LString.h"
 #include "foundation/localization/LocalizedUtil.h"
 #include "ui/ModMenu.h"
+#include "ui/widgets/BackKeyButton.h"
 #include "ui/widgets/CommonTip.h"
 #include "ui/widgets/UIStyle.h"
 #include "ui/widgets/UITweener.h"
@@ -87,6 +88,7 @@ void OrvoAdDialog::Build(GameObject& root) {
   backRect.SetAnchoredPosition({-24, -24});
   back.gameObject().GetComponent<UIImage>()->SetSprite(game::ArtCatalog::Get("UI/Close"));
   back.gameObject().GetComponent<UIImage>()->SetSlice(0, 0);
+  back.gameObject().AddComponent<ui::BackKeyButton>();  // Back closes, once the close shows
   dialog.btnBack = &back.gameObject();
 }
 

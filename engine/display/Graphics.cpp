@@ -24,7 +24,8 @@ Graphics::Graphics(World& world, const GraphicsOptions& options)
       _text(std::make_unique<GlyphCache>()),
       _null(std::make_unique<NullRenderer>(NullRenderer::Frames::Skipped)) {
   if (!options.headless) {
-    WindowOptions window{"Bistro", options.width, options.height, true, true, std::nullopt};
+    WindowOptions window{"Bistro", options.windowWidth > 0 ? options.windowWidth : options.width,
+                         options.windowHeight > 0 ? options.windowHeight : options.height, true, true, std::nullopt};
     std::optional<WindowGeometry> stored;
     if (options.rememberWindow) window.geometry = stored = WindowGeometry::Load(PlainPreferenceStore::Shared());
     if (options.fullscreen && window.geometry) window.geometry->fullscreen = *options.fullscreen;

@@ -33,6 +33,9 @@ struct GraphicsOptions {
   bool headless = false;  // no window even when there is a display
   int width = Screen::kDefaultWidth;
   int height = Screen::kDefaultHeight;
+  // The window's size when it opens with nothing remembered (0: width x height, the size
+  // headless drawing and screenshots use).
+  int windowWidth = 0, windowHeight = 0;
   // The pictures sprites name; none: sprites draw nothing (and say so once each).
   const PictureBook* art = nullptr;
   float pixelsPerUnit = 50;  // density of the painted art

@@ -206,6 +206,7 @@ void InputSystem::HandleWheel(float notches) {
 
 void InputSystem::HandleKey(Key key) {
   try {
+    _anyKey.Invoke(key);
     if (_layer && _layer->KeyDown(key)) return;
     _key.Invoke(key);
     if (key == Key::Back) _back.Invoke();

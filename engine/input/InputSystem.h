@@ -14,6 +14,7 @@
 //                 release frame's, reported by OnSwipe just before, or the frame before it)
 //                 and deltaTime that frame's duration, for a flick's speed.
 //   OnKey, OnBack a key was pressed; Back is Escape on a desktop.
+//   OnAnyKey      any key, even one the pointer layer took.
 //   OnWheel       the mouse wheel turned: notches, positive away from the player.
 // The pointer layer (the interface, see IPointerLayer) sees every press, key and typed
 // text first; a press it catches makes no world gestures while interface compatibility is on.
@@ -81,6 +82,9 @@ class InputSystem : public Component {
   EventSink<const Gesture&> OnSwipeEnd() { return SinkOf(_swipeEnd); }
   EventSink<Key> OnKey() { return SinkOf(_key); }
   EventSink<> OnBack() { return SinkOf(_back); }
+  // Every key pressed, before anyone takes it (the interface's keys raise no OnKey): for
+  // what only needs to know the player is there, as an idle timer.
+  EventSink<Key> OnAnyKey() { return SinkOf(_anyKey); }
   EventSink<float> OnWheel() { return SinkOf(_wheel); }
 
   // A touch down and up at a screen point (interface widgets see it too).
@@ -146,6 +150,7 @@ class InputSystem : public Component {
 
   Event<const Gesture&> _touchStart, _simpleTap, _drag, _dragEnd, _swipe, _swipeEnd;
   Event<Key> _key;
+  Event<Key> _anyKey;
   Event<> _back;
   Event<float> _wheel;
 };

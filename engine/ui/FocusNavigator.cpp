@@ -1,8 +1,13 @@
 #include "engine/ui/FocusNavigator.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Button.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/SortingLayers.h"
@@ -16,13 +21,15 @@
 namespace engine {
 namespace {
 
-constexpr float kFrameOutset = 14;
 const Color kFrameColor{1.0f, 0.78f, 0.15f, 1};
 
 int RankOf(const Selectable& s) {
   const UICanvas* c = UICanvas::Of(s.gameObject());
-  return c ? c->rank() : std::numeric_limits<int>::min();
+  return c ? c->focusRank() : std::numeric_limits<int>::min();
 }
+
+// Reading order: rows of this height from the top, each from the left.
+constexpr float kRowHeight = 60;
 
 Vec2 CenterOf(const Selectable& s) {
   const auto* r = s.gameObject().GetComponent<RectTransform>();
@@ -42,7 +49,10 @@ Vec2 Direction(Key key) {
 }  // namespace
 
 bool FocusNavigator::Reachable(const Selectable& s) const {
-  return s.IsInteractable() && WidgetGroup::AlphaOf(s.gameObject()) > 0 && WidgetGroup::BlocksRaycastsOf(s.gameObject()) &&
+  // Only a button switched off stays in reach: a slider switched off shows a figure.
+  const bool usable = s.IsInteractable() || (_disabledFocusable && dynamic_cast<const Button*>(&s) &&
+                                              s.isActiveAndEnabled() && WidgetGroup::InteractableOf(s.gameObject()));
+  return usable && WidgetGroup::AlphaOf(s.gameObject()) > 0 && WidgetGroup::BlocksRaycastsOf(s.gameObject()) &&
          UICanvas::Of(s.gameObject()) != nullptr;
 }
 
@@ -58,16 +68,99 @@ Selectable* FocusNavigator::First() const {
   const int top = TopRank();
   Selectable* best = nullptr;
   Vec2 bestAt;
+  bool bestSkipped = true;
   Selectable::ForEachEnabled(*_world, [&](Selectable& s) {
     if (!Reachable(s) || RankOf(s) != top) return;
+    // Widgets off the screen (another page of a paged panel) are passed over as well.
+    const UICanvas* canvas = UICanvas::Of(s.gameObject());
+    const bool skipped = (_skip && _skip(s)) || (canvas && !canvas->root().rect().Contains(CenterOf(s)));
+    if (best && skipped && !bestSkipped) return;
     const Vec2 at = CenterOf(s);
+    if (best && bestSkipped && !skipped) best = nullptr;  // any other widget before a skipped one
     // The top row first, then its left end.
     if (!best || at.y > bestAt.y + 1 || (std::abs(at.y - bestAt.y) <= 1 && at.x < bestAt.x)) {
       best = &s;
       bestAt = at;
+      bestSkipped = skipped;
     }
   });
   return best;
+}
+
+Selectable* FocusNavigator::Nearest(Vec2 to, int rank) const {
+  Selectable* best = nullptr;
+  float bestDistance = std::numeric_limits<float>::max();
+  Selectable::ForEachEnabled(*_world, [&](Selectable& s) {
+    if (!Reachable(s) || RankOf(s) != rank) return;
+    const float distance = (CenterOf(s) - to).SqrLength();
+    if (distance < bestDistance) {
+      bestDistance = distance;
+      best = &s;
+    }
+  });
+  return best;
+}
+
+bool FocusNavigator::Step(int step) {
+  const int top = TopRank();
+  std::vector<Selectable*> order;
+  Selectable::ForEachEnabled(*_world, [&](Selectable& s) {
+    if (Reachable(s) && RankOf(s) == top) order.push_back(&s);
+  });
+  if (order.empty()) return false;
+  auto key = [this](const Selectable* s) {
+    const Vec2 at = CenterOf(*s);
+    return std::tuple(_group ? _group(*s) : 0, std::floor(-at.y / kRowHeight), at.x);
+  };
+  std::stable_sort(order.begin(), order.end(), [&](const Selectable* a, const Selectable* b) { return key(a) < key(b); });
+  const auto at = std::find(order.begin(), order.end(), _focused.get());
+  const int count = static_cast<int>(order.size());
+  int index = 0;
+  if (at != order.end()) index = ((static_cast<int>(at - order.begin()) + step) % count + count) % count;
+  else if (step < 0) index = count - 1;
+  Focus(order[static_cast<std::size_t>(index)], true);
+  _order.assign(order.begin(), order.end());
+  _orderAt = static_cast<std::size_t>(index);
+  return true;
+}
+
+Selectable* FocusNavigator::BeforeInOrder(int rank) const {
+  for (std::size_t i = _orderAt; i-- > 0;)
+    if (Selectable* s = _order[i].get(); s && Reachable(*s) && RankOf(*s) == rank) return s;
+  return nullptr;
+}
+
+void FocusNavigator::Keep() {
+  Selectable* current = _focused.get();
+  const int top = TopRank();
+  if (current && Reachable(*current) && RankOf(*current) == top) {
+    _keptRank = top;
+    if (!_visible) Focus(current, true);
+    return;
+  }
+  // A layer opened over the last one starts afresh; one returned to finds its place again.
+  const bool opened = top > _keptRank;
+  _keptRank = top;
+  Selectable* next = nullptr;
+  if (!_order.empty() && _orderAt < _order.size() && _order[_orderAt].get() == current) next = BeforeInOrder(top);
+  // The widget itself, though a closing dialog's fade may keep it from the keys a moment.
+  if (const auto on = _lastOn.find(top); !next && !opened && on != _lastOn.end())
+    if (Selectable* s = on->second.get(); s && s->isActiveAndEnabled() && RankOf(*s) == top) next = s;
+  const auto last = _lastAt.find(top);
+  if (!next && !opened && last != _lastAt.end()) next = Nearest(last->second, top);
+  if (!next) next = First();
+  if (next)
+    Focus(next, true);
+  else if (current)
+    Focus(nullptr, false);
+}
+
+void FocusNavigator::SetFrameStyle(float outset, float border) {
+  _frameOutset = outset;
+  _frameBorder = border;
+  if (auto* rect = _frame ? _frame->GetComponent<RectTransform>() : nullptr)
+    rect->SetOffsets({-outset, -outset}, {outset, outset});
+  if (auto* image = _frame ? _frame->GetComponent<UIImage>() : nullptr) image->SetSliced(border);
 }
 
 Selectable* FocusNavigator::Neighbour(Key direction) const {
@@ -99,6 +192,11 @@ void FocusNavigator::Focus(Selectable* selectable, bool visible) {
   if (old && old != selectable) old->SetFocused(false, false);
   _focused = selectable;
   _visible = visible && selectable;
+  if (_orderAt >= _order.size() || _order[_orderAt].get() != selectable) _order.clear();  // moved otherwise
+  if (selectable) {
+    _lastAt[RankOf(*selectable)] = CenterOf(*selectable);
+    _lastOn[RankOf(*selectable)] = selectable;
+  }
   if (selectable) selectable->SetFocused(true, _visible);
   if (_visible)  // a focus moved by keys brings its widget into sight
     if (auto* scroll = selectable->gameObject().GetComponentInParent<ScrollRect>())
@@ -118,9 +216,9 @@ void FocusNavigator::ShowFrame(bool visible) {
     frame->AddComponent<LayoutIgnore>();
     auto& rect = frame->AddComponent<RectTransform>();
     rect.SetStretch();
-    rect.SetOffsets({-kFrameOutset, -kFrameOutset}, {kFrameOutset, kFrameOutset});
+    rect.SetOffsets({-_frameOutset, -_frameOutset}, {_frameOutset, _frameOutset});
     auto& image = frame->AddComponent<UIImage>("UI/Frame");
-    image.SetSliced(36);
+    image.SetSliced(_frameBorder);
     image.SetColor(kFrameColor);
     image.SetRaycastTarget(false);
     image.SetSortingLayerID(SortingLayers::kOverlay);
@@ -136,6 +234,7 @@ bool FocusNavigator::KeyDown(Key key) {
   UICanvas::ForEachEnabled(*_world, [](UICanvas& c) {
     if (&c.root() == &c) c.Layout();
   });
+  if (_filter && _filter(key)) return true;
   Selectable* current = _focused.get();
   // A dialog opened over the focused widget, or the widget went away: start afresh there.
   if (current && (!Reachable(*current) || RankOf(*current) != TopRank())) {

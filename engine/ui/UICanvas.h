@@ -37,6 +37,10 @@ class UICanvas : public Component, public IDrawScope {
   // The order this canvas is drawn and hit in: its own sorting order, or, for a canvas
   // inside another, the larger of the two.
   int rank() const;
+  // The focus group the keys treat as one layer: canvases of one group share the focus
+  // (the main screen and the offers beside it); by default the canvas's rank.
+  int focusRank() const { return _focusGroup ? _focusGroup : rank(); }
+  void SetFocusGroup(int group) { _focusGroup = group; }
   // The outermost canvas this one sits in (itself when it is a root canvas).
   const UICanvas& root() const;
 
@@ -61,6 +65,7 @@ class UICanvas : public Component, public IDrawScope {
  private:
   static std::vector<UICanvas*>& Registry();
   int _sortingOrder = 0;
+  int _focusGroup = 0;  // 0: the rank
 };
 
 }  // namespace engine

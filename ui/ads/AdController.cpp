@@ -22,7 +22,7 @@ bool AdController::ChanceInterstitial(float rate, const ShowInterstitial& show) 
 void AdController::Start() {
   if (noTouchTimer) time = noTouchTimer();
   if (noTouchRate) rate = noTouchRate();
-  _key = engine::InputSystem::Of(world()).OnKey().Subscribe([this](engine::Key) { _keyThisFrame = true; });
+  _key = engine::InputSystem::Of(world()).OnAnyKey().Subscribe([this](engine::Key) { _keyThisFrame = true; });
 }
 
 void AdController::Update() {

@@ -10,6 +10,7 @@
 #include "ui/audio/SoundOnShow.h"
 #include "ui/controller/Dialogs.h"
 #include "ui/rewards/RewardLook.h"
+#include "ui/widgets/BackKeyButton.h"
 #include "ui/widgets/UIStyle.h"
 
 namespace ui {
@@ -19,6 +20,7 @@ void GetMoneyPopup::Build(engine::GameObject& root) {
   root.AddComponent<SoundOnShow>(std::string(GameSounds::kReward));
   engine::Button& ok =
       UIStyle::Button(*look.panel, "Button", foundation::LocalizedUtil::T("collect"), {0, -200}, {400, 130}, UIStyle::kOrange);
+  ok.gameObject().AddComponent<BackKeyButton>();  // Back collects, as the one way out
   auto& popup = root.AddComponent<GetMoneyPopup>();
   popup.label = look.amount;
   popup.button = &ok;

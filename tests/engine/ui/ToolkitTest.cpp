@@ -353,3 +353,69 @@ TEST_F(ToolkitTest, RadialFillsSweepTheirImageAndStayInsideAMask) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// A remote's walk: reading order with wrapping and groups, a greyed button kept in reach, a
+// vanished widget giving the focus to the one before it, a layer opened over it starting on
+// its first control (not its close), and the layer beneath finding its place again.
+TEST_F(ToolkitTest, TheRemoteWalksTheLayerInReadingOrderAndKeepsTheFocusShown) {
+  auto button = [&](GameObject& parent, const char* name, Vec2 at) -> Button& {
+    auto& r = Widget(parent, name, at, {120, 80});
+    r.gameObject().AddComponent<UIImage>();
+    return r.gameObject().AddComponent<Button>();
+  };
+  Button& a = button(canvas.gameObject(), "a", {-200, 300});
+  Button& b = button(canvas.gameObject(), "b", {200, 300});
+  Button& c = button(canvas.gameObject(), "c", {0, 0});
+  Button& d = button(canvas.gameObject(), "d", {0, -300});
+  c.SetInteractable(false);
+  FocusNavigator& focus = UIEventSystem::Of(world).focus();
+  focus.SetDisabledFocusable(true);
+  focus.SetKeyFilter([](engine::Key key) { return key == engine::Key::Up; });
+  canvas.Layout();
+  focus.Keep();
+  EXPECT_EQ(focus.focused(), &a);
+  ASSERT_NE(focus.highlight(), nullptr);
+  EXPECT_TRUE(focus.highlight()->activeInHierarchy());
+  std::vector<Selectable*> walked;
+  for (int i = 0; i < 4; ++i) {
+    focus.Step(1);
+    walked.push_back(focus.focused());
+  }
+  EXPECT_EQ(walked, (std::vector<Selectable*>{&b, &c, &d, &a}));
+  focus.Step(-1);
+  EXPECT_EQ(focus.focused(), &d);
+  Key(engine::Key::Up);  // the filter takes it
+  EXPECT_EQ(focus.focused(), &d);
+
+  focus.SetStepGroups([&](const Selectable& s) { return &s == &d ? 0 : 1; });
+  focus.Step(1);
+  EXPECT_EQ(focus.focused(), &a) << "d leads its own group, a the next";
+  focus.Step(1);
+  b.gameObject().SetActive(false);
+  focus.Keep();
+  EXPECT_EQ(focus.focused(), &a) << "b went away: the one before it";
+  b.gameObject().SetActive(true);
+
+  GameObject& dialog = canvas.gameObject().AddChild("dialog");
+  dialog.AddComponent<UICanvas>().SetSortingOrder(100);
+  dialog.AddComponent<RectTransform>().SetStretch();
+  Button& close = button(dialog, "close", {250, 400});
+  Button& ok = button(dialog, "ok", {0, 0});
+  focus.SetStartSkip([&](const Selectable& s) { return &s == &close; });
+  canvas.Layout();
+  focus.Keep();
+  EXPECT_EQ(focus.focused(), &ok);
+  dialog.SetActive(false);
+  focus.Keep();
+  EXPECT_EQ(focus.focused(), &a) << "back where it was beneath";
+  focus.SetKeyFilter(nullptr);
+  focus.SetStepGroups(nullptr);
+  focus.SetStartSkip(nullptr);
+  focus.SetDisabledFocusable(false);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,124 @@
+// The session of a new player in television mode, played by remote alone: the first half hour
+// (tv-first-half-hour.script) and the return an hour later (tv-return.script), each run
+// headless with --tv as a new process would, leaving its screenshots in the working directory.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/GameSession.h"
+#include "engine/platform/DataDirectory.h"
+#include "foundation/prefs/PrefsAES.h"
+#include "foundation/values/ESDouble.h"
+#include "game/Bar.h"
+#include "game/CookHearth.h"
+#include "game/GameController.h"
+#include "game/Restaurant.h"
+#include "game/data/money/MoneyServices.h"
+#include "support/ScopedLanguage.h"
+#include "support/ScopedPreferenceStore.h"
+#include "support/ScratchDirectory.h"
+#include "ui/controller/UIController.h"
+
+namespace app {
+namespace {
+
+std::string ScriptFile(const char* name) {
+  return (std::filesystem::path(BISTRO_SOURCE_ASSETS).parent_path() / "tests/app/script" / name).string();
+}
+
+class TVSessionScriptTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    previousData = engine::DataDirectory::Path();
+    engine::DataDirectory::Set(data.Path());
+  }
+  void TearDown() override {
+    session.reset();
+    engine::DataDirectory::Set(previousData);
+  }
+
+  int Run(std::vector<std::string_view> args) {
+    session.reset();
+    store.Reopen();  // as a new process finds it
+    if (saved > 0) foundation::ESDouble(game::MoneyServices::MoneyKey, 0, true).Value(saved);
+    session = std::make_unique<GameSession>(CommandLine::Parse(args));
+    std::ostringstream out;
+    const int status = session->Run(out);
+    printed = out.str();
+    return status;
+  }
+
+  game::Restaurant& Restaurant(std::size_t index) { return *session->controller().restaurants.at(index); }
+
+  test::ScopedLanguage language{foundation::LanguageEnum::en};
+  test::ScopedPreferenceStore store;
+  test::ScratchDirectory data;
+  std::filesystem::path previousData;
+  std::unique_ptr<GameSession> session;
+  std::string printed;
+  double saved = 0;
+};
+
+TEST_F(TVSessionScriptTest, ARemoteAlonePlaysTheFirstHalfHourAndTheReturnAnHourLater) {
+  const std::string first = ScriptFile("tv-first-half-hour.script");
+  ASSERT_EQ(Run({"--headless", "--quiet", "--tv", "--seed", "1", "--script", first}), 0) << printed;
+  EXPECT_TRUE(foundation::PrefsAES::GetBool(game::GameController::kFinishTutorialKey, false));
+  game::Restaurant& american = Restaurant(0);
+  EXPECT_GE(american.SpeedLevel(), 3);
+  EXPECT_GE(american.GetCookHearthByIndex(0).GetFoodLevelByType(game::FoodType::Food1), 3) << "a dish bought";
+  EXPECT_GE(american.GetCookHearthByIndex(0).ColorLevel(), 1) << "a chef's attribute bought";
+  EXPECT_GE(american.Bar().FlavorLevel(), 1) << "a barman's attribute bought";
+  ASSERT_NE(ui::UIController::Ins(), nullptr);
+  EXPECT_GT(ui::UIController::Ins()->tipsCollected(), 0);
+  EXPECT_FALSE(session->world().quitRequested()) << "no Back reached the main screen";
+  for (const char* shot : {"01-tutorial", "03-speed", "05-dishes", "06-chef", "07-barman", "08-video", "10-gift-popup",
+                           "11-tips", "14-second-restaurant", "15-half-hour"})
+    EXPECT_TRUE(std::filesystem::exists(std::string("tv-") + shot + ".png")) << shot;
+
+  // An hour away, with the balance saved up for the second restaurant.
+  saved = 650000;
+  const std::string back = ScriptFile("tv-return.script");
+  ASSERT_EQ(Run({"--headless", "--quiet", "--tv", "--seed", "1", "--offline-seconds", "3600", "--script", back}), 0)
+      << printed;
+  // The hour's earnings (about 44K, by the wall clock's second) collected; the wine (30K) and
+  // the restaurant (600K) paid.
+  const double balance = session->controller().MoneyServices().Value();
+  EXPECT_GT(balance, 650000 + 40000 - 30000 - 600000) << printed;
+  EXPECT_LT(balance, 650000 + 50000 - 30000 - 600000) << printed;
+  EXPECT_TRUE(Restaurant(0).Bar().IsUnlockWine2());
+  EXPECT_FALSE(Restaurant(1).IsLock()) << "the second restaurant bought from its lock";
+  for (const char* shot : {"16-offline", "17-wine", "18-second-restaurant-bought", "19-second-restaurant"})
+    EXPECT_TRUE(std::filesystem::exists(std::string("tv-") + shot + ".png")) << shot;
+}
+
+// Up and down move between restaurants only while nothing is open; Back closes the open list,
+// then, on the main screen, asks the host to quit (which ends the run).
+TEST_F(TVSessionScriptTest, UpAndDownMoveTheCameraAndBackOnTheMainScreenQuits) {
+  const std::string file = (data / "remote.script").string();
+  std::ofstream(file) << "at 1 key Down\n"
+                         "at 2 expect-text \"Main/Safe/Top/Name\" \"Italian Trattoria\"\n"
+                         "at 2.1 key Up\n"
+                         "at 3 expect-text \"Main/Safe/Top/Name\" \"American Diner\"\n"
+                         "at 3.1 key Right\n"
+                         "at 3.3 expect-focus \"Main/SpeedList\"\n"
+                         "at 3.4 key Enter\n"
+                         "at 4 key Down\n"
+                         "at 4.3 expect-focus \"Main/SpeedList/Buy\"\n"
+                         "at 4.4 key Back\n"
+                         "at 4.7 expect-focus \"Main/SpeedList\"\n"
+                         "at 4.8 expect-text \"Main/Safe/Top/Name\" \"American Diner\"\n"
+                         "at 5 key Back\n"
+                         "at 6 key Enter\n";
+  Run({"--headless", "--quiet", "--tv", "--skip-tutorial", "--script", file});
+  EXPECT_TRUE(session->world().quitRequested()) << printed;
+  EXPECT_NE(printed.find("the run ended before the script did"), std::string::npos) << printed;
+}
+
+}  // namespace
+}  // namespace app
