@@ -20,6 +20,7 @@ World::World() : _activeScene(std::make_unique<Scene>("Untitled")), _previousCur
   _updaters.reserve(256);
   _lateUpdaters.reserve(256);
   _pendingStart.reserve(64);
+  _dying.reserve(64);
 }
 
 World::~World() {
@@ -132,26 +133,45 @@ void World::RunHook(std::vector<Component*>& list, detail::Hook hook) {
 }
 
 void World::NoteDestroyed(const Component& component) {
-  if (component._hookLists & static_cast<std::uint8_t>(detail::Hook::Update)) ++_deadUpdaters;
-  if (component._hookLists & static_cast<std::uint8_t>(detail::Hook::LateUpdate)) ++_deadLateUpdaters;
   if (component._startQueued) ++_deadPending;
-  _oldestDead = std::min(_oldestDead, component._serial);
+  _dying.push_back(&component);
 }
 
+// Every list keeps creation order and holds each of the dead at most once, so the dead,
+// put in creation order too, are dropped in one merging pass from the first of them: the
+// entries are compared as pointers and none of the living is read.
 void World::ForgetDestroyedComponents() {
-  const auto dead = [](const Component* c) { return c->_destroyed; };
-  // These lists keep creation order and nothing made before the oldest dead component has
-  // died, so the search for the dead starts there: mostly the short tail of recent things.
-  const std::uint64_t oldest = std::exchange(_oldestDead, UINT64_MAX);
-  const auto forget = [&](std::vector<Component*>& list) {
-    const auto from = std::lower_bound(list.begin(), list.end(), oldest,
-                                       [](const Component* c, std::uint64_t serial) { return c->_serial < serial; });
-    list.erase(std::remove_if(from, list.end(), dead), list.end());
+  if (_dying.empty()) return;
+  std::sort(_dying.begin(), _dying.end(), [](const Component* a, const Component* b) { return a->_serial < b->_serial; });
+  const auto forget = [this](std::vector<Component*>& list, std::uint8_t hookBit) {
+    std::size_t d = 0;
+    const auto nextDead = [&] {
+      while (d < _dying.size() && hookBit != 0 && (_dying[d]->_hookLists & hookBit) == 0) ++d;
+      return d < _dying.size() ? _dying[d] : nullptr;
+    };
+    const Component* dead = nextDead();
+    if (!dead) return;
+    const std::uint64_t first = dead->_serial;
+    auto from = std::lower_bound(list.begin(), list.end(), first,
+                                 [](const Component* c, std::uint64_t serial) { return c->_serial < serial; });
+    auto out = from;
+    for (auto it = from; it != list.end(); ++it) {
+      if (*it == dead) {
+        ++d;
+        dead = nextDead();
+        continue;
+      }
+      *out++ = *it;
+    }
+    list.erase(out, list.end());
+    // A dead one not met means the order assumed above did not hold: sweep the whole list.
+    if (dead) std::erase_if(list, [](const Component* c) { return c->_destroyed; });
   };
-  forget(_behaviours);
-  if (std::exchange(_deadUpdaters, 0) > 0) forget(_updaters);
-  if (std::exchange(_deadLateUpdaters, 0) > 0) forget(_lateUpdaters);
-  if (std::exchange(_deadPending, 0) > 0) std::erase_if(_pendingStart, dead);
+  forget(_behaviours, 0);
+  forget(_updaters, static_cast<std::uint8_t>(detail::Hook::Update));
+  forget(_lateUpdaters, static_cast<std::uint8_t>(detail::Hook::LateUpdate));
+  _dying.clear();
+  if (std::exchange(_deadPending, 0) > 0) std::erase_if(_pendingStart, [](const Component* c) { return c->_destroyed; });
 }
 
 template <typename Hook>

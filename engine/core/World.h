@@ -130,7 +130,7 @@ class World {
   void RunStarts();
   // Calls the hook of every started, enabled and active component of a class that has it.
   void RunHook(std::vector<Component*>& list, detail::Hook hook);
-  // Counts what the frame lists must forget, so a list holding none of the dead is not walked.
+  // Notes what the frame lists must forget.
   void NoteDestroyed(const Component& component);
   void ForgetDestroyedComponents();
   void FlushDestroys();
@@ -152,8 +152,8 @@ class World {
   std::vector<Component*> _updaters;      // those whose class may have Update, in creation order
   std::vector<Component*> _lateUpdaters;  // those whose class may have LateUpdate
   std::vector<Component*> _pendingStart;  // enabled on an active object, not started yet
-  std::size_t _deadUpdaters = 0, _deadLateUpdaters = 0, _deadPending = 0;
-  std::uint64_t _oldestDead = UINT64_MAX;  // the lowest serial destroyed since the lists were cleaned
+  std::size_t _deadPending = 0;
+  std::vector<const Component*> _dying;  // destroyed since the lists were cleaned
   std::vector<DestroyRequest> _pendingDestroy;
   std::vector<DestroyRequest> _destroyBatch;
   std::vector<DestroyRequest*> _destroyed;
