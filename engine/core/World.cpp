@@ -20,7 +20,6 @@ World::World() : _activeScene(std::make_unique<Scene>("Untitled")), _previousCur
   _updaters.reserve(256);
   _lateUpdaters.reserve(256);
   _pendingStart.reserve(64);
-  _dying.reserve(64);
 }
 
 World::~World() {
@@ -79,13 +78,16 @@ void World::Post(std::function<void()> callback) { _posted.push_back(std::move(c
 
 void World::RegisterComponent(Component& component) {
   if (component._gameObject->IsDestroying()) component.MarkDestroying();
+  component._behaviourSlot = _behaviours.size();
   _behaviours.push_back(&component);
-  component._serial = _componentsMade++;
+  ++_componentsMade;
   if (!detail::HookIsEmpty(component._classNumber, detail::Hook::Update)) {
+    component._updateSlot = _updaters.size();
     _updaters.push_back(&component);
     component._hookLists |= static_cast<std::uint8_t>(detail::Hook::Update);
   }
   if (!detail::HookIsEmpty(component._classNumber, detail::Hook::LateUpdate)) {
+    component._lateUpdateSlot = _lateUpdaters.size();
     _lateUpdaters.push_back(&component);
     component._hookLists |= static_cast<std::uint8_t>(detail::Hook::LateUpdate);
   }
@@ -111,66 +113,55 @@ void World::RunStarts() {
 }
 
 void World::RunHook(std::vector<Component*>& list, detail::Hook hook) {
-  // Components added during this loop wait for their Start next frame. Those of a class
-  // found to lack the hook leave the list as they are met.
+  // Components added during this loop wait for their Start next frame. The places of the
+  // dead (emptied when they died) and those of a class found to lack the hook leave the
+  // list as they are met; every one kept learns its new place.
+  const bool update = hook == detail::Hook::Update;
   const std::size_t count = list.size();
   std::size_t kept = 0;
   for (std::size_t i = 0; i < count; ++i) {
     Component* c = list[i];
+    if (!c) continue;
     if (detail::HookIsEmpty(c->_classNumber, hook)) {
       c->_hookLists &= static_cast<std::uint8_t>(~static_cast<std::uint8_t>(hook));
       continue;
     }
+    (update ? c->_updateSlot : c->_lateUpdateSlot) = kept;
     list[kept++] = c;
     if (!c->_started || !c->_enabled || c->IsDestroying() || !c->_gameObject->_activeInHierarchy) continue;
-    if (hook == detail::Hook::Update) {
+    if (update) {
       c->RunUpdate();
     } else {
       c->RunLateUpdate();
     }
   }
   list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept), list.begin() + static_cast<std::ptrdiff_t>(count));
+  for (std::size_t i = kept; i < list.size(); ++i)
+    if (Component* added = list[i]) (update ? added->_updateSlot : added->_lateUpdateSlot) = i;
 }
 
+// The dead leave their places empty at once: the hook lists drop them on their next walk,
+// the list of all components when a quarter of it is empty. Nothing else reads the living.
 void World::NoteDestroyed(const Component& component) {
+  _behaviours[component._behaviourSlot] = nullptr;
+  ++_behaviourHoles;
+  if (component._hookLists & static_cast<std::uint8_t>(detail::Hook::Update)) _updaters[component._updateSlot] = nullptr;
+  if (component._hookLists & static_cast<std::uint8_t>(detail::Hook::LateUpdate))
+    _lateUpdaters[component._lateUpdateSlot] = nullptr;
   if (component._startQueued) ++_deadPending;
-  _dying.push_back(&component);
 }
 
-// Every list keeps creation order and holds each of the dead at most once, so the dead,
-// put in creation order too, are dropped in one merging pass from the first of them: the
-// entries are compared as pointers and none of the living is read.
 void World::ForgetDestroyedComponents() {
-  if (_dying.empty()) return;
-  std::sort(_dying.begin(), _dying.end(), [](const Component* a, const Component* b) { return a->_serial < b->_serial; });
-  const auto forget = [this](std::vector<Component*>& list, std::uint8_t hookBit) {
-    std::size_t d = 0;
-    const auto nextDead = [&] {
-      while (d < _dying.size() && hookBit != 0 && (_dying[d]->_hookLists & hookBit) == 0) ++d;
-      return d < _dying.size() ? _dying[d] : nullptr;
-    };
-    const Component* dead = nextDead();
-    if (!dead) return;
-    const std::uint64_t first = dead->_serial;
-    auto from = std::lower_bound(list.begin(), list.end(), first,
-                                 [](const Component* c, std::uint64_t serial) { return c->_serial < serial; });
-    auto out = from;
-    for (auto it = from; it != list.end(); ++it) {
-      if (*it == dead) {
-        ++d;
-        dead = nextDead();
-        continue;
-      }
-      *out++ = *it;
+  if (_behaviourHoles * 4 > _behaviours.size()) {
+    std::size_t kept = 0;
+    for (Component* c : _behaviours) {
+      if (!c) continue;
+      c->_behaviourSlot = kept;
+      _behaviours[kept++] = c;
     }
-    list.erase(out, list.end());
-    // A dead one not met means the order assumed above did not hold: sweep the whole list.
-    if (dead) std::erase_if(list, [](const Component* c) { return c->_destroyed; });
-  };
-  forget(_behaviours, 0);
-  forget(_updaters, static_cast<std::uint8_t>(detail::Hook::Update));
-  forget(_lateUpdaters, static_cast<std::uint8_t>(detail::Hook::LateUpdate));
-  _dying.clear();
+    _behaviours.resize(kept);
+    _behaviourHoles = 0;
+  }
   if (std::exchange(_deadPending, 0) > 0) std::erase_if(_pendingStart, [](const Component* c) { return c->_destroyed; });
 }
 
@@ -178,7 +169,7 @@ template <typename Hook>
 void World::ForEachComponent(Hook hook) {
   for (std::size_t i = 0; i < _behaviours.size(); ++i) {
     Component* c = _behaviours[i];
-    if (c->_awake && !c->_destroyed) hook(*c);
+    if (c && c->_awake && !c->_destroyed) hook(*c);
   }
 }
 
