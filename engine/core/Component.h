@@ -117,8 +117,23 @@ class Component : public Object {
   void RunAwake();
   void RunEnableChange(bool nowActive);
   void RunStart();
-  void RunUpdate();
-  void RunLateUpdate();
+  // The two hooks of every frame, called straight (the others go through Guarded).
+  void RunUpdate() {
+    try {
+      Update();
+    } catch (...) {
+      LogHookFailure("Update");
+    }
+  }
+  void RunLateUpdate() {
+    try {
+      LateUpdate();
+    } catch (...) {
+      LogHookFailure("LateUpdate");
+    }
+  }
+  // Logs the exception being handled as the failure of hook.
+  void LogHookFailure(const char* hook) const;
   void RunPause(bool paused);
   void RunQuit();
   void RunDestroy();
