@@ -3,10 +3,13 @@
 //   BM_Frame/components  1,000 components with a trivial Update
 //   BM_Frame/coroutines  1,000 live coroutines waiting on delays of 1 to 10 frames
 //   BM_Frame/tweens      1,000 endless yoyo moves, one per object
+//   BM_Frame/churn       the 1,000 components, with the oldest object destroyed and a new
+//                        one made every frame (what the frame lists pay for a death)
 // "allocs/frame" is the program's allocation count over the timed frames, per frame.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <deque>
 #include <string>
 
 #include "AllocationCounter.h"
@@ -37,7 +40,7 @@ engine::Task WaitInTurns(int frames) {
 void Populate(engine::World& world, const std::string& kind) {
   for (int i = 0; i < kItems; ++i) {
     engine::GameObject& object = world.CreateObject("item");
-    if (kind == "components") object.AddComponent<Trivial>();
+    if (kind == "components" || kind == "churn") object.AddComponent<Trivial>();
     if (kind == "coroutines") engine::StartTask(object, WaitInTurns(i % 10 + 1));
     if (kind == "tweens")
       engine::Tweens::MoveBy(object.transform(), {1, 0, 0}, 0.5f).SetLoops(-1, engine::LoopType::Yoyo);
@@ -49,14 +52,27 @@ void RunFrames(benchmark::State& state, const std::string& kind) {
   Populate(world, kind);
   for (int i = 0; i < 120; ++i) world.Step(kFrame);  // starts done, lists at working size
   const std::uint64_t before = bench::AllocationCount();
-  for (auto _ : state) world.Step(kFrame);
+  if (kind == "churn") {
+    std::deque<engine::GameObject*> objects;
+    for (std::size_t i = 0; i < world.activeScene().rootCount(); ++i) objects.push_back(world.activeScene().GetRoot(i));
+    for (auto _ : state) {
+      world.Destroy(*objects.front());
+      objects.pop_front();
+      engine::GameObject& made = world.CreateObject("item");
+      made.AddComponent<Trivial>();
+      objects.push_back(&made);
+      world.Step(kFrame);
+    }
+  } else {
+    for (auto _ : state) world.Step(kFrame);
+  }
   const auto frames = static_cast<double>(state.iterations());
   state.counters["allocs/frame"] = static_cast<double>(bench::AllocationCount() - before) / frames;
   state.SetItemsProcessed(state.iterations() * kItems);
 }
 
 const bool registered = [] {
-  for (const char* kind : {"components", "coroutines", "tweens"})
+  for (const char* kind : {"components", "coroutines", "tweens", "churn"})
     benchmark::RegisterBenchmark((std::string("BM_Frame/") + kind).c_str(),
                                  [kind](benchmark::State& state) { RunFrames(state, kind); })
         ->Unit(benchmark::kMicrosecond);

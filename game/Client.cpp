@@ -88,7 +88,7 @@ void Client::Init(Seat& seat, engine::Ref<engine::GameObject> leavePos, engine::
   _leavePos = std::move(leavePos);
   _foodsScheduler = std::move(foodsScheduler);
   _winesScheduler = std::move(winesScheduler);
-  _state = ClientState::WaitFood;
+  SetState(ClientState::WaitFood);
 }
 
 // The place is locked before anything else changes, so a place someone else holds is
@@ -98,7 +98,7 @@ bool Client::AllocDishArea(DishArea& dishArea) {
   dishArea.SetLock(true);
   _ownDishArea = &dishArea;
   --chance;
-  _state = ClientState::EatFood;
+  SetState(ClientState::EatFood);
   return true;
 }
 
@@ -184,13 +184,13 @@ engine::Task Client::EatItem(Food& food) {
 
 void Client::ChooseNextState() {
   if (chance == 0) {
-    _state = ClientState::HappyLeave;
+    SetState(ClientState::HappyLeave);
   } else if (eatChance != 0) {
-    _state = ClientState::WaitFood;
+    SetState(ClientState::WaitFood);
   } else if (BarIsOpen()) {
-    _state = drinkChance != 0 ? ClientState::WaitFood : ClientState::HappyLeave;
+    SetState(drinkChance != 0 ? ClientState::WaitFood : ClientState::HappyLeave);
   } else {
-    _state = ClientState::HappyLeave;
+    SetState(ClientState::HappyLeave);
   }
 }
 
@@ -227,7 +227,7 @@ void Client::FreeFood() {
 
 void Client::Angry() {
   if (_state != ClientState::AngryLeave) _leaving.Invoke(true, 0.0);
-  _state = ClientState::AngryLeave;
+  SetState(ClientState::AngryLeave);
   if (clientPop) clientPop->SetAngry();
 }
 

@@ -91,7 +91,12 @@ class Client : public engine::Component, public IDishAreaReceiver {
   double TipValue() const { return _tipValue; }
 
   ClientState State() const { return _state; }
-  void SetState(ClientState state) { _state = state; }
+  // Every change of state is announced on the life token, so the tree's state guards are
+  // re-tested only after one.
+  void SetState(ClientState state) {
+    _state = state;
+    NoteChanged();
+  }
   // Items eaten per second.
   float EatSpeed() const { return _eatSpeed; }
   void SetEatSpeed(float itemsPerSecond) { _eatSpeed = itemsPerSecond; }

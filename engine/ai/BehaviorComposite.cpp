@@ -26,24 +26,27 @@ void BehaviorComposite::AbortChildren() {
 
 void BehaviorComposite::Load(GameObject& owner) {
   _loaded = true;
-  _roles.assign(_children.size(), ChildRole{});
+  _guards.clear();
+  _watches.clear();
   for (std::size_t i = 0; i < _children.size(); ++i) {
-    _children[i]->Load(owner);
-    _roles[i].guard = _children[i]->IsConditional();
-    auto* composite = dynamic_cast<BehaviorComposite*>(_children[i].get());
-    if (composite && AbortsLowerPriority(composite->abortType())) _roles[i].lowerPriorityWatch = composite;
+    BehaviorNode* node = _children[i].get();
+    node->Load(owner);
+    if (node->IsConditional()) _guards.push_back({i, node});
+    auto* composite = dynamic_cast<BehaviorComposite*>(node);
+    if (composite && AbortsLowerPriority(composite->abortType())) _watches.push_back({i, composite});
   }
 }
 
 std::size_t BehaviorComposite::FirstChangedGuard(std::size_t end, TaskStatus& changedResult) {
-  for (std::size_t i = 0; i < end; ++i) {
-    if (!_roles[i].guard) continue;
-    const TaskStatus before = _children[i]->status();
+  for (const Guard& guard : _guards) {
+    if (guard.index >= end) break;
+    const TaskStatus before = guard.node->status();
     if (before == TaskStatus::Inactive) continue;  // not tested since this composite began
-    const TaskStatus now = _children[i]->Tick();
+    if (guard.node->UnchangedSinceTest()) continue;  // nothing it reads has changed since
+    const TaskStatus now = guard.node->Tick();
     if (now != before) {
       changedResult = now;
-      return i;
+      return guard.index;
     }
   }
   return end;
@@ -59,9 +62,10 @@ TaskStatus BehaviorComposite::RunInOrder(TaskStatus proceedOn) {
   TaskStatus known = TaskStatus::Inactive;  // the result of the child at _current when re-tested this tick
   if (_current > 0) {
     std::size_t next = AbortsSelf(_abortType) ? FirstChangedGuard(_current, known) : _current;
-    for (std::size_t j = 0; j < next; ++j) {
-      if (_roles[j].lowerPriorityWatch && _roles[j].lowerPriorityWatch->GuardsChanged()) {
-        next = j;
+    for (const Watch& watch : _watches) {
+      if (watch.index >= next) break;
+      if (watch.composite->GuardsChanged()) {
+        next = watch.index;
         known = TaskStatus::Inactive;
         break;
       }

@@ -41,9 +41,15 @@ class BehaviorComposite : public BehaviorNode {
   TaskStatus RunInOrder(TaskStatus proceedOn);
 
  private:
-  struct ChildRole {
-    bool guard = false;                                 // re-testable condition
-    BehaviorComposite* lowerPriorityWatch = nullptr;    // a child composite whose guards abort later siblings
+  // Only the children that take part in aborts are listed, in child order, so that the
+  // re-tests of every tick walk nothing else.
+  struct Guard {
+    std::size_t index;    // a re-testable condition among the children
+    BehaviorNode* node;
+  };
+  struct Watch {
+    std::size_t index;              // a child composite whose guards abort later siblings
+    BehaviorComposite* composite;
   };
 
   // The first guard before end whose result changes when re-tested (its new result in
@@ -52,7 +58,8 @@ class BehaviorComposite : public BehaviorNode {
   bool GuardsChanged();
 
   std::vector<std::unique_ptr<BehaviorNode>> _children;
-  std::vector<ChildRole> _roles;
+  std::vector<Guard> _guards;
+  std::vector<Watch> _watches;
   AbortType _abortType;
   std::size_t _current = 0;
   bool _loaded = false;

@@ -35,10 +35,10 @@ TaskStatus BehaviorNode::Tick() {
   }
   TaskStatus result = TaskStatus::Failure;
   if (!Guarded("update", [this, &result] { result = OnUpdate(); })) result = TaskStatus::Failure;
-  if (result == TaskStatus::Running && !IsConditional()) return result;
+  if (result == TaskStatus::Running && !Conditional()) return result;
   if (result != TaskStatus::Success && result != TaskStatus::Failure) {
     Log::Error("behaviour node \"", label(), "\" returned ", static_cast<int>(result),
-               IsConditional() ? " from a condition" : "", "; counted as a failure");
+               Conditional() ? " from a condition" : "", "; counted as a failure");
     result = TaskStatus::Failure;
   }
   Finish(result);
@@ -48,6 +48,7 @@ TaskStatus BehaviorNode::Tick() {
 // The same steps as Tick takes for a condition, less the empty start, end and abort calls.
 TaskStatus BehaviorNode::TickTest() {
   _status = TaskStatus::Running;
+  if (_watch) _testedRevision = _watch->revision;  // a test only reads, so it cannot change this
   TaskStatus result = TaskStatus::Failure;
   if (!Guarded("update", [this, &result] { result = OnUpdate(); })) result = TaskStatus::Failure;
   if (result != TaskStatus::Success && result != TaskStatus::Failure) {
@@ -56,6 +57,11 @@ TaskStatus BehaviorNode::TickTest() {
   }
   _status = result;
   return result;
+}
+
+bool BehaviorNode::Conditional() {
+  if (_conditional == Answer::Unknown) _conditional = IsConditional() ? Answer::Yes : Answer::No;
+  return _conditional == Answer::Yes;
 }
 
 void BehaviorNode::Finish(TaskStatus result) {

@@ -8,9 +8,12 @@
 // An exception escaping a step is logged, the node counts as failed, and its end step runs.
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/ai/TaskStatus.h"
+#include "engine/core/Object.h"
 
 namespace engine {
 
@@ -53,6 +56,10 @@ class BehaviorNode {
   // For conditions, whose start, end and abort steps are empty by construction: their tick
   // is just the test, without the calls to those steps (customers re-test guards every frame).
   void MarkPlainTest() { _plainTest = true; }
+  // For such a test whose result depends only on what the object behind token announces
+  // (Object::NoteChanged): while it lives and has announced nothing since the last test, a
+  // composite takes the last result instead of testing again.
+  void RetestOnlyOnChange(std::shared_ptr<const detail::LifeToken> token) { _watch = std::move(token); }
 
  private:
   friend class BehaviorComposite;
@@ -66,9 +73,19 @@ class BehaviorNode {
   void Finish(TaskStatus result);
   template <typename Step> bool Guarded(const char* stepName, Step step);
   TaskStatus TickTest();
+  // A plain test that would give its last result again (see RetestOnlyOnChange).
+  bool UnchangedSinceTest() const { return _watch && _watch->alive && _watch->revision == _testedRevision; }
+  // IsConditional, asked once: what a node is does not change once it runs (an inverter's
+  // child is given while the tree is built), and a running action is ticked every frame.
+  bool Conditional();
+
+  enum class Answer : std::uint8_t { Unknown, No, Yes };
 
   TaskStatus _status = TaskStatus::Inactive;
   bool _plainTest = false;
+  Answer _conditional = Answer::Unknown;
+  std::uint32_t _testedRevision = 0;
+  std::shared_ptr<const detail::LifeToken> _watch;
   std::string _name;
 };
 

@@ -22,6 +22,14 @@ void detail::MarkHookEmpty(std::uint32_t classNumber, Hook hook) {
 void Component::Guarded(const char* hook, void (Component::*call)()) {
   try {
     (this->*call)();
+  } catch (...) {
+    LogHookFailure(hook);
+  }
+}
+
+void Component::LogHookFailure(const char* hook) const {
+  try {
+    throw;
   } catch (const std::exception& e) {
     Log::Error(hook, " of a component on \"", _gameObject ? _gameObject->name() : std::string("?"),
                "\" failed: ", e.what());
@@ -70,8 +78,6 @@ void Component::RunStart() {
   Guarded("Start", &Component::Start);
 }
 
-void Component::RunUpdate() { Guarded("Update", &Component::Update); }
-void Component::RunLateUpdate() { Guarded("LateUpdate", &Component::LateUpdate); }
 
 void Component::RunPause(bool paused) {
   _pausedNotice = paused;

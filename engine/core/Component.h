@@ -117,8 +117,23 @@ class Component : public Object {
   void RunAwake();
   void RunEnableChange(bool nowActive);
   void RunStart();
-  void RunUpdate();
-  void RunLateUpdate();
+  // The two hooks of every frame, called straight (the others go through Guarded).
+  void RunUpdate() {
+    try {
+      Update();
+    } catch (...) {
+      LogHookFailure("Update");
+    }
+  }
+  void RunLateUpdate() {
+    try {
+      LateUpdate();
+    } catch (...) {
+      LogHookFailure("LateUpdate");
+    }
+  }
+  // Logs the exception being handled as the failure of hook.
+  void LogHookFailure(const char* hook) const;
   void RunPause(bool paused);
   void RunQuit();
   void RunDestroy();
@@ -134,7 +149,8 @@ class Component : public Object {
   bool _destroyed = false;
   bool _startQueued = false;  // waiting in the world's list of components to start
   std::uint8_t _hookLists = 0;  // the Hook bits of the world's hook lists it is in
-  std::uint64_t _serial = 0;  // its place in the world's creation order
+  // Its places in the world's lists of all components and of each hook.
+  std::size_t _behaviourSlot = 0, _updateSlot = 0, _lateUpdateSlot = 0;
   bool _pausedNotice = false;  // the argument of the pause notice being delivered
 };
 

@@ -2,6 +2,7 @@
 // name, a life token that handles watch, and a lazily made destroy notice.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -16,6 +17,9 @@ namespace detail {
 // Shared between an object and every handle to it; cleared when the object dies.
 struct LifeToken {
   bool alive = true;
+  // Bumped by the object whenever something it lets others watch changes (NoteChanged), so
+  // a watcher that saw the same count knows nothing it reads has changed.
+  std::uint32_t revision = 0;
 };
 }  // namespace detail
 
@@ -39,6 +43,8 @@ class Object {
 
  protected:
   void MarkDestroying() { _destroying = true; }
+  // Tells the watchers of the life token that something they read has changed.
+  void NoteChanged() { ++_life->revision; }
   // Ends every handle's view of the object and raises the destroy notice.
   void Expire();
 

@@ -78,13 +78,16 @@ void World::Post(std::function<void()> callback) { _posted.push_back(std::move(c
 
 void World::RegisterComponent(Component& component) {
   if (component._gameObject->IsDestroying()) component.MarkDestroying();
+  component._behaviourSlot = _behaviours.size();
   _behaviours.push_back(&component);
-  component._serial = _componentsMade++;
+  ++_componentsMade;
   if (!detail::HookIsEmpty(component._classNumber, detail::Hook::Update)) {
+    component._updateSlot = _updaters.size();
     _updaters.push_back(&component);
     component._hookLists |= static_cast<std::uint8_t>(detail::Hook::Update);
   }
   if (!detail::HookIsEmpty(component._classNumber, detail::Hook::LateUpdate)) {
+    component._lateUpdateSlot = _lateUpdaters.size();
     _lateUpdaters.push_back(&component);
     component._hookLists |= static_cast<std::uint8_t>(detail::Hook::LateUpdate);
   }
@@ -110,55 +113,63 @@ void World::RunStarts() {
 }
 
 void World::RunHook(std::vector<Component*>& list, detail::Hook hook) {
-  // Components added during this loop wait for their Start next frame. Those of a class
-  // found to lack the hook leave the list as they are met.
+  // Components added during this loop wait for their Start next frame. The places of the
+  // dead (emptied when they died) and those of a class found to lack the hook leave the
+  // list as they are met; every one kept learns its new place.
+  const bool update = hook == detail::Hook::Update;
   const std::size_t count = list.size();
   std::size_t kept = 0;
   for (std::size_t i = 0; i < count; ++i) {
     Component* c = list[i];
+    if (!c) continue;
     if (detail::HookIsEmpty(c->_classNumber, hook)) {
       c->_hookLists &= static_cast<std::uint8_t>(~static_cast<std::uint8_t>(hook));
       continue;
     }
+    (update ? c->_updateSlot : c->_lateUpdateSlot) = kept;
     list[kept++] = c;
     if (!c->_started || !c->_enabled || c->IsDestroying() || !c->_gameObject->_activeInHierarchy) continue;
-    if (hook == detail::Hook::Update) {
+    if (update) {
       c->RunUpdate();
     } else {
       c->RunLateUpdate();
     }
   }
   list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept), list.begin() + static_cast<std::ptrdiff_t>(count));
+  for (std::size_t i = kept; i < list.size(); ++i)
+    if (Component* added = list[i]) (update ? added->_updateSlot : added->_lateUpdateSlot) = i;
 }
 
+// The dead leave their places empty at once: the hook lists drop them on their next walk,
+// the list of all components when a quarter of it is empty. Nothing else reads the living.
 void World::NoteDestroyed(const Component& component) {
-  if (component._hookLists & static_cast<std::uint8_t>(detail::Hook::Update)) ++_deadUpdaters;
-  if (component._hookLists & static_cast<std::uint8_t>(detail::Hook::LateUpdate)) ++_deadLateUpdaters;
+  _behaviours[component._behaviourSlot] = nullptr;
+  ++_behaviourHoles;
+  if (component._hookLists & static_cast<std::uint8_t>(detail::Hook::Update)) _updaters[component._updateSlot] = nullptr;
+  if (component._hookLists & static_cast<std::uint8_t>(detail::Hook::LateUpdate))
+    _lateUpdaters[component._lateUpdateSlot] = nullptr;
   if (component._startQueued) ++_deadPending;
-  _oldestDead = std::min(_oldestDead, component._serial);
 }
 
 void World::ForgetDestroyedComponents() {
-  const auto dead = [](const Component* c) { return c->_destroyed; };
-  // These lists keep creation order and nothing made before the oldest dead component has
-  // died, so the search for the dead starts there: mostly the short tail of recent things.
-  const std::uint64_t oldest = std::exchange(_oldestDead, UINT64_MAX);
-  const auto forget = [&](std::vector<Component*>& list) {
-    const auto from = std::lower_bound(list.begin(), list.end(), oldest,
-                                       [](const Component* c, std::uint64_t serial) { return c->_serial < serial; });
-    list.erase(std::remove_if(from, list.end(), dead), list.end());
-  };
-  forget(_behaviours);
-  if (std::exchange(_deadUpdaters, 0) > 0) forget(_updaters);
-  if (std::exchange(_deadLateUpdaters, 0) > 0) forget(_lateUpdaters);
-  if (std::exchange(_deadPending, 0) > 0) std::erase_if(_pendingStart, dead);
+  if (_behaviourHoles * 4 > _behaviours.size()) {
+    std::size_t kept = 0;
+    for (Component* c : _behaviours) {
+      if (!c) continue;
+      c->_behaviourSlot = kept;
+      _behaviours[kept++] = c;
+    }
+    _behaviours.resize(kept);
+    _behaviourHoles = 0;
+  }
+  if (std::exchange(_deadPending, 0) > 0) std::erase_if(_pendingStart, [](const Component* c) { return c->_destroyed; });
 }
 
 template <typename Hook>
 void World::ForEachComponent(Hook hook) {
   for (std::size_t i = 0; i < _behaviours.size(); ++i) {
     Component* c = _behaviours[i];
-    if (c->_awake && !c->_destroyed) hook(*c);
+    if (c && c->_awake && !c->_destroyed) hook(*c);
   }
 }
 

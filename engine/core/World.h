@@ -96,7 +96,7 @@ class World {
   EventSink<bool> OnApplicationPause() { return SinkOf(_onPause); }
   EventSink<> OnApplicationQuit() { return SinkOf(_onQuit); }
 
-  std::size_t liveComponentCount() const { return _behaviours.size(); }
+  std::size_t liveComponentCount() const { return _behaviours.size() - _behaviourHoles; }
   // Components ever added to this world (a frame that adds none and destroys none made nothing).
   std::uint64_t componentsMade() const { return _componentsMade; }
 
@@ -130,7 +130,7 @@ class World {
   void RunStarts();
   // Calls the hook of every started, enabled and active component of a class that has it.
   void RunHook(std::vector<Component*>& list, detail::Hook hook);
-  // Counts what the frame lists must forget, so a list holding none of the dead is not walked.
+  // Empties the dead component's places in the frame lists.
   void NoteDestroyed(const Component& component);
   void ForgetDestroyedComponents();
   void FlushDestroys();
@@ -148,12 +148,13 @@ class World {
   std::string _pendingScene;
   PrefabRegistry _prefabs;
 
+  // In creation order; a dead component's place is null until the list is next compacted.
   std::vector<Component*> _behaviours;
-  std::vector<Component*> _updaters;      // those whose class may have Update, in creation order
+  std::vector<Component*> _updaters;      // those whose class may have Update
   std::vector<Component*> _lateUpdaters;  // those whose class may have LateUpdate
   std::vector<Component*> _pendingStart;  // enabled on an active object, not started yet
-  std::size_t _deadUpdaters = 0, _deadLateUpdaters = 0, _deadPending = 0;
-  std::uint64_t _oldestDead = UINT64_MAX;  // the lowest serial destroyed since the lists were cleaned
+  std::size_t _behaviourHoles = 0;  // emptied places in _behaviours
+  std::size_t _deadPending = 0;
   std::vector<DestroyRequest> _pendingDestroy;
   std::vector<DestroyRequest> _destroyBatch;
   std::vector<DestroyRequest*> _destroyed;

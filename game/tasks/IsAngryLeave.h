@@ -2,11 +2,11 @@
 #pragma once
 
 #include "game/ClientState.h"
-#include "game/tasks/ClientCondition.h"
+#include "game/tasks/ClientStateCondition.h"
 
 namespace game {
 
-class IsAngryLeave : public ClientCondition {
+class IsAngryLeave : public ClientStateCondition {
  protected:
   engine::TaskStatus OnUpdate() override { return Result(client().State() == ClientState::AngryLeave); }
 };

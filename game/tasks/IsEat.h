@@ -2,11 +2,11 @@
 #pragma once
 
 #include "game/ClientState.h"
-#include "game/tasks/ClientCondition.h"
+#include "game/tasks/ClientStateCondition.h"
 
 namespace game {
 
-class IsEat : public ClientCondition {
+class IsEat : public ClientStateCondition {
  protected:
   engine::TaskStatus OnUpdate() override { return Result(client().State() == ClientState::EatFood); }
 };

@@ -2,11 +2,11 @@
 #pragma once
 
 #include "game/ClientState.h"
-#include "game/tasks/ClientCondition.h"
+#include "game/tasks/ClientStateCondition.h"
 
 namespace game {
 
-class IsHappyLeave : public ClientCondition {
+class IsHappyLeave : public ClientStateCondition {
  protected:
   engine::TaskStatus OnUpdate() override { return Result(client().State() == ClientState::HappyLeave); }
 };
