@@ -102,7 +102,7 @@ double HourStep(double hours) {
 
 std::string HoursText(double hours) {
   char text[32];
-  std::snprintf(text, sizeof text, hours == std::floor(hours) ? "%.0f" : "%.2g", hours);
+  std::snprintf(text, sizeof text, "%g", hours);  // the quarter steps in full: 1.25, not 1.2
   return text;
 }
 
