@@ -1,6 +1,7 @@
 #include "app/autoplay/EconomyChart.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -35,6 +36,15 @@ constexpr Color kOpening{0.2f, 0.62f, 0.3f, 1};
 class Writer {
  public:
   explicit Writer(engine::Image& image) : _image(&image) {}
+
+  // Pixels from the anchor of left-aligned text to its right end.
+  float Width(const std::string& text, int size) {
+    _glyphs.clear();
+    _fonts.Layout(text, size, false, engine::TextAlignment::Left, _glyphs);
+    float right = 0;
+    for (const engine::PlacedGlyph& g : _glyphs) right = std::max(right, g.x + g.width);
+    return right;
+  }
 
   void Text(const std::string& text, Vec2 at, int size, Color colour,
             engine::TextAlignment alignment = engine::TextAlignment::Left, bool bold = false, bool upright = false) {
@@ -127,12 +137,23 @@ void DrawFrame(engine::Canvas& canvas, Writer& writer, const Axes& axes) {
               engine::TextAlignment::Center, true);
 }
 
+// Each name on the highest row where it clears the names before it, so that restaurants
+// opened minutes apart stay readable.
 void DrawOpenings(engine::Canvas& canvas, Writer& writer, const AutoplayTimeline& timeline, const Axes& axes) {
-  int row = 0;
+  constexpr int kRows = 6, kSize = 16;
+  constexpr float kGap = 6;
+  std::array<float, kRows> rowEnd;
+  rowEnd.fill(-1e9f);
   for (const auto& [id, time] : timeline.Openings()) {
     const float x = axes.X(time);
     for (float y = kTop; y < kBottom; y += 12) canvas.Line({x, y}, {x, std::min(y + 6, kBottom)}, 1.5f, Paint::Solid(kOpening));
-    writer.Text(id, {x + 4, kTop + 12 + static_cast<float>(row++ % 4) * 20}, 16, kOpening);
+    const float left = x + 4;
+    std::size_t row = 0;
+    while (row + 1 < kRows && rowEnd[row] + kGap > left) ++row;
+    if (rowEnd[row] + kGap > left)  // every row taken: the one that frees soonest
+      row = static_cast<std::size_t>(std::min_element(rowEnd.begin(), rowEnd.end()) - rowEnd.begin());
+    rowEnd[row] = left + writer.Width(id, kSize);
+    writer.Text(id, {left, kTop + 12 + static_cast<float>(row) * 20}, kSize, kOpening);
   }
 }
 
