@@ -66,6 +66,9 @@ const std::vector<CommandLine::Option>& CommandLine::Options() {
        &CommandLine::SetAutoplayReport},
       {"--autoplay-plot", "FILE", "with --autoplay: draw balance and income against game time as a PNG chart",
        &CommandLine::SetAutoplayPlot},
+      {"--autoplay-step", "S",
+       "with --autoplay: game seconds per frame, 1/N for N from 4 to 240 (default 1/20)",
+       &CommandLine::SetAutoplayStep},
       {"--help", "", "show this help and exit", &CommandLine::SetHelp},
   };
   return options;
@@ -221,6 +224,23 @@ void CommandLine::SetFileName(std::string& field, std::string_view option, std::
 
 void CommandLine::SetAutoplayReport(std::string_view value) { SetFileName(_autoplayReport, "--autoplay-report", value); }
 void CommandLine::SetAutoplayPlot(std::string_view value) { SetFileName(_autoplayPlot, "--autoplay-plot", value); }
+
+// "1/N" or a decimal number of seconds; a whole number of frames makes each game second.
+void CommandLine::SetAutoplayStep(std::string_view value) {
+  const bool fraction = value.starts_with("1/");
+  const std::string_view number = fraction ? value.substr(2) : value;
+  double parsed = 0;
+  const auto [end, failure] = std::from_chars(number.data(), number.data() + number.size(), parsed);
+  const double perSecond = fraction ? parsed : 1 / parsed;
+  const double frames = std::round(perSecond);
+  if (failure != std::errc() || end != number.data() + number.size() || !std::isfinite(perSecond) ||
+      std::abs(perSecond - frames) > 1e-6 * frames || frames < 1 / kMaxAutoplayStep || frames > 1 / kMinAutoplayStep) {
+    _error = "--autoplay-step wants the seconds of a frame as 1/N (N a whole number from 4 to 240) or its decimal, not '" +
+             std::string(value) + "'";
+    return;
+  }
+  _autoplayStep = 1 / frames;
+}
 
 void CommandLine::SetSeconds(std::string_view value) {
   double seconds = 0;

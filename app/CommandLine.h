@@ -69,6 +69,13 @@ class CommandLine {
   bool autoplay() const { return _autoplay; }
   const std::string& autoplayReport() const { return _autoplayReport; }
   const std::string& autoplayPlot() const { return _autoplayPlot; }
+  // The game seconds of one frame of the headless player's game (--autoplay-step). By
+  // default three of the window's frames: things happen up to a frame late, which puts the
+  // economy about 1% behind the window's clock for a third of the frames; at 1/10 s the lag
+  // is several percent.
+  static constexpr double kMinAutoplayStep = 1.0 / 240, kMaxAutoplayStep = 1.0 / 4;
+  static constexpr double kDefaultAutoplayStep = 1.0 / 20;
+  double autoplayStep() const { return _autoplayStep; }
 
  private:
   struct Option;
@@ -104,6 +111,7 @@ class CommandLine {
   void SetAutoplay(std::string_view value);
   void SetAutoplayReport(std::string_view value);
   void SetAutoplayPlot(std::string_view value);
+  void SetAutoplayStep(std::string_view value);
   void SetFileName(std::string& field, std::string_view option, std::string_view value);
 
   std::string _error;
@@ -136,6 +144,7 @@ class CommandLine {
   bool _autoplay = false;
   std::string _autoplayReport;
   std::string _autoplayPlot;
+  double _autoplayStep = kDefaultAutoplayStep;
 };
 
 }  // namespace app

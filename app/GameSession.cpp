@@ -68,7 +68,6 @@
 namespace app {
 namespace {
 
-constexpr float kFrameSeconds = 1.0f / 60.0f;
 constexpr double kStatusSeconds = 60;  // one status line per game minute
 constexpr int kTVWidth = 1920, kTVHeight = 1080;
 constexpr int kTVColumnWidth = 608;  // the portrait game's width on a 1080-high screen
@@ -385,9 +384,9 @@ bool GameSession::WriteScreenshot(std::ostream& out) {
 }
 
 // Until the time is up, or the game quits (the host's quit).
-void GameSession::RunFixed(double seconds) {
-  engine::FixedStepDriver driver(_world, kFrameSeconds);
-  const long long frames = std::llround(seconds / static_cast<double>(kFrameSeconds));
+void GameSession::RunFixed(double seconds, float frameSeconds) {
+  engine::FixedStepDriver driver(_world, frameSeconds);
+  const long long frames = std::llround(seconds / static_cast<double>(frameSeconds));
   for (long long frame = 0; frame < frames && !_world.quitRequested(); ++frame) driver.RunFrames(1);
 }
 

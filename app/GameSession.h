@@ -36,6 +36,7 @@ namespace app {
 class GameSession {
  public:
   static constexpr int kFinishMilliseconds = 3000;
+  static constexpr float kFrameSeconds = 1.0f / 60.0f;  // the fixed frame clock's frame
 
   // Prepares the save as the options ask (--max-out, --skip-tutorial, --seed) and builds
   // the scene.
@@ -60,8 +61,8 @@ class GameSession {
   // False when the scene could not be built (then Run only reports it).
   bool hasController() const { return _controller != nullptr; }
 
-  // Runs game seconds on the fixed frame clock.
-  void RunFixed(double seconds);
+  // Runs game seconds on the fixed frame clock, in frames of frameSeconds.
+  void RunFixed(double seconds, float frameSeconds = kFrameSeconds);
   // What the run did: balance, meals eaten, and each open restaurant's figures.
   void WriteReport(std::ostream& out) const;
   // One line of where the game stands: game minute, balance, and per open restaurant its

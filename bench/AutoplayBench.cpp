@@ -1,5 +1,6 @@
-// The headless player over 24 game hours from a fresh save, on the fixed 1/60 s frame
-// clock: the whole game's frame cost as the chain grows, plus the player's decisions.
+// The headless player over 24 game hours from a fresh save, on its own fixed frame clock
+// (--autoplay-step, 1/20 s by default): the whole game's frame cost as the chain grows,
+// plus the player's decisions.
 // The goal is at most 90 s of wall time. "purchases" and "restaurants" tell how far the
 // game got, so a faster run that plays less is seen for what it is.
 //   BM_Autoplay  one run of 86,400 game seconds (real time)

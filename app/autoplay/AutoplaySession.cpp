@@ -7,6 +7,7 @@
 #include <iomanip>
 #include <iostream>
 #include <string>
+#include <unistd.h>
 
 #include "app/GameSession.h"
 #include "app/autoplay/Autoplayer.h"
@@ -16,6 +17,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/platform/DataDirectory.h"
+#include "engine/platform/PlainPreferenceStore.h"
 #include "engine/platform/PreferenceStore.h"
 #include "game/GameController.h"
 #include "game/Restaurant.h"
@@ -24,10 +27,18 @@
 namespace app {
 namespace {
 
-// A new private directory for the scratch store (mkdtemp: created with mode 0700, a name
-// nobody else can take first).
+// A new private directory for the scratch store and the services' files (mkdtemp: created
+// with mode 0700, a name nobody else can take first). In memory where the system has a
+// memory file system: the game writes its files every few game seconds, which a fast run
+// turns into hundreds of disk writes a second, and nothing of them is kept.
 std::filesystem::path MakeScratchDirectory() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "bistro-autoplay-XXXXXX").string();
+  std::error_code error;
+  const std::filesystem::path memory = "/dev/shm";
+  const std::filesystem::path parent =
+      std::filesystem::is_directory(memory, error) && ::access(memory.c_str(), W_OK | X_OK) == 0
+          ? memory
+          : std::filesystem::temp_directory_path();
+  std::string pattern = (parent / "bistro-autoplay-XXXXXX").string();
   if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a scratch directory in " + pattern);
   return pattern;
 }
@@ -52,10 +63,17 @@ std::string Money(double value) { return game::CurrencyTool::CurrencyFormat(valu
 
 AutoplaySession::AutoplaySession(const CommandLine& options, std::uint64_t seed)
     : _scratch(MakeScratchDirectory()),
+      _previousDataDirectory(engine::DataDirectory::Path()),
       _previousStore(engine::PreferenceStore::ReplaceShared(
           std::make_unique<engine::PreferenceStore>(_scratch / engine::PreferenceStore::kFileName, _fileOps))),
-      _options(options) {
+      _options(options),
+      _frameSeconds(static_cast<float>(options.autoplayStep())) {
   engine::Random::Seed(seed);
+  // The services' session and usage logs and the analytics of a made-up game stay out of
+  // the player's data directory.
+  engine::DataDirectory::Set(_scratch);
+  _previousSettings = engine::PlainPreferenceStore::ReplaceShared(std::make_unique<engine::PreferenceStore>(
+      _scratch / engine::PlainPreferenceStore::kFileName, _fileOps));
   _session = std::make_unique<GameSession>(_options);
   if (!_session->hasController()) return;
   game::GameController& controller = _session->controller();
@@ -78,6 +96,8 @@ AutoplaySession::~AutoplaySession() {
   _player.reset();
   _session.reset();  // the world quits and the scratch store writes itself out
   engine::PreferenceStore::ReplaceShared(std::move(_previousStore));
+  engine::PlainPreferenceStore::ReplaceShared(std::move(_previousSettings));
+  engine::DataDirectory::Set(_previousDataDirectory);
   std::error_code ignored;
   std::filesystem::remove_all(_scratch, ignored);
 }
@@ -95,7 +115,7 @@ void AutoplaySession::Play(double seconds, std::ostream* out) {
       _nextSample = now + kSampleSeconds;
     }
     _player->Decide(now);
-    _session->RunFixed(std::min(kDecisionSeconds, seconds - static_cast<double>(i) * kDecisionSeconds));
+    _session->RunFixed(std::min(kDecisionSeconds, seconds - static_cast<double>(i) * kDecisionSeconds), _frameSeconds);
   }
   _out = nullptr;
 }

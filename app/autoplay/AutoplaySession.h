@@ -1,5 +1,6 @@
-// A headless game played by the autoplayer: a fresh save in a scratch store (the player's
-// own saved game is never touched), no drawing, one decision every game second and a
+// A headless game played by the autoplayer: a fresh save in a scratch directory that also
+// takes the settings, the services' files and the analytics (the player's own are never
+// touched), no drawing, frames of --autoplay-step, one decision every game second and a
 // sample of the economy every minute; prints each purchase with its game time, then the
 // figures, and writes the JSON timeline and the chart when asked.
 #pragma once
@@ -49,8 +50,11 @@ class AutoplaySession {
  private:
   std::filesystem::path _scratch;
   ScratchFileOps _fileOps;  // before the store that uses it
+  std::filesystem::path _previousDataDirectory;
   std::unique_ptr<engine::PreferenceStore> _previousStore;
+  std::unique_ptr<engine::PreferenceStore> _previousSettings;
   CommandLine _options;
+  float _frameSeconds;
   std::unique_ptr<GameSession> _session;
   AutoplayTimeline _timeline;
   std::unique_ptr<Autoplayer> _player;

@@ -1,6 +1,7 @@
 #include "app/autoplay/EconomyChart.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -24,6 +25,7 @@ using engine::Paint;
 using engine::Vec2;
 
 constexpr float kLeft = 130, kRight = EconomyChart::kWidth - 40, kTop = 80, kBottom = EconomyChart::kHeight - 100;
+constexpr Color kPaper{250 / 255.0f, 250 / 255.0f, 252 / 255.0f, 1};
 constexpr Color kInk{0.15f, 0.15f, 0.2f, 1};
 constexpr Color kGrid{0.86f, 0.87f, 0.9f, 1};
 constexpr Color kBalance{0.12f, 0.4f, 0.85f, 1};
@@ -35,6 +37,15 @@ constexpr Color kOpening{0.2f, 0.62f, 0.3f, 1};
 class Writer {
  public:
   explicit Writer(engine::Image& image) : _image(&image) {}
+
+  // Pixels from the anchor of left-aligned text to its right end.
+  float Width(const std::string& text, int size) {
+    _glyphs.clear();
+    _fonts.Layout(text, size, false, engine::TextAlignment::Left, _glyphs);
+    float right = 0;
+    for (const engine::PlacedGlyph& g : _glyphs) right = std::max(right, g.x + g.width);
+    return right;
+  }
 
   void Text(const std::string& text, Vec2 at, int size, Color colour,
             engine::TextAlignment alignment = engine::TextAlignment::Left, bool bold = false, bool upright = false) {
@@ -102,7 +113,7 @@ double HourStep(double hours) {
 
 std::string HoursText(double hours) {
   char text[32];
-  std::snprintf(text, sizeof text, hours == std::floor(hours) ? "%.0f" : "%.2g", hours);
+  std::snprintf(text, sizeof text, "%g", hours);  // the quarter steps in full: 1.25, not 1.2
   return text;
 }
 
@@ -127,12 +138,27 @@ void DrawFrame(engine::Canvas& canvas, Writer& writer, const Axes& axes) {
               engine::TextAlignment::Center, true);
 }
 
+// Each name on the highest row where it clears the names before it, so that restaurants
+// opened minutes apart stay readable; the lines first, so that none runs through a name.
 void DrawOpenings(engine::Canvas& canvas, Writer& writer, const AutoplayTimeline& timeline, const Axes& axes) {
-  int row = 0;
-  for (const auto& [id, time] : timeline.Openings()) {
-    const float x = axes.X(time);
+  constexpr int kRows = 6, kSize = 16;
+  constexpr float kGap = 6, kRowHeight = 20;
+  for (const auto& opening : timeline.Openings()) {
+    const float x = axes.X(opening.second);
     for (float y = kTop; y < kBottom; y += 12) canvas.Line({x, y}, {x, std::min(y + 6, kBottom)}, 1.5f, Paint::Solid(kOpening));
-    writer.Text(id, {x + 4, kTop + 12 + static_cast<float>(row++ % 4) * 20}, 16, kOpening);
+  }
+  std::array<float, kRows> rowEnd;
+  rowEnd.fill(-1e9f);
+  for (const auto& [id, time] : timeline.Openings()) {
+    const float left = axes.X(time) + 4;
+    std::size_t row = 0;
+    while (row + 1 < kRows && rowEnd[row] + kGap > left) ++row;
+    if (rowEnd[row] + kGap > left)  // every row taken: the one that frees soonest
+      row = static_cast<std::size_t>(std::min_element(rowEnd.begin(), rowEnd.end()) - rowEnd.begin());
+    rowEnd[row] = left + writer.Width(id, kSize);
+    const float y = kTop + 12 + static_cast<float>(row) * kRowHeight;
+    canvas.RoundRect({left - 2, y - kRowHeight / 2}, {rowEnd[row] + 2, y + kRowHeight / 2}, 3, Paint::Solid(kPaper));
+    writer.Text(id, {left, y}, kSize, kOpening);
   }
 }
 
@@ -161,7 +187,7 @@ void DrawLegend(engine::Canvas& canvas, Writer& writer) {
 }  // namespace
 
 engine::Image EconomyChart::Draw(const AutoplayTimeline& timeline) {
-  engine::Image image(kWidth, kHeight, engine::Rgba{250, 250, 252, 255});
+  engine::Image image(kWidth, kHeight, engine::Rgba{250, 250, 252, 255});  // kPaper
   engine::Canvas canvas(image);
   Writer writer(image);
   const Axes axes = FitAxes(timeline);

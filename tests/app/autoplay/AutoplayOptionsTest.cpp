@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "app/CommandLine.h"
 
@@ -16,11 +17,17 @@ TEST(AutoplayOptionsTest, TheHeadlessPlayerAndItsFiles) {
   EXPECT_EQ(line.autoplayReport(), "r.json");
   EXPECT_EQ(line.autoplayPlot(), "e.png");
   EXPECT_FALSE(CommandLine::Parse({}).autoplay());
-  for (const char* bad : {"--autoplay-report=", "--autoplay-plot=", "--autoplay=yes"})
+  EXPECT_EQ(CommandLine::Parse({}).autoplayStep(), CommandLine::kDefaultAutoplayStep);
+  const std::pair<const char*, double> steps[] = {{"1/20", 0.05}, {"1/60", 1.0 / 60}, {"0.1", 0.1}, {"1/240", 1.0 / 240}};
+  for (const auto& [given, step] : steps)
+    EXPECT_DOUBLE_EQ(CommandLine::Parse({"--autoplay-step", given}).autoplayStep(), step) << given;
+  for (const char* bad : {"--autoplay-report=", "--autoplay-plot=", "--autoplay=yes", "--autoplay-step=1/3",
+                          "--autoplay-step=1/241", "--autoplay-step=0.3", "--autoplay-step=1/0", "--autoplay-step=0",
+                          "--autoplay-step=1/20.5", "--autoplay-step=fast"})
     EXPECT_FALSE(CommandLine::Parse({bad}).ok()) << bad;
   EXPECT_FALSE(CommandLine::Parse({"--seconds", "604801"}).ok());
   const std::string usage = CommandLine::Usage();
-  for (const char* option : {"--autoplay ", "--autoplay-report FILE", "--autoplay-plot FILE"})
+  for (const char* option : {"--autoplay ", "--autoplay-report FILE", "--autoplay-plot FILE", "--autoplay-step S"})
     EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 
