@@ -74,14 +74,23 @@ TEST_F(FirstSessionScriptTest, TheFirstHalfHourThenAnHourAwayAndTheReturn) {
   const std::string first = ScriptFile("first-session.script"), back = ScriptFile("first-session-return.script");
   ASSERT_EQ(Run({"--headless", "--quiet", "--seed", "7", "--script", first}), 0) << printed;
   EXPECT_TRUE(foundation::PrefsAES::GetBool(game::GameController::kFinishTutorialKey, false)) << "the tutorial was played";
-  EXPECT_EQ(Restaurant(0).SpeedLevel(), 5);
-  EXPECT_GE(Restaurant(0).GetCookHearthByIndex(0).GetFoodLevelByType(game::FoodType::Food1), 2);
-  EXPECT_GE(Restaurant(0).GetCookHearthByIndex(0).ColorLevel(), 1);
-  EXPECT_TRUE(Restaurant(0).Bar().IsUnlockWine2());
-  EXPECT_GE(Restaurant(0).Bar().FlavorLevel(), 1);
-  // Half an hour of play earns about a hundred thousand; the second restaurant asks 600K.
-  EXPECT_TRUE(Restaurant(1).IsLock()) << "the second restaurant is beyond a first half hour";
-  EXPECT_GT(Balance(), 50e3);
+  // The attentive player's diner: the first and third chefs' menus bought out, skills,
+  // the top speed, the barman and all three wines.
+  game::Restaurant& diner = Restaurant(0);
+  EXPECT_EQ(diner.SpeedLevel(), 10);
+  for (const int chef : {0, 2}) {
+    ASSERT_TRUE(diner.GetCookHearthByIndex(chef).IsUnlocked()) << "chef " << chef;
+    EXPECT_EQ(diner.GetCookHearthByIndex(chef).GetFoodLevelByType(game::FoodType::Food4), 4) << "chef " << chef;
+  }
+  EXPECT_EQ(diner.GetCookHearthByIndex(0).ColorLevel(), 4);
+  EXPECT_EQ(diner.GetCookHearthByIndex(2).ColorLevel(), 5);
+  EXPECT_TRUE(diner.Bar().GetIsUnlockByType(game::WineType::Wine3));
+  EXPECT_EQ(diner.Bar().FlavorLevel(), 5);
+  // The second restaurant (600K) is bought near the fourteenth minute and gets its first dishes.
+  EXPECT_FALSE(Restaurant(1).IsLock()) << "the second restaurant was bought within the half hour";
+  EXPECT_EQ(Restaurant(1).SpeedLevel(), 2);
+  EXPECT_EQ(Restaurant(1).GetCookHearthByIndex(0).GetFoodLevelByType(game::FoodType::Food2), 3);
+  EXPECT_GT(Balance(), 10e6) << "the second free cash pays half an hour of a diner earning thousands a second";
   auto* controls = session->world().Find("UIController")->GetComponent<ui::UIController>();
   EXPECT_GE(controls->tipsCollected(), 3);
   EXPECT_GE(session->world().time().time(), 1800) << "thirty game minutes";
@@ -89,7 +98,8 @@ TEST_F(FirstSessionScriptTest, TheFirstHalfHourThenAnHourAwayAndTheReturn) {
   const double left = Balance();
 
   ASSERT_EQ(Run({"--headless", "--quiet", "--seed", "8", "--offline-seconds", "3600", "--script", back}), 0) << printed;
-  EXPECT_EQ(Restaurant(0).SpeedLevel(), 5) << "the saved restaurant came back";
+  EXPECT_EQ(Restaurant(0).SpeedLevel(), 10) << "the saved restaurant came back";
+  EXPECT_FALSE(Restaurant(1).IsLock()) << "the second restaurant stays open";
   EXPECT_GT(Balance(), left) << "the offline earnings were collected";
   EXPECT_EQ(BalanceText(), Controller().MoneyServices().Format());
   ExpectEveryScreenshot(first);
