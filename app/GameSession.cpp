@@ -334,6 +334,9 @@ int GameSession::RunHeadless(std::ostream& out, Length length) {
   // A script without --seconds runs until it is done.
   const bool endless = length == Length::UntilInterrupted || (_script && !_options.secondsGiven());
   const InterruptWatch interrupts;
+  // The frames run as fast as they can: the stores are written once a real second.
+  _prefsLoop.SetClock(engine::PreferenceStoreLoop::WallSeconds);
+  _settingsLoop.SetClock(engine::PreferenceStoreLoop::WallSeconds);
   double nextStatus = _world.time().time() + kStatusSeconds;
   for (std::uint64_t frame = 0; (endless || frame < frames) && !interrupts.requested() && !_world.quitRequested() &&
                                    !ScriptOver();

@@ -431,7 +431,11 @@ void PexaCenter::Update() {
   _setAliveTimer += delta;
   if (_setAliveTimer >= static_cast<float>(LOG_SEND_INTERVAL)) {
     _setAliveTimer = 0;
-    WriteSession(NowTime());
+    // The file holds the wall clock's second: a run faster than real time (headless
+    // fast-forward) would otherwise write the same second to the disk many times over.
+    const std::int64_t now = NowTime();
+    if (now != _aliveWritten) WriteSession(now);
+    _aliveWritten = now;
   }
 }
 

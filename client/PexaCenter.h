@@ -88,6 +88,7 @@ class PexaCenter : public engine::Component {
   float _heartbeatTimer = 0;
   float _checkSendLogTimer = 0;
   float _setAliveTimer = 0;
+  std::int64_t _aliveWritten = 0;  // the second the session file was last given
   std::int64_t _lastSendLog = 0;
 };
 

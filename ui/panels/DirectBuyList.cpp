@@ -72,6 +72,11 @@ void DirectBuyList::UpdateBoard() {
   if (GameObject* o = upgradeBlock.get()) o->SetActive(!atMax);
   if (GameObject* o = maxLevelBlock.get()) o->SetActive(atMax);
   if (UIText* label = upgradeLabel.get(); label && !atMax) {
+    // A locked restaurant has nothing to buy here until it opens.
+    if (restaurant->IsLock()) {
+      label->SetText("-");
+      return;
+    }
     // A price the configuration lacks is logged and shown as none; the button stays off.
     try {
       label->SetText(Shop::Price(NextCost()));

@@ -46,5 +46,32 @@ TEST(PreferenceStoreLoopTest, TheFrameLoopPauseAndQuitWriteTheStore) {
   EXPECT_EQ(PreferenceStore(dir / "prefs.dat").GetString("k"), "4");
 }
 
+TEST(PreferenceStoreLoopTest, AGivenClockPacesTheWriteOutsInsteadOfTheGameClock) {
+  test::ScratchDirectory dir;
+  CountingFileOps ops;
+  PreferenceStore store(dir / "prefs.dat", ops);
+  World world;
+  FixedStepDriver driver(world, 0.1f);
+  PreferenceStoreLoop loop(world, &store);
+  double wall = 0;
+  loop.SetClock([&wall] { return wall; });
+
+  store.SetString("k", "1");
+  driver.RunFrames(1);
+  store.WaitForWriteOut();
+  EXPECT_EQ(ops.writes, 1);
+  for (int second = 2; second <= 10; ++second) {  // ten game seconds in one of the clock's
+    store.SetString("k", std::to_string(second));
+    driver.RunFor(1.0);
+    store.WaitForWriteOut();
+  }
+  EXPECT_EQ(ops.writes, 1);
+  wall = 1.0;
+  driver.RunFrames(1);
+  store.WaitForWriteOut();
+  EXPECT_EQ(ops.writes, 2);
+  EXPECT_EQ(PreferenceStore(dir / "prefs.dat").GetString("k"), "10");
+}
+
 }  // namespace
 }  // namespace engine
