@@ -31,8 +31,9 @@ constexpr float kPlateHeldAt = 1.0f;
 constexpr int kEatenItemOrderRaise = 10;  // the item being eaten is drawn over the rest of the plate
 
 void MoveSpritesToLayer(engine::GameObject& object, const char* layer) {
-  for (engine::SpriteRenderer* sprite : object.GetComponentsInChildren<engine::SpriteRenderer>(true))
-    sprite->SetSortingLayerName(layer);
+  object.ForEachInChildren<engine::SpriteRenderer>(true, [layer](engine::SpriteRenderer& sprite) {
+    sprite.SetSortingLayerName(layer);
+  });
 }
 
 // A copy of the template under path at a world position, unrotated. A template that is
