@@ -83,6 +83,8 @@ class GameController : public engine::Component {
   engine::Event<Restaurant&> _onRestaurantUnlock;
   std::vector<engine::Subscription> _subscriptions;
   engine::Subscription _saveTimer;
+  // What each restaurant's record held when it was last written (none before that).
+  std::vector<std::optional<RestaurantData>> _savedData;
 };
 
 }  // namespace game

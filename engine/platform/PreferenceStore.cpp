@@ -53,6 +53,7 @@ void PreferenceStore::Tick(double unscaledNowSeconds) {
   if (_lastAttempt && _now - *_lastAttempt < kWriteOutInterval) return;
   _lastAttempt = _now;
   _writing = _changes;
+  ++_writeOuts;
   _writer.Start(PreferenceFileFormat::Encode(_entries));
 }
 
@@ -65,6 +66,7 @@ bool PreferenceStore::Flush() {
   WaitForWriteOut();
   if (!HasUnsavedChanges()) return true;
   _lastAttempt = _now;
+  ++_writeOuts;
   const std::error_code error = _file.Save(PreferenceFileFormat::Encode(_entries));
   if (!error) _saved = _changes;
   ReportResult(error);
