@@ -60,7 +60,11 @@ engine::GameObject* TopObjectAbove(engine::GameObject& object) {
 
 }  // namespace
 
-void Client::Awake() { _render = gameObject().Find(kRenderName); }
+// The plate a customer takes becomes its child: its place is made with the customer.
+void Client::Awake() {
+  _render = gameObject().Find(kRenderName);
+  gameObject().ReserveChildren(1);
+}
 
 engine::NavAgent* Client::Ai() {
   if (!_aiLookedUp) {

@@ -91,6 +91,9 @@ class GameObject final : public Object {
     return found;
   }
 
+  // Room for count more children, taken now rather than when the first of them arrives.
+  void ReserveChildren(std::size_t count) { _children.reserve(_children.size() + count); }
+
   // Calls visit on each T of this object and its children, as GetComponentsInChildren
   // would list them, without making the list.
   template <typename T, typename Visit>
