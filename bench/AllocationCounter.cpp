@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <new>
 
-namespace bench { void TraceRecord(); }
 namespace {
 // Per thread: a frame's count must not take in the preference store's writer thread,
 // which encodes nothing and only writes bytes the frame loop handed it.
@@ -12,7 +11,6 @@ thread_local std::uint64_t t_allocations = 0;
 
 void* Allocate(std::size_t size) {
   ++t_allocations;
-  bench::TraceRecord();
   if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
   throw std::bad_alloc();
 }

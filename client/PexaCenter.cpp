@@ -334,9 +334,10 @@ void PexaCenter::RequestAPI(std::string_view action, const JRef<JObject>& params
 
 bool PexaCenter::SendLogs() {
   State& s = S();
+  if (s.isSendingLog) return false;  // one upload at a time; the folder is not even listed
   const PexaFiles files = Files();
   const std::vector<std::int64_t> logs = files.LogFiles();
-  if (s.isSendingLog || logs.empty()) return false;
+  if (logs.empty()) return false;
   s.isSendingLog = true;
   const fs::path file = files.LogFile(logs.front());
   const JRef<JArray> entries = files.ReadArray(file);

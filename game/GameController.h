@@ -83,8 +83,12 @@ class GameController : public engine::Component {
   engine::Event<Restaurant&> _onRestaurantUnlock;
   std::vector<engine::Subscription> _subscriptions;
   engine::Subscription _saveTimer;
-  // What each restaurant's record held when it was last written (none before that).
-  std::vector<std::optional<RestaurantData>> _savedData;
+  // Each restaurant's record as last written, and its stored form (none before that).
+  struct SavedRecord {
+    RestaurantData data;
+    std::string stored;
+  };
+  std::vector<std::optional<SavedRecord>> _saved;
 };
 
 }  // namespace game

@@ -34,6 +34,11 @@ std::string PreferenceStore::GetString(std::string_view key) const {
   return it == _entries.end() ? std::string() : it->second;
 }
 
+bool PreferenceStore::Holds(std::string_view key, std::string_view value) const {
+  const auto it = _entries.find(key);
+  return it != _entries.end() && it->second == value;
+}
+
 void PreferenceStore::SetString(std::string_view key, std::string_view value) {
   const auto it = _entries.find(key);
   if (it == _entries.end()) {

@@ -35,6 +35,8 @@ class PreferenceStore {
   // The stored value; the empty string for an absent key.
   std::string GetString(std::string_view key) const;
   void SetString(std::string_view key, std::string_view value);
+  // Whether key holds exactly value (compared in place, nothing copied).
+  bool Holds(std::string_view key, std::string_view value) const;
   std::size_t Count() const { return _entries.size(); }
 
   // Whether some change has not reached the file yet (a write-out in progress counts
