@@ -4,13 +4,18 @@
 //                 (256 customers at best); per_customer is the frame over the customers
 //                 present; allocating_frames is the share of frames that allocate at all,
 //                 quiet_frames the share in which nothing is made or destroyed (no
-//                 customer comes, nothing is cooked, poured or eaten) and allocating_quiet
-//                 the share of those quiet frames that allocate (the goal: none).
+//                 customer comes, nothing is cooked, poured or eaten) and nothing is saved,
+//                 and allocating_quiet the share of those quiet frames that allocate (the
+//                 goal: none). A frame that saves (the restaurants written to the store
+//                 every 3 s, or the store's file encoded for its writer) serialises the
+//                 game, which allocates; saving_frames is their share. Allocations are
+//                 the frame loop's own (AllocationCounter.h).
 //   BM_MainScreenFrame  the main screen over the busiest restaurant, drawn by the software
-//                 renderer at 540 x 960 as `bistro --bench-frames` draws it: median_ms is the
-//                 median frame (the goal: at most 4 ms), allocating_quiet the share of quiet
-//                 frames that allocate (the goal: none); quiet here: nothing made or
-//                 destroyed and neither the balance nor any income per second changed.
+//                 renderer at 540 x 960 as `bistro --bench-frames` draws it, after two
+//                 seconds drawn to fill the glyph atlas: median_ms is the median frame
+//                 (the goal: at most 4 ms), allocating_quiet the share of quiet frames
+//                 that allocate (the goal: none); quiet here: nothing made or destroyed,
+//                 nothing saved and neither the balance nor any income per second changed.
 //   BM_Startup    from the command line to the first frame drawn headless: settling the
 //                 data directory, assets and language, building the scene, one frame.
 //                 Pictures and text tables already cached by an earlier iteration make
@@ -82,6 +87,16 @@ std::unique_ptr<app::GameSession> OpenGame(benchmark::State& state, const app::C
   return session;
 }
 
+// The store's changes and write-outs: a frame that moves either has saved.
+struct SaveMark {
+  std::uint64_t changes = 0, writeOuts = 0;
+  static SaveMark Now() {
+    const engine::PreferenceStore& store = engine::PreferenceStore::Shared();
+    return {store.changeCount(), store.writeOutCount()};
+  }
+  bool operator==(const SaveMark&) const = default;
+};
+
 int HeldSeats(game::GameController& controller) {
   int held = 0;
   for (const auto& restaurant : controller.restaurants)
@@ -103,19 +118,23 @@ void BM_GameFrame(benchmark::State& state) {
   for (int frame = 0; frame < 60 * 60 || (HeldSeats(controller) < kAllSeats && frame < 600 * 60); ++frame)
     world.Step(kFrame);
 
-  std::uint64_t allocatingFrames = 0, quietFrames = 0, allocatingQuietFrames = 0;
+  std::uint64_t allocatingFrames = 0, quietFrames = 0, allocatingQuietFrames = 0, savingFrames = 0;
   std::uint64_t customers = 0;
   std::uint64_t held = 0;
   for (auto _ : state) {
     const std::uint64_t start = bench::AllocationCount();
     const std::size_t live = world.liveComponentCount();
     const std::uint64_t made = world.componentsMade();
+    const SaveMark saved = SaveMark::Now();
     world.Step(kFrame);
     const bool allocated = bench::AllocationCount() != start;
+    const bool saving = !(SaveMark::Now() == saved);
     allocatingFrames += allocated ? 1 : 0;
     state.PauseTiming();
-    // Quiet: nothing was made or destroyed (no customer came, nothing was cooked or eaten).
-    if (world.liveComponentCount() == live && world.componentsMade() == made) {
+    savingFrames += saving ? 1 : 0;
+    // Quiet: nothing was made or destroyed (no customer came, nothing was cooked or eaten)
+    // and nothing was saved.
+    if (world.liveComponentCount() == live && world.componentsMade() == made && !saving) {
       ++quietFrames;
       allocatingQuietFrames += allocated ? 1 : 0;
     }
@@ -128,6 +147,7 @@ void BM_GameFrame(benchmark::State& state) {
   state.counters["seats_held"] = static_cast<double>(held) / frames;
   state.counters["allocating_frames"] = static_cast<double>(allocatingFrames) / frames;
   state.counters["quiet_frames"] = static_cast<double>(quietFrames) / frames;
+  state.counters["saving_frames"] = static_cast<double>(savingFrames) / frames;
   state.counters["allocating_quiet"] =
       quietFrames > 0 ? static_cast<double>(allocatingQuietFrames) / static_cast<double>(quietFrames) : 0.0;
   state.counters["per_customer"] = benchmark::Counter(static_cast<double>(customers) / frames,
@@ -138,7 +158,7 @@ BENCHMARK(BM_GameFrame)->Unit(benchmark::kMicrosecond)->Iterations(6000);
 
 void BM_MainScreenFrame(benchmark::State& state) {
   engine::Log::SetConsole(std::getenv("BENCH_LOG") != nullptr);
-  constexpr int kFrames = 1200;
+  constexpr int kFrames = 1200, kWarmFrames = 120;
   BenchData data;
   std::ostringstream out;
   const std::unique_ptr<app::GameSession> session = OpenGame(state, Options(data, {"--bench-frames", "1"}));
@@ -149,24 +169,29 @@ void BM_MainScreenFrame(benchmark::State& state) {
   std::vector<double> rates(controller.restaurants.size());
   std::uint64_t quiet = 0, allocatingQuiet = 0, start = 0, made = 0;
   std::size_t live = 0;
+  SaveMark saved;
   double money = 0;
   // Just before and after each frame's step: what it made, and whether anything changed.
   const auto around = [&](bool after) {
     if (!after) {
       live = world.liveComponentCount();
       made = world.componentsMade();
+      saved = SaveMark::Now();
       money = controller.MoneyServices().Value();
       for (std::size_t i = 0; i < rates.size(); ++i) rates[i] = controller.restaurants[i]->SecondRate();
       start = bench::AllocationCount();
       return;
     }
     const bool allocated = bench::AllocationCount() != start;
-    bool still = world.liveComponentCount() == live && world.componentsMade() == made &&
+    bool still = world.liveComponentCount() == live && world.componentsMade() == made && SaveMark::Now() == saved &&
                  controller.MoneyServices().Value() == money;
     for (std::size_t i = 0; i < rates.size() && still; ++i) still = rates[i] == controller.restaurants[i]->SecondRate();
     quiet += still ? 1 : 0;
     allocatingQuiet += still && allocated ? 1 : 0;
   };
+  // Two seconds drawn first: the glyphs of every label, at every size a pulsing label
+  // passes through, go into the atlas once, and that is not what a quiet frame costs.
+  session->graphics()->BenchFrames(kWarmFrames, kFrame, nullptr);
   for (auto _ : state) {
     const engine::FrameTimer timer = session->graphics()->BenchFrames(kFrames, kFrame, around);
     state.counters["median_ms"] = timer.Median() * 1000;

@@ -43,6 +43,9 @@ struct State {
   std::function<std::int64_t()> clock;
   engine::WebRequestLimits limits;
   std::string lastFailure;  // repeats of the same upload failure are logged quietly
+  // The folder was last listed without a log file, and this process has written none
+  // since: the next check need not list it again (listing allocates every second).
+  bool noLogsListed = false;
 };
 
 State& S() {
@@ -51,6 +54,12 @@ State& S() {
 }
 
 PexaFiles Files() { return PexaFiles(engine::DataDirectory::Path()); }
+
+// Every log file this process writes goes through here, so the folder is listed again.
+void WriteLog(const PexaFiles& files, const fs::path& file, const JArray& entries) {
+  files.Write(file, entries);
+  S().noLogsListed = false;
+}
 
 JRef<JObject> Entry(std::string_view type, std::int64_t time) {
   JRef<JObject> entry = JObject::New();
@@ -97,7 +106,7 @@ void AddLog(const JRef<JObject>& entry) {
   }
   CheckLogSize();
   s.logList->Add(entry);
-  Files().Write(s.curLogFile, *s.logList);
+  WriteLog(Files(), s.curLogFile, *s.logList);
 }
 
 void MergePendingLog() {
@@ -106,7 +115,7 @@ void MergePendingLog() {
   CheckLogSize();
   for (const JRef<JToken>& entry : *s.pendingList) s.logList->Add(entry);
   s.pendingList = JArray::New();
-  Files().Write(s.curLogFile, *s.logList);
+  WriteLog(Files(), s.curLogFile, *s.logList);
   if (Files().Exists(Files().Pending())) Files().Remove(Files().Pending());
   CheckLogSize();
 }
@@ -145,11 +154,12 @@ void MoveOldPreferences() {
     files.Write(files.Session(), *old);
   }
   if (std::string log = TakeOldKey("X_SESSION_LOG"); !log.empty())
-    files.Write(files.NewLogFile(PexaCenter::NowTime()), *JArray::OptParse(log));
+    WriteLog(files, files.NewLogFile(PexaCenter::NowTime()), *JArray::OptParse(log));
 }
 
 void ReadStoredValues() {
   State& s = S();
+  s.noLogsListed = false;  // a new start (or another folder): list it again
   const PexaFiles files = Files();
   files.MakeFolders();
   MoveOldPreferences();
@@ -233,7 +243,7 @@ void OnUploadAnswer(const fs::path& file, const JRef<JArray>& kept, const std::s
   s.lastFailure.clear();
   if (!errorText.empty()) engine::Log::Warning("[PexaCenter] Report error: ", errorText);
   if (kept) {
-    files.Write(file, *kept);
+    WriteLog(files, file, *kept);
     if (file == s.curLogFile) s.logList = kept;
   } else {
     files.Remove(file);
@@ -334,9 +344,11 @@ void PexaCenter::RequestAPI(std::string_view action, const JRef<JObject>& params
 
 bool PexaCenter::SendLogs() {
   State& s = S();
+  if (s.isSendingLog || s.noLogsListed) return false;  // one upload at a time; nothing new
   const PexaFiles files = Files();
   const std::vector<std::int64_t> logs = files.LogFiles();
-  if (s.isSendingLog || logs.empty()) return false;
+  s.noLogsListed = logs.empty();
+  if (logs.empty()) return false;
   s.isSendingLog = true;
   const fs::path file = files.LogFile(logs.front());
   const JRef<JArray> entries = files.ReadArray(file);

@@ -31,8 +31,9 @@ constexpr float kPlateHeldAt = 1.0f;
 constexpr int kEatenItemOrderRaise = 10;  // the item being eaten is drawn over the rest of the plate
 
 void MoveSpritesToLayer(engine::GameObject& object, const char* layer) {
-  for (engine::SpriteRenderer* sprite : object.GetComponentsInChildren<engine::SpriteRenderer>(true))
-    sprite->SetSortingLayerName(layer);
+  object.ForEachInChildren<engine::SpriteRenderer>(true, [layer](engine::SpriteRenderer& sprite) {
+    sprite.SetSortingLayerName(layer);
+  });
 }
 
 // A copy of the template under path at a world position, unrotated. A template that is
@@ -59,7 +60,11 @@ engine::GameObject* TopObjectAbove(engine::GameObject& object) {
 
 }  // namespace
 
-void Client::Awake() { _render = gameObject().Find(kRenderName); }
+// The plate a customer takes becomes its child: its place is made with the customer.
+void Client::Awake() {
+  _render = gameObject().Find(kRenderName);
+  gameObject().ReserveChildren(1);
+}
 
 engine::NavAgent* Client::Ai() {
   if (!_aiLookedUp) {

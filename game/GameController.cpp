@@ -161,9 +161,18 @@ int GameController::GetRestaurantIndex(const Restaurant& restaurant) const {
   throw foundation::GameError("不在序列中的餐馆");
 }
 
+// A record equal to the one written last, which the store still holds, would be written
+// as the same text (the cipher's key and IV are fixed), so it is not built again: most
+// saves of a busy room change few restaurants. One written over since is written anew.
 void GameController::Save() {
-  for (const engine::Ref<Restaurant>& r : restaurants)
-    foundation::PrefsAES::SetString(r->ID, r->GetData().ToJObject()->ToString());
+  _saved.resize(restaurants.size());
+  for (std::size_t i = 0; i < restaurants.size(); ++i) {
+    const Restaurant& r = *restaurants[i];
+    RestaurantData data = r.GetData();
+    if (_saved[i] && _saved[i]->data == data && foundation::PrefsAES::HoldsStoredForm(r.ID, _saved[i]->stored)) continue;
+    foundation::PrefsAES::SetString(r.ID, data.ToJObject()->ToString());
+    _saved[i] = SavedRecord{data, foundation::PrefsAES::StoredForm(r.ID)};
+  }
 }
 
 }  // namespace game

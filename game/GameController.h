@@ -83,6 +83,12 @@ class GameController : public engine::Component {
   engine::Event<Restaurant&> _onRestaurantUnlock;
   std::vector<engine::Subscription> _subscriptions;
   engine::Subscription _saveTimer;
+  // Each restaurant's record as last written, and its stored form (none before that).
+  struct SavedRecord {
+    RestaurantData data;
+    std::string stored;
+  };
+  std::vector<std::optional<SavedRecord>> _saved;
 };
 
 }  // namespace game

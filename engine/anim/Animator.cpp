@@ -11,7 +11,7 @@ namespace engine {
 void Animator::Play(std::string_view clip) {
   CaptureRest();
   ApplyRest();
-  _clip = std::string(clip);
+  _clip.assign(clip);
   _clipTime = 0;
   ++_playCount;
   if (_history.size() >= kHistoryLimit) _history.erase(_history.begin());

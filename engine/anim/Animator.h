@@ -25,6 +25,9 @@ class Animator : public Component {
     double startTime;  // the world's scaled time when it began
   };
 
+  // The history's room is taken when the animator is made, not when a clip first plays.
+  Animator() { _history.reserve(kHistoryLimit); }
+
   // Starts the clip from its beginning at the current playback speed.
   void Play(std::string_view clip);
   // Sets the playback speed, then starts the clip.

@@ -16,6 +16,8 @@
 #include <exception>
 #include <utility>
 
+#include "engine/async/TaskFramePool.h"
+
 namespace engine {
 
 class TaskScheduler;
@@ -41,6 +43,10 @@ class [[nodiscard]] Task {
     // The task awaiting this one, resumed when it returns.
     std::coroutine_handle<> continuation;
     std::exception_ptr error;
+
+    // Frames come from the pool: a game starts and ends coroutines every frame.
+    static void* operator new(std::size_t size) { return TaskFramePool::Allocate(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { TaskFramePool::Release(frame, size); }
 
     Task get_return_object() noexcept { return Task(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() const noexcept { return {}; }

@@ -91,6 +91,20 @@ class GameObject final : public Object {
     return found;
   }
 
+  // Room for count more children, taken now rather than when the first of them arrives.
+  void ReserveChildren(std::size_t count) { _children.reserve(_children.size() + count); }
+
+  // Calls visit on each T of this object and its children, as GetComponentsInChildren
+  // would list them, without making the list.
+  template <typename T, typename Visit>
+  void ForEachInChildren(bool includeInactive, Visit&& visit) const {
+    if (!includeInactive && !_activeInHierarchy) return;
+    for (const auto& c : _components)
+      if (!c->_destroyed)
+        if (auto* t = c->template As<T>()) visit(*t);
+    for (const auto& child : _children) child->ForEachInChildren<T>(includeInactive, visit);
+  }
+
   template <typename T>
   T* GetComponentInParent() const {
     for (const GameObject* o = this; o; o = o->_parent)

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/event/SpareBlocks.h"
 #include "engine/event/Subscription.h"
 
 namespace engine {
@@ -15,6 +16,15 @@ template <typename... Args>
 class Event {
  public:
   using Handler = std::function<void(Args...)>;
+
+  // Events, their handler lists and slots live in spare blocks (SpareBlocks.h): objects
+  // get a destroy notice and drop it all the time.
+  static void* operator new(std::size_t size) {
+    return size == sizeof(Event) ? SpareBlocks<sizeof(Event)>::Take() : ::operator new(size);
+  }
+  static void operator delete(void* p, std::size_t size) noexcept {
+    size == sizeof(Event) ? SpareBlocks<sizeof(Event)>::Give(p) : ::operator delete(p);
+  }
 
   Event() = default;
   Event(const Event&) = delete;
@@ -50,11 +60,18 @@ class Event {
     std::uint64_t id;
     Handler handler;
     bool removed = false;
+
+    static void* operator new(std::size_t size) {
+      return size == sizeof(Slot) ? SpareBlocks<sizeof(Slot)>::Take() : ::operator new(size);
+    }
+    static void operator delete(void* p, std::size_t size) noexcept {
+      size == sizeof(Slot) ? SpareBlocks<sizeof(Slot)>::Give(p) : ::operator delete(p);
+    }
   };
 
   class Slots final : public detail::Unsubscribable {
    public:
-    std::vector<std::unique_ptr<Slot>> slots;
+    std::vector<std::unique_ptr<Slot>, SpareAllocator<std::unique_ptr<Slot>>> slots;
     std::uint64_t nextId = 1;
     int depth = 0;
     bool dirty = false;
@@ -111,7 +128,7 @@ class Event {
   };
 
   Slots& State() {
-    if (!_state) _state = std::make_shared<Slots>();
+    if (!_state) _state = std::allocate_shared<Slots>(SpareAllocator<Slots>());
     return *_state;
   }
 

@@ -34,6 +34,11 @@ std::string PreferenceStore::GetString(std::string_view key) const {
   return it == _entries.end() ? std::string() : it->second;
 }
 
+bool PreferenceStore::Holds(std::string_view key, std::string_view value) const {
+  const auto it = _entries.find(key);
+  return it != _entries.end() && it->second == value;
+}
+
 void PreferenceStore::SetString(std::string_view key, std::string_view value) {
   const auto it = _entries.find(key);
   if (it == _entries.end()) {
@@ -53,6 +58,7 @@ void PreferenceStore::Tick(double unscaledNowSeconds) {
   if (_lastAttempt && _now - *_lastAttempt < kWriteOutInterval) return;
   _lastAttempt = _now;
   _writing = _changes;
+  ++_writeOuts;
   _writer.Start(PreferenceFileFormat::Encode(_entries));
 }
 
@@ -65,6 +71,7 @@ bool PreferenceStore::Flush() {
   WaitForWriteOut();
   if (!HasUnsavedChanges()) return true;
   _lastAttempt = _now;
+  ++_writeOuts;
   const std::error_code error = _file.Save(PreferenceFileFormat::Encode(_entries));
   if (!error) _saved = _changes;
   ReportResult(error);

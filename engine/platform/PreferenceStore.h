@@ -35,11 +35,16 @@ class PreferenceStore {
   // The stored value; the empty string for an absent key.
   std::string GetString(std::string_view key) const;
   void SetString(std::string_view key, std::string_view value);
+  // Whether key holds exactly value (compared in place, nothing copied).
+  bool Holds(std::string_view key, std::string_view value) const;
   std::size_t Count() const { return _entries.size(); }
 
   // Whether some change has not reached the file yet (a write-out in progress counts
   // as not there until it has finished).
   bool HasUnsavedChanges() const { return _changes != _saved; }
+  // Changes made and write-outs begun so far: the frames that save tell themselves by these.
+  std::uint64_t changeCount() const { return _changes; }
+  std::uint64_t writeOutCount() const { return _writeOuts; }
   // Called once per frame: takes in the result of a finished background write-out, and
   // starts one for unsaved changes when none is running and the last attempt is at least
   // kWriteOutInterval old (so a failed one is retried a second later).
@@ -70,6 +75,7 @@ class PreferenceStore {
   std::uint64_t _changes = 0;
   std::uint64_t _saved = 0;
   std::uint64_t _writing = 0;
+  std::uint64_t _writeOuts = 0;
   double _now = 0.0;
   std::optional<double> _lastAttempt;
   int _failedAttempts = 0;

@@ -126,8 +126,28 @@ struct GlyphCache::Impl {
     Face& face = chains[bold ? 1 : 0][static_cast<std::size_t>(faceIndex)];
     auto glyph = Render(face, c, size);
     if (!glyph) return nullptr;  // the atlas is full: drawn again after it starts over
-    return &glyphs.emplace(key, *glyph).first->second;
+    const Glyph* made = &glyphs.emplace(key, *glyph).first->second;
+    if (IsFigure(c)) RenderFigures(size, bold);
+    return made;
   }
+
+  // Counters, prices and timers change their figures all the time, often while scaling
+  // through sizes: a size's figures are drawn together, the first time one of them is
+  // needed, so a changing number costs no new glyph (nor an allocation) later.
+  static bool IsFigure(char32_t c) { return kFigures.find(static_cast<char>(c)) != std::string_view::npos && c < 128; }
+  void RenderFigures(int size, bool bold) {
+    for (const char f : kFigures) {
+      const auto c = static_cast<char32_t>(f);
+      const std::uint64_t key = Key(c, size, bold);
+      if (glyphs.count(key) != 0) continue;
+      const int faceIndex = FaceFor(c, bold);
+      if (faceIndex < 0) continue;
+      auto glyph = Render(chains[bold ? 1 : 0][static_cast<std::size_t>(faceIndex)], c, size);
+      if (!glyph) return;  // the atlas is full
+      glyphs.emplace(key, *glyph);
+    }
+  }
+  static constexpr std::string_view kFigures = "0123456789.,:+-%";
 
   std::optional<Glyph> Render(Face& face, char32_t c, int size) {
     TTF_Font* font = Sized(face, size);

@@ -5,10 +5,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <variant>
 #include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/core/TimeMode.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vec3.h"
 #include "engine/tween/Ease.h"
 
 namespace engine {
@@ -37,6 +40,10 @@ enum class TweenKind : std::uint8_t {
 struct TweenValues {
   float v[4] = {0, 0, 0, 0};
 };
+
+// A value tween's setter, kept in the caller's own type so that a small capture stays
+// inside the std::function (wrapping it in another would cost an allocation per tween).
+using ValueSetter = std::variant<std::function<void(float)>, std::function<void(Vec3)>, std::function<void(Color)>>;
 
 struct SequenceItem {
   std::uint32_t node;
@@ -80,7 +87,7 @@ struct TweenNode {
   TweenValues to;
   float jumpPower = 0;
   int jumpCount = 0;
-  std::function<void(const TweenValues&)> setter;
+  ValueSetter setter;
 
   std::function<void()> onComplete;  // for a Callback item: the callback itself
   std::function<void()> onUpdate;

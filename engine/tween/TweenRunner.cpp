@@ -25,6 +25,14 @@ std::string OwnerName(const Object* owner) {
 
 Vec3 AsVec3(const detail::TweenValues& values) { return {values.v[0], values.v[1], values.v[2]}; }
 
+void SetValue(const detail::ValueSetter& setter, const detail::TweenValues& now) {
+  switch (setter.index()) {
+    case 0: std::get<0>(setter)(now.v[0]); break;
+    case 1: std::get<1>(setter)(AsVec3(now)); break;
+    default: std::get<2>(setter)(Color{now.v[0], now.v[1], now.v[2], now.v[3]}); break;
+  }
+}
+
 }  // namespace
 
 TweenRunner::TweenRunner(World& world) : _world(&world) {
@@ -45,7 +53,13 @@ Tween TweenRunner::Add(Node node) {
 std::uint32_t TweenRunner::Place(Node node) {
   const std::uint32_t slot = _nodes.Acquire().index;
   node.killed = false;
+  // A reused slot keeps its item list's capacity, so sequences cost no allocation once warm.
+  std::vector<detail::SequenceItem> items = std::move(At(slot).items);
   At(slot) = std::move(node);
+  if (At(slot).items.empty()) {
+    items.clear();
+    At(slot).items = std::move(items);
+  }
   return slot;
 }
 
@@ -261,7 +275,7 @@ void TweenRunner::Apply(Node& node, float linear, float eased) {
     case TweenKind::Rotation: t->SetRotation(now.v[0]); break;
     case TweenKind::LocalScale: t->SetLocalScale(AsVec3(now)); break;
     case TweenKind::Alpha: node.fade->SetAlpha(now.v[0]); break;
-    case TweenKind::Value: node.setter(now); break;
+    case TweenKind::Value: SetValue(node.setter, now); break;
     case TweenKind::Jump: {
       // Hops ride on the straight path: each a parabola of the given height.
       const float hops = linear * static_cast<float>(node.jumpCount);
@@ -411,12 +425,15 @@ void TweenRunner::Free(std::uint32_t slot) {
   node.items.clear();
   std::function<void()> onComplete = std::move(node.onComplete);
   std::function<void()> onUpdate = std::move(node.onUpdate);
-  std::function<void(const detail::TweenValues&)> setter = std::move(node.setter);
+  detail::ValueSetter setter = std::move(node.setter);
   node.onComplete = nullptr;
   node.onUpdate = nullptr;
-  node.setter = nullptr;
+  node.setter = detail::ValueSetter{};
   node.life.reset();
   for (const detail::SequenceItem& item : items) Free(item.node);
+  // Freeing the children reuses no slot: the list goes back to this one, capacity kept.
+  items.clear();
+  At(slot).items = std::move(items);
 }
 
 }  // namespace engine

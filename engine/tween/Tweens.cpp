@@ -39,7 +39,7 @@ Tween OnTransform(Transform& target, TweenKind kind, TweenValues to, float durat
 }
 
 Tween ValueTween(Owner owner, TweenValues from, TweenValues to, float duration,
-                 std::function<void(const TweenValues&)> setter) {
+                 detail::ValueSetter setter) {
   TweenNode node = NodeFor(owner, TweenKind::Value, duration);
   node.from = from;
   node.to = to;
@@ -104,18 +104,15 @@ Tween Tweens::FadeTo(IFadeTarget& target, float alpha, float duration) {
 }
 
 Tween Tweens::Value(Owner owner, float from, float to, float duration, std::function<void(float)> setter) {
-  return ValueTween(owner, Values(from), Values(to), duration,
-                    [set = std::move(setter)](const TweenValues& v) { set(v.v[0]); });
+  return ValueTween(owner, Values(from), Values(to), duration, std::move(setter));
 }
 
 Tween Tweens::Value(Owner owner, Vec3 from, Vec3 to, float duration, std::function<void(Vec3)> setter) {
-  return ValueTween(owner, Values(from), Values(to), duration,
-                    [set = std::move(setter)](const TweenValues& v) { set({v.v[0], v.v[1], v.v[2]}); });
+  return ValueTween(owner, Values(from), Values(to), duration, std::move(setter));
 }
 
 Tween Tweens::Value(Owner owner, Color from, Color to, float duration, std::function<void(Color)> setter) {
-  return ValueTween(owner, Values(from), Values(to), duration,
-                    [set = std::move(setter)](const TweenValues& v) { set({v.v[0], v.v[1], v.v[2], v.v[3]}); });
+  return ValueTween(owner, Values(from), Values(to), duration, std::move(setter));
 }
 
 Sequence Tweens::NewSequence(Owner owner) {

@@ -62,6 +62,12 @@ void PrefsAES::SetString(std::string_view key, std::string_view value) {
   Store().SetString(StorageKey(key), AESUtil::Encrypt(value, AESKey::DefaultKey(), AESKey::DefaultIV()));
 }
 
+std::string PrefsAES::StoredForm(std::string_view key) { return Store().GetString(StorageKey(key)); }
+
+bool PrefsAES::HoldsStoredForm(std::string_view key, std::string_view stored) {
+  return Store().Holds(StorageKey(key), stored);
+}
+
 void PrefsAES::SetInt(std::string_view key, std::int32_t value) { SetString(key, std::to_string(value)); }
 void PrefsAES::SetLong(std::string_view key, std::int64_t value) { SetString(key, std::to_string(value)); }
 void PrefsAES::SetFloat(std::string_view key, float value) { SetString(key, NumberText::FloatToText(value)); }

@@ -23,6 +23,11 @@ class PrefsAES {
   static bool HasKey(std::string_view key);
 
   static void SetString(std::string_view key, std::string_view value);
+  // The value under key exactly as stored (enciphered), and whether the store still holds
+  // such a stored form: a writer that keeps what it wrote can tell whether anyone wrote
+  // over it since, without deciphering.
+  static std::string StoredForm(std::string_view key);
+  static bool HoldsStoredForm(std::string_view key, std::string_view stored);
   static void SetInt(std::string_view key, std::int32_t value);
   static void SetLong(std::string_view key, std::int64_t value);
   static void SetFloat(std::string_view key, float value);

@@ -2,7 +2,8 @@
 
 #include "engine/core/TimeMode.h"
 #include "engine/core/World.h"
-#include "engine/rx/Streams.h"
+#include "engine/core/Owner.h"
+#include "engine/rx/TimerRunner.h"
 #include "game/ClientState.h"
 
 namespace game {
@@ -12,7 +13,9 @@ void WaitFood::OnStart() {
   _cancel.Unsubscribe();
   Client& self = client();
   const engine::Time* time = &self.world().time();
-  _cancel = engine::Streams::EveryFrame().Subscribe(self, [this, time] { _timer += time->deltaTime(); });
+  // Straight on the timer runner: a stream would make its recipe and parts for every wait.
+  _cancel = engine::TimerRunner::Of(self.world()).AddEveryFrame(engine::Owner(self).life(),
+                                                                [this, time] { _timer += time->deltaTime(); });
 }
 
 engine::TaskStatus WaitFood::OnUpdate() {

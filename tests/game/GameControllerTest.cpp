@@ -325,6 +325,20 @@ TEST_F(GameControllerTest, SavesEveryThreeSecondsTheSameTextsWithoutChanges) {
   }
 }
 
+TEST_F(GameControllerTest, ASaveWritesOnlyTheRecordsThatChanged) {
+  GameController& c = Start();
+  c.Save();
+  const engine::PreferenceStore& prefs = store.Store();
+  const std::uint64_t changes = prefs.changeCount();
+  c.Save();
+  EXPECT_EQ(prefs.changeCount(), changes) << "the same records are not written again";
+  At(1).Unlock();
+  const std::uint64_t unlocked = prefs.changeCount();
+  c.Save();
+  EXPECT_EQ(prefs.changeCount(), unlocked + 1) << "only the unlocked restaurant's record";
+  EXPECT_EQ(RestaurantData(*foundation::JObject::Parse(PrefsAES::GetString(At(1).ID, ""))), At(1).GetData());
+}
+
 TEST_F(GameControllerTest, IndexIsByIdentity) {
   GameController& c = Start();
   EXPECT_EQ(c.GetRestaurantIndex(At(6)), 6);

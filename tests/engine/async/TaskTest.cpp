@@ -9,6 +9,7 @@
 #include "engine/async/DelayRealtime.h"
 #include "engine/async/NextFrame.h"
 #include "engine/async/Task.h"
+#include "engine/async/TaskFramePool.h"
 #include "engine/async/TaskScheduler.h"
 #include "engine/async/WaitForUpdate.h"
 #include "engine/async/WaitUntil.h"
@@ -304,6 +305,19 @@ TEST_F(TaskTest, TheWorldsTeardownEndsEveryTask) {
     StartTask(o.AddComponent<Host>(), Guarded(j, "b"));
   }
   EXPECT_EQ(j.size(), 2u);
+}
+
+// A busy game starts and ends coroutines every frame: an ended task's frame is kept and
+// the next task of its size takes it, so the pool does not grow with the number run.
+TEST_F(TaskTest, AnEndedTasksFrameServesTheNextTask) {
+  const std::size_t keptBefore = TaskFramePool::kept();
+  for (int i = 0; i < 50; ++i) {
+    StartTask(host, WaitNextFrame());
+    loop.RunFrames(2);
+  }
+  EXPECT_EQ(TaskScheduler::Of(world).runningCount(), 0u);
+  EXPECT_LE(TaskFramePool::kept(), keptBefore + 1);
+  EXPECT_GE(TaskFramePool::kept(), 1u);
 }
 
 }  // namespace
