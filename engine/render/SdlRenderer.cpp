@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/render/SideArt.h"
 
 namespace engine {
 
@@ -29,6 +30,7 @@ void SdlRenderer::Draw(const DrawFrame& frame) {
   SDL_RenderSetViewport(_renderer, nullptr);
   SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
   SDL_RenderClear(_renderer);
+  DrawSides(frame.clear);
   SDL_RenderSetViewport(_renderer, _viewport);
   SDL_SetRenderDrawColor(_renderer, frame.clear.r, frame.clear.g, frame.clear.b, 255);
   SDL_Rect whole{0, 0, _viewport->w, _viewport->h};
@@ -43,6 +45,19 @@ void SdlRenderer::Draw(const DrawFrame& frame) {
                        static_cast<int>(_indices.size()));
   }
   SDL_RenderPresent(_renderer);
+}
+
+void SdlRenderer::DrawSides(Rgba background) {
+  int width = 0, height = 0;
+  if (SDL_GetRendererOutputSize(_renderer, &width, &height) != 0 || _viewport->w >= width) return;
+  for (const bool light : {false, true}) {
+    _sideRects.clear();
+    for (const SideArt::Tile& t : SideArt::Tiles(width, height, _viewport->x, _viewport->w))
+      if (t.light == light) _sideRects.push_back({t.x, t.y, t.w, t.h});
+    const Rgba tone = SideArt::Tone(background, light);
+    SDL_SetRenderDrawColor(_renderer, tone.r, tone.g, tone.b, 255);
+    SDL_RenderFillRects(_renderer, _sideRects.data(), static_cast<int>(_sideRects.size()));
+  }
 }
 
 void SdlRenderer::Upload(const DrawFrame& frame) {

@@ -1,6 +1,6 @@
 // Draws frames with SDL's renderer into a window: one texture per frame texture (uploaded
 // again only when it changed), one geometry call per batch of quads or triangles, inside
-// the letterboxed viewport.
+// the letterboxed viewport, with SideArt on the bars beside it.
 #pragma once
 
 #include <cstdint>
@@ -36,6 +36,8 @@ class SdlRenderer final : public Renderer {
   };
   static constexpr unsigned kBackgroundEvery = 6;
 
+  // The bars beside a viewport narrower than the window: SideArt's tiles.
+  void DrawSides(Rgba background);
   void Upload(const DrawFrame& frame);
   void FillGeometry(const DrawFrame& frame, const DrawBatch& batch);
 
@@ -48,6 +50,7 @@ class SdlRenderer final : public Renderer {
   std::vector<Uploaded> _textures;
   std::vector<SDL_Vertex> _vertices;
   std::vector<int> _indices;
+  std::vector<SDL_Rect> _sideRects;
 };
 
 }  // namespace engine

@@ -14,7 +14,6 @@
 #include "app/GameSession.h"
 #include "engine/platform/DataDirectory.h"
 #include "foundation/prefs/PrefsAES.h"
-#include "foundation/values/ESDouble.h"
 #include "game/Bar.h"
 #include "game/CookHearth.h"
 #include "game/GameController.h"
@@ -46,7 +45,6 @@ class TVSessionScriptTest : public testing::Test {
   int Run(std::vector<std::string_view> args) {
     session.reset();
     store.Reopen();  // as a new process finds it
-    if (saved > 0) foundation::ESDouble(game::MoneyServices::MoneyKey, 0, true).Value(saved);
     session = std::make_unique<GameSession>(CommandLine::Parse(args));
     std::ostringstream out;
     const int status = session->Run(out);
@@ -62,7 +60,6 @@ class TVSessionScriptTest : public testing::Test {
   std::filesystem::path previousData;
   std::unique_ptr<GameSession> session;
   std::string printed;
-  double saved = 0;
 };
 
 TEST_F(TVSessionScriptTest, ARemoteAlonePlaysTheFirstHalfHourAndTheReturnAnHourLater) {
@@ -77,23 +74,20 @@ TEST_F(TVSessionScriptTest, ARemoteAlonePlaysTheFirstHalfHourAndTheReturnAnHourL
   ASSERT_NE(ui::UIController::Ins(), nullptr);
   EXPECT_GT(ui::UIController::Ins()->tipsCollected(), 0);
   EXPECT_FALSE(session->world().quitRequested()) << "no Back reached the main screen";
+  EXPECT_FALSE(Restaurant(1).IsLock()) << "the second restaurant bought in play, from the takings";
+  const double afterHalfHour = session->controller().MoneyServices().Value();
   for (const char* shot : {"01-tutorial", "03-speed", "05-dishes", "06-chef", "07-barman", "08-video", "10-gift-popup",
-                           "11-tips", "14-second-restaurant", "15-half-hour"})
+                           "11-tips", "14-second-restaurant", "14-second-restaurant-bought", "15-half-hour"})
     EXPECT_TRUE(std::filesystem::exists(std::string("tv-") + shot + ".png")) << shot;
 
-  // An hour away, with the balance saved up for the second restaurant.
-  saved = 650000;
+  // An hour away: the earnings collected pay for the wine and the second restaurant's upgrades.
   const std::string back = ScriptFile("tv-return.script");
   ASSERT_EQ(Run({"--headless", "--quiet", "--tv", "--seed", "1", "--offline-seconds", "3600", "--script", back}), 0)
       << printed;
-  // The hour's earnings (about 44K, by the wall clock's second) collected; the wine (30K) and
-  // the restaurant (600K) paid.
-  const double balance = session->controller().MoneyServices().Value();
-  EXPECT_GT(balance, 650000 + 40000 - 30000 - 600000) << printed;
-  EXPECT_LT(balance, 650000 + 50000 - 30000 - 600000) << printed;
+  EXPECT_GT(session->controller().MoneyServices().Value(), afterHalfHour) << printed;
   EXPECT_TRUE(Restaurant(0).Bar().IsUnlockWine2());
-  EXPECT_FALSE(Restaurant(1).IsLock()) << "the second restaurant bought from its lock";
-  for (const char* shot : {"16-offline", "17-wine", "18-second-restaurant-bought", "19-second-restaurant"})
+  EXPECT_GE(Restaurant(1).SpeedLevel(), 5);
+  for (const char* shot : {"16-offline", "17-wine", "18-second-restaurant-upgrades", "19-second-restaurant"})
     EXPECT_TRUE(std::filesystem::exists(std::string("tv-") + shot + ".png")) << shot;
 }
 
