@@ -275,7 +275,7 @@ bool GameSession::Open(std::ostream& out) {
   _graphics = std::make_unique<engine::Graphics>(_world, graphics);
   _textLanguage = std::make_unique<TextLanguage>(_graphics->text());
   if (!_options.script().empty() && !StartScript(out)) return false;
-  GameClient::AdPictures::UseAtlas(&_graphics->art());
+  GameClient::AdPictures::UseAtlasFrom([graphics = _graphics.get()] { return &graphics->art(); });
   PlaceCamera();
   for (const std::string& path : _options.show()) ui::ModMenu::Of(_world).Overlay({path});
   return true;

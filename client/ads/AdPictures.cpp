@@ -1,24 +1,30 @@
 #include "client/ads/AdPictures.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/render/TextureAtlas.h"
 
 namespace GameClient {
 namespace {
 
-engine::TextureAtlas*& Atlas() {
-  static engine::TextureAtlas* atlas = nullptr;
-  return atlas;
+std::function<engine::TextureAtlas*()>& Source() {
+  static std::function<engine::TextureAtlas*()> source;
+  return source;
 }
 
 }  // namespace
 
-void AdPictures::UseAtlas(engine::TextureAtlas* atlas) { Atlas() = atlas; }
+void AdPictures::UseAtlas(engine::TextureAtlas* atlas) {
+  UseAtlasFrom(atlas ? std::function<engine::TextureAtlas*()>([atlas] { return atlas; }) : nullptr);
+}
+
+void AdPictures::UseAtlasFrom(std::function<engine::TextureAtlas*()> source) { Source() = std::move(source); }
 
 engine::Sprite AdPictures::Put(const std::string& name, const engine::Image& picture) {
-  engine::TextureAtlas* atlas = Atlas();
-  if (!atlas || picture.empty()) return {};
+  if (!Source() || picture.empty()) return {};
+  engine::TextureAtlas* atlas = Source()();
+  if (!atlas) return {};
   if (!atlas->Contains(name)) {
     const int side = std::max(picture.width(), picture.height());
     const bool shrink = side > kMaxSide;

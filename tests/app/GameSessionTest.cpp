@@ -12,10 +12,12 @@
 
 #include "app/CommandLine.h"
 #include "client/Defines.h"
+#include "engine/display/Graphics.h"
 #include "engine/platform/DataDirectory.h"
 #include "foundation/prefs/PrefsAES.h"
 #include "game/GameController.h"
 #include "game/Restaurant.h"
+#include "support/ScopedDataDirectory.h"
 #include "support/ScopedPreferenceStore.h"
 #include "support/ScratchDirectory.h"
 #include "ui/offline/Offline.h"
@@ -75,6 +77,17 @@ TEST(GameSessionTest, TwoRunsOfTheSameSeedAndSaveWriteTheSameStoreAndReport) {
   EXPECT_TRUE(first.store == second.store) << "the two stores differ: " << first.store.size() << " and " << second.store.size() << " bytes";
   EXPECT_NE(first.printed.find("minute 1: balance"), std::string::npos) << first.printed;
   EXPECT_NE(first.printed.find("egyptian: speed 10, seats 32 open"), std::string::npos) << first.printed;
+}
+
+// Nothing is drawn headless, so the art is never painted (it is most of a start-up's time).
+TEST(GameSessionTest, AHeadlessRunPaintsNoArt) {
+  test::ScopedPreferenceStore store;
+  const test::ScopedDataDirectory data;
+  GameSession session(CommandLine::Parse({"--headless", "--seconds", "2", "--quiet"}));
+  std::ostringstream out;
+  ASSERT_EQ(session.Run(out), 0) << out.str();
+  ASSERT_NE(session.graphics(), nullptr);
+  EXPECT_FALSE(session.graphics()->artPainted());
 }
 
 TEST(GameSessionTest, QuietRunsPrintOnlyTheReport) {
