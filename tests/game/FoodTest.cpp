@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "game/Dish.h"
 #include "game/Food.h"
 #include "support/ExpectUprightWhileCarrierTurns.h"
 
 namespace game {
 namespace {
 
-TEST(FoodTest, StaysUprightWhileItsCarrierTurns) { test::ExpectUprightWhileCarrierTurns<Food>(); }
+TEST(FoodTest, StaysUprightWhileItsPlateTurns) { test::ExpectUprightWhileCarrierTurns<Food, Dish>(); }
 
 }  // namespace
 }  // namespace game

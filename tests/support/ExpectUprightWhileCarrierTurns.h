@@ -1,8 +1,10 @@
 // Checks that an object with the Upright component keeps no world rotation, frame after
-// frame, while the object carrying it turns.
+// frame, while the object carrying it (with the Carrier component, when there is one) turns.
 #pragma once
 
 #include <gtest/gtest.h>
+
+#include <type_traits>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -10,11 +12,12 @@
 
 namespace test {
 
-template <typename Upright>
+template <typename Upright, typename Carrier = void>
 void ExpectUprightWhileCarrierTurns() {
   engine::World world;
   engine::FixedStepDriver loop{world};
   engine::GameObject& carrier = world.CreateObject("Carrier");
+  if constexpr (!std::is_void_v<Carrier>) carrier.AddComponent<Carrier>();
   engine::GameObject& rider = carrier.AddChild("Rider");
   rider.AddComponent<Upright>();
   for (float turn : {30.0f, 200.0f}) {
