@@ -1,5 +1,4 @@
-// A plate (or a glass): four numbered slots for food items, and what kind of dish it is; it
-// keeps every item it carries upright while it turns.
+// A plate (or a glass): four numbered slots for food items, and what kind of dish it is.
 #pragma once
 
 #include <array>
@@ -25,11 +24,6 @@ class Dish : public engine::Component {
   // The item in slot index (1 to 4), emptying the slot; null when the slot is empty, its
   // item is gone, or the index is outside 1 to 4.
   engine::Ref<Food> TakeFood(int index);
-
- protected:
-  // Late, so the turn of the counter and every move of the frame are already applied. The
-  // plate's world rotation is worked out once for all its items, not once per item.
-  void LateUpdate() override;
 
  private:
   static bool IsSlot(int index);

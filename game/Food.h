@@ -1,4 +1,4 @@
-// One item on a plate, worth `value` when a customer eats it; its plate keeps it upright.
+// One item on a plate, worth `value` when a customer eats it; it stays upright as the plate moves.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -9,6 +9,10 @@ class Food : public engine::Component {
  public:
   // The money the item brings when it is eaten.
   double value = 0;
+
+ protected:
+  // Late, so the turn of the counter and every move of the frame are already applied.
+  void LateUpdate() override;
 };
 
 }  // namespace game

@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "game/Dish.h"
 #include "game/Food.h"
 #include "support/ExpectUprightWhileCarrierTurns.h"
 
 namespace game {
 namespace {
 
-TEST(FoodTest, StaysUprightWhileItsPlateTurns) { test::ExpectUprightWhileCarrierTurns<Food, Dish>(); }
+TEST(FoodTest, StaysUprightWhileItsCarrierTurns) { test::ExpectUprightWhileCarrierTurns<Food>(); }
 
 }  // namespace
 }  // namespace game

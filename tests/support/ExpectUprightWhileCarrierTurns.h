@@ -1,10 +1,8 @@
 // Checks that an object with the Upright component keeps no world rotation, frame after
-// frame, while the object carrying it (with the Carrier component, when there is one) turns.
+// frame, while the object carrying it turns.
 #pragma once
 
 #include <gtest/gtest.h>
-
-#include <type_traits>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -12,12 +10,11 @@
 
 namespace test {
 
-template <typename Upright, typename Carrier = void>
+template <typename Upright>
 void ExpectUprightWhileCarrierTurns() {
   engine::World world;
   engine::FixedStepDriver loop{world};
   engine::GameObject& carrier = world.CreateObject("Carrier");
-  if constexpr (!std::is_void_v<Carrier>) carrier.AddComponent<Carrier>();
   engine::GameObject& rider = carrier.AddChild("Rider");
   rider.AddComponent<Upright>();
   for (float turn : {30.0f, 200.0f}) {
