@@ -1,6 +1,8 @@
 #include "engine/core/Transform.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 #include "engine/core/GameObject.h"
@@ -16,10 +18,10 @@ struct Affine {
   float tx = 0, ty = 0;
   float tz = 0, sz = 1;
 
-  static Affine Of(Vec3 position, float degrees, Vec3 scale) {
-    // Most objects are unrotated: skip the trigonometry for them.
-    const float rad = degrees * kDegToRad;
-    const float cs = degrees == 0 ? 1.0f : std::cos(rad), sn = degrees == 0 ? 0.0f : std::sin(rad);
+  static Affine Of(const Transform& t) {
+    float cs = 1, sn = 0;
+    t.LocalCosSin(cs, sn);
+    const Vec3 position = t.localPosition(), scale = t.localScale();
     return {cs * scale.x, -sn * scale.y, sn * scale.x, cs * scale.y, position.x, position.y, position.z, scale.z};
   }
   Vec3 Apply(Vec3 p) const { return {a * p.x + b * p.y + tx, c * p.x + d * p.y + ty, p.z * sz + tz}; }
@@ -36,9 +38,8 @@ struct Affine {
 };
 
 Affine WorldOf(const Transform* t) {
-  Affine world = Affine::Of(t->localPosition(), t->localRotation(), t->localScale());
-  for (const Transform* p = t->parent(); p; p = p->parent())
-    world = Affine::Of(p->localPosition(), p->localRotation(), p->localScale()).Then(world);
+  Affine world = Affine::Of(*t);
+  for (const Transform* p = t->parent(); p; p = p->parent()) world = Affine::Of(*p).Then(world);
   return world;
 }
 
@@ -60,6 +61,19 @@ float NormalizeDegrees(float degrees) {
 }  // namespace
 
 void Transform::SetLocalRotation(float degrees) { _rotation = NormalizeDegrees(degrees); }
+
+void Transform::LocalCosSin(float& cs, float& sn) const {
+  // Compared bit for bit, so that a rotation of -0 or NaN is never taken for a kept one.
+  if (std::bit_cast<std::uint32_t>(_rotation) != std::bit_cast<std::uint32_t>(_trigDegrees)) {
+    // Most objects are unrotated: skip the trigonometry for them.
+    const float degrees = _rotation, rad = degrees * kDegToRad;
+    _cos = degrees == 0 ? 1.0f : std::cos(rad);
+    _sin = degrees == 0 ? 0.0f : std::sin(rad);
+    _trigDegrees = degrees;
+  }
+  cs = _cos;
+  sn = _sin;
+}
 
 Vec3 Transform::position() const {
   const Transform* p = parent();

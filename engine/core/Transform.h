@@ -46,6 +46,11 @@ class Transform {
   Vec3 TransformPoint(Vec3 local) const;
   Vec3 InverseTransformPoint(Vec3 world) const;
 
+  // The cosine and sine of the local rotation. World positions are worked out through the
+  // whole parent chain many times a frame while most rotations stay put, so they are kept
+  // for the last rotation seen and worked out again only when it changes.
+  void LocalCosSin(float& cs, float& sn) const;
+
  private:
   friend class GameObject;
   friend class World;
@@ -55,6 +60,7 @@ class Transform {
   Vec3 _position{};
   float _rotation = 0;
   Vec3 _scale = Vec3::One();
+  mutable float _trigDegrees = 0, _cos = 1, _sin = 0;  // for LocalCosSin: the rotation 0
 };
 
 }  // namespace engine
