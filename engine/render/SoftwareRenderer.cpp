@@ -4,7 +4,6 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 
 namespace engine {
 namespace {
@@ -27,12 +26,11 @@ inline std::uint32_t Mul255Pair(std::uint32_t pair, unsigned y) {
 inline void BlendOver(Rgba& dst, unsigned r, unsigned g, unsigned b, unsigned a) {
   static_assert(sizeof(Rgba) == 4 && std::endian::native == std::endian::little, "r in the low byte");
   const unsigned keep = 255 - a;
-  std::uint32_t d;
-  std::memcpy(&d, &dst, sizeof d);
+  const auto d = std::bit_cast<std::uint32_t>(dst);
   const std::uint32_t rb = Mul255Pair(r | (b << 16), a) + Mul255Pair(d & 0x00FF00FFu, keep);
   const std::uint32_t ga = (Mul255(g, a) | (a << 16)) + Mul255Pair((d >> 8) & 0x00FF00FFu, keep);
   const std::uint32_t out = rb | (ga << 8);
-  std::memcpy(&dst, &out, sizeof out);
+  dst = std::bit_cast<Rgba>(out);
 }
 
 // One texel put on a pixel: copied when it is opaque and untinted, else tinted and blended.
