@@ -179,8 +179,10 @@ void GameSession::PrepareSave() {
   // As if the player had left the game that long ago (the offline earnings read it).
   if (_options.offlineSeconds() >= 0)
     foundation::PrefsAES::SetLong(ui::Offline::kLastActiveKey, ui::TimeUtil::Timestamp() - _options.offlineSeconds());
-  // For tests and development: counts the tutorial as played, so stored restaurants are restored.
-  if (_options.skipTutorial()) foundation::PrefsAES::SetBool(game::GameController::kFinishTutorialKey, true);
+  // For tests and development: counts the tutorial as played, so stored restaurants are
+  // restored. The frame benchmark times the main screen, not the tutorial's overlay over it.
+  if (_options.skipTutorial() || _options.benchFrames() > 0)
+    foundation::PrefsAES::SetBool(game::GameController::kFinishTutorialKey, true);
 }
 
 void GameSession::Stop() {

@@ -1,6 +1,7 @@
 #include "engine/render/SoftwareRenderer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -13,12 +14,23 @@ inline unsigned Mul255(unsigned x, unsigned y) {
   return (p + (p >> 8)) >> 8;
 }
 
+// Mul255 of both bytes of a pair held in bits 0-7 and 16-23, at once: neither lane's
+// product with its rounding (at most 65,407) reaches into the other.
+inline std::uint32_t Mul255Pair(std::uint32_t pair, unsigned y) {
+  const std::uint32_t p = pair * y + 0x00800080u;
+  return ((p + ((p >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+}
+
+// dst = src * a + dst * (255 - a), per channel and rounded as Mul255 rounds; the alpha
+// becomes a + dst.a * (255 - a). No channel's sum passes 255, so the lanes never carry.
 inline void BlendOver(Rgba& dst, unsigned r, unsigned g, unsigned b, unsigned a) {
+  static_assert(sizeof(Rgba) == 4 && std::endian::native == std::endian::little, "r in the low byte");
   const unsigned keep = 255 - a;
-  dst.r = static_cast<std::uint8_t>(Mul255(r, a) + Mul255(dst.r, keep));
-  dst.g = static_cast<std::uint8_t>(Mul255(g, a) + Mul255(dst.g, keep));
-  dst.b = static_cast<std::uint8_t>(Mul255(b, a) + Mul255(dst.b, keep));
-  dst.a = static_cast<std::uint8_t>(a + Mul255(dst.a, keep));
+  const auto d = std::bit_cast<std::uint32_t>(dst);
+  const std::uint32_t rb = Mul255Pair(r | (b << 16), a) + Mul255Pair(d & 0x00FF00FFu, keep);
+  const std::uint32_t ga = (Mul255(g, a) | (a << 16)) + Mul255Pair((d >> 8) & 0x00FF00FFu, keep);
+  const std::uint32_t out = rb | (ga << 8);
+  dst = std::bit_cast<Rgba>(out);
 }
 
 // One texel put on a pixel: copied when it is opaque and untinted, else tinted and blended.
