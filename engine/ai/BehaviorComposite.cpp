@@ -13,6 +13,10 @@ void BehaviorComposite::AddChild(std::unique_ptr<BehaviorNode> child) {
     return;
   }
   _children.push_back(std::move(child));
+  // Room for every child as a guard or a watch, so that loading the tree (in the frame
+  // after its owner is made) allocates nothing.
+  _guards.reserve(_children.size());
+  _watches.reserve(_children.size());
 }
 
 void BehaviorComposite::OnStart() {

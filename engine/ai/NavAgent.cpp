@@ -16,6 +16,18 @@ void NavAgent::SetArea(NavArea* area) {
   _searched = false;
 }
 
+// Room for the longest path of the area the agent is made in, so that its first search
+// (a frame or more later) allocates nothing. The area is looked up again at that search:
+// an agent made before it is put in place finds the right one then.
+void NavAgent::Awake() {
+  if (const NavArea* area = gameObject().GetComponentInParent<NavArea>()) ReservePath(*area);
+}
+
+void NavAgent::ReservePath(const NavArea& area) {
+  _path.reserve(area.map().maxWaypoints());  // once large enough, searches allocate nothing
+  _localPath.reserve(_path.capacity());
+}
+
 NavArea* NavAgent::ResolveArea() {
   if (!_areaLookedUp) {
     _areaLookedUp = true;
@@ -63,7 +75,7 @@ bool NavAgent::SearchPath() {
     _status = NavPathStatus::Complete;
   } else {
     _areaVersion = area->version();
-    _path.reserve(area->map().maxWaypoints());  // once large enough, searches allocate nothing
+    ReservePath(*area);
     _status = area->FindPath(transform().position(), _destination, _path);
     if (_status == NavPathStatus::Complete) {
       _reportedUnreachable = false;

@@ -62,10 +62,12 @@ class NavAgent : public Component {
   std::size_t nextWaypoint() const { return _next; }
 
  protected:
+  void Awake() override;
   void Update() override;
 
  private:
   NavArea* ResolveArea();
+  void ReservePath(const NavArea& area);
   bool SearchDue() const;
   void FollowMovedDestination();
   void Advance(float distance);
