@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "AllocationCounter.h"
+#include "BenchDataDirectory.h"
 #include "app/CommandLine.h"
 #include "app/GameSession.h"
 #include "app/Startup.h"
@@ -48,25 +49,7 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kAllSeats = 8 * 32;
 
-// A data directory of its own for every run, so no player's save is touched.
-class BenchData {
- public:
-  BenchData() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "bistro-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) != nullptr) _path = pattern;
-  }
-  ~BenchData() {
-    engine::PreferenceStore::ReplaceShared(nullptr);
-    std::error_code ignored;
-    if (!_path.empty()) std::filesystem::remove_all(_path, ignored);
-  }
-  const std::string& path() const { return _path; }
-
- private:
-  std::string _path;
-};
-
-app::CommandLine Options(const BenchData& data, std::vector<std::string_view> extra) {
+app::CommandLine Options(const bench::BenchDataDirectory& data, std::vector<std::string_view> extra) {
   std::vector<std::string_view> args = {"--headless", "--quiet", "--data-dir", data.path()};
   args.insert(args.end(), extra.begin(), extra.end());
   return app::CommandLine::Parse(args);
@@ -106,7 +89,7 @@ int HeldSeats(game::GameController& controller) {
 
 void BM_GameFrame(benchmark::State& state) {
   engine::Log::SetConsole(std::getenv("BENCH_LOG") != nullptr);
-  BenchData data;
+  bench::BenchDataDirectory data;
   const app::CommandLine options = Options(data, {"--max-out", "--seed", "2024"});
   const std::unique_ptr<app::GameSession> opened = OpenGame(state, options);
   if (!opened) return;
@@ -159,7 +142,7 @@ BENCHMARK(BM_GameFrame)->Unit(benchmark::kMicrosecond)->Iterations(6000);
 void BM_MainScreenFrame(benchmark::State& state) {
   engine::Log::SetConsole(std::getenv("BENCH_LOG") != nullptr);
   constexpr int kFrames = 1200, kWarmFrames = 120;
-  BenchData data;
+  bench::BenchDataDirectory data;
   std::ostringstream out;
   const std::unique_ptr<app::GameSession> session = OpenGame(state, Options(data, {"--bench-frames", "1"}));
   if (!session) return;
@@ -206,7 +189,7 @@ void BM_Startup(benchmark::State& state) {
   engine::Log::SetConsole(std::getenv("BENCH_LOG") != nullptr);
   for (auto _ : state) {
     state.PauseTiming();
-    auto data = std::make_unique<BenchData>();
+    auto data = std::make_unique<bench::BenchDataDirectory>();
     const app::CommandLine options = Options(*data, {"--seconds", "0.0167"});
     std::ostringstream out;
     state.ResumeTiming();

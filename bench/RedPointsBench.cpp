@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "BenchDataDirectory.h"
 #include "app/CommandLine.h"
 #include "app/GameSession.h"
 #include "app/Startup.h"
@@ -28,26 +29,9 @@
 
 namespace {
 
-class RedPointsData {
- public:
-  RedPointsData() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "bistro-redpoints-XXXXXX").string();
-    if (mkdtemp(pattern.data()) != nullptr) _path = pattern;
-  }
-  ~RedPointsData() {
-    engine::PreferenceStore::ReplaceShared(nullptr);
-    std::error_code ignored;
-    if (!_path.empty()) std::filesystem::remove_all(_path, ignored);
-  }
-  const std::string& path() const { return _path; }
-
- private:
-  std::string _path;
-};
-
 void BM_RedPoints(benchmark::State& state) {
   engine::Log::SetConsole(std::getenv("BENCH_LOG") != nullptr);
-  RedPointsData data;
+  bench::BenchDataDirectory data("bistro-redpoints");
   const app::CommandLine options =
       app::CommandLine::Parse({"--headless", "--quiet", "--max-out", "--data-dir", data.path()});
   std::ostringstream out;
