@@ -1,6 +1,7 @@
 // The desktop host behind the engine's Java interface for as long as the session runs
-// (so it keeps its state across restarts of the game), and its notifications polled on
-// every frame.
+// (so it keeps its state across restarts of the game), its notifications polled on every
+// frame, and its ads advertising the game's restaurants in the player's language (the
+// banner re-labelled at a change of language).
 #pragma once
 
 #include <functional>
@@ -38,6 +39,7 @@ class PlatformHost {
   std::unique_ptr<host::DesktopHost> _host;
   std::function<void()> _beforeMenu;
   engine::Subscription _notifications;
+  engine::Subscription _texts;
 };
 
 }  // namespace app

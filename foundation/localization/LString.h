@@ -209,6 +209,14 @@ class LString {
   // The desktop window's screenshot key.
   static constexpr std::string_view screenshot_saved = "screenshot_saved";
   static constexpr std::string_view screenshot_failed = "screenshot_failed";
+  // The desktop's stand-in ads: the banner's line ({0} the restaurant), the slogans of a
+  // video and of an interstitial, their countdowns ({0} the seconds) and the ad mark.
+  static constexpr std::string_view ad_banner = "ad_banner";
+  static constexpr std::string_view ad_video_slogan = "ad_video_slogan";
+  static constexpr std::string_view ad_inter_slogan = "ad_inter_slogan";
+  static constexpr std::string_view ad_reward_in = "ad_reward_in";
+  static constexpr std::string_view ad_close_in = "ad_close_in";
+  static constexpr std::string_view ad_mark = "ad_mark";
 
   // The platform layer: the house-ad dialog, the account dialogs and their replies.
   static constexpr std::string_view OrvoAdDialog_Content_BtnReward_Text = "OrvoAdDialog_Content_BtnReward_Text";

@@ -12,6 +12,7 @@
 #include "engine/ui/UICanvas.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
+#include "foundation/localization/LocalizedUtil.h"
 #include "host/HostReply.h"
 
 namespace host {
@@ -50,9 +51,19 @@ GameObject* AdNetwork::Layer() {
   return &layer;
 }
 
-AdSubject AdNetwork::NextSubject() {
-  if (_subjects.empty()) return AdSubject::House();
-  return _subjects[_nextSubject++ % _subjects.size()];
+void AdNetwork::SetSubjects(std::vector<AdSubject> subjects) {
+  _subjects = [subjects = std::move(subjects)] { return subjects; };
+}
+
+std::size_t AdNetwork::NextTurn() {
+  const bool any = _subjects && !_subjects().empty();  // the house card takes no turn
+  return any ? _nextSubject++ : _nextSubject;
+}
+
+AdSubject AdNetwork::Subject(std::size_t turn) const {
+  const std::vector<AdSubject> subjects = _subjects ? _subjects() : std::vector<AdSubject>{};
+  if (subjects.empty()) return AdSubject::House();
+  return subjects[turn % subjects.size()];
 }
 
 bool AdNetwork::IsVideoReady() {
@@ -88,7 +99,7 @@ void AdNetwork::ShowFullScreen(AdOverlay::Kind kind, std::int32_t start, std::in
   _reply(start, *HostReply::Success());
   const double seconds = kind == AdOverlay::Kind::Video ? _settings.videoSeconds : _settings.interCloseSeconds;
   const bool video = kind == AdOverlay::Kind::Video;
-  _current = &AdOverlay::Open(*layer, kind, seconds, NextSubject(), [this, finish, video](bool earned) {
+  _current = &AdOverlay::Open(*layer, kind, seconds, Subject(NextTurn()), [this, finish, video](bool earned) {
     engine::Log::Info(video ? (earned ? "the rewarded video was watched to its end" : "the rewarded video was closed early")
                             : "the interstitial was closed");
     auto reply = HostReply::Success();
@@ -97,45 +108,59 @@ void AdNetwork::ShowFullScreen(AdOverlay::Kind kind, std::int32_t start, std::in
   });
 }
 
-GameObject& AdNetwork::AdCard(GameObject& parent, std::string name, bool wide) {
+AdNetwork::Card AdNetwork::AdCard(GameObject& parent, std::string name, bool wide) {
   GameObject& card = parent.AddChild(std::move(name));
   card.AddComponent<RectTransform>();
   auto& face = card.AddComponent<UIImage>("UI/Panel");  // takes the presses on the ad itself
   face.SetSliced(24);
   face.SetColor({0.98f, 0.93f, 0.82f, 1});
-  const AdSubject subject = NextSubject();
+  const Card shown{&card, NextTurn()};
   GameObject& emblem = card.AddChild("Emblem");
   auto& emblemRect = emblem.AddComponent<RectTransform>();
   emblemRect.SetAnchorMin({0, 0});
   emblemRect.SetAnchorMax({wide ? 0.2f : 1.0f, wide ? 1.0f : 0.6f});
   emblemRect.SetOffsets({12, 12}, {-12, -12});
-  emblem.AddComponent<UIImage>(subject.emblem).SetRaycastTarget(false);
+  emblem.AddComponent<UIImage>(Subject(shown.turn).emblem).SetRaycastTarget(false);
   GameObject& text = card.AddChild("Text");
   auto& textRect = text.AddComponent<RectTransform>();
   textRect.SetAnchorMin({wide ? 0.22f : 0.0f, wide ? 0.0f : 0.6f});
   textRect.SetAnchorMax({1, 1});
   textRect.SetOffsets({8, 8}, {-8, -8});
-  auto& label = text.AddComponent<UIText>("Ad: " + subject.title + " is open!", 48);
+  auto& label = text.AddComponent<UIText>("", 48);
   label.SetColor({0.35f, 0.23f, 0.13f, 1});
   label.SetBestFit(18);
-  return card;
+  Label(shown);
+  return shown;
+}
+
+void AdNetwork::Label(const Card& card) const {
+  GameObject* object = card.object.get();
+  GameObject* text = object ? object->Find("Text") : nullptr;
+  UIText* label = text ? text->GetComponent<UIText>() : nullptr;
+  if (!label) return;
+  const AdSubject subject = Subject(card.turn);
+  label->SetText(foundation::LocalizedUtil::Format(subject.words.banner, {subject.title}));
+}
+
+void AdNetwork::Relabel() {
+  Label(_banner);
+  for (const auto& [slot, card] : _rects) Label(card);
 }
 
 void AdNetwork::ShowBanner() {
   GameObject* layer = Layer();
-  if (!layer || _banner) return;
-  GameObject& banner = AdCard(*layer, "Banner", true);
-  auto& rect = *banner.GetComponent<RectTransform>();
+  if (!layer || banner()) return;
+  _banner = AdCard(*layer, "Banner", true);
+  auto& rect = *_banner.object->GetComponent<RectTransform>();
   rect.SetAnchorMin({0, 0});
   rect.SetAnchorMax({1, 0});
   rect.SetPivot({0.5f, 0});
   rect.SetOffsets({0, 0}, {0, kBannerHeight});
-  _banner = &banner;
 }
 
 void AdNetwork::HideBanner() {
-  if (GameObject* banner = _banner.get()) banner->world().Destroy(*banner);
-  _banner = nullptr;
+  if (GameObject* shown = banner()) shown->world().Destroy(*shown);
+  _banner = {};
 }
 
 std::optional<std::array<float, 4>> AdNetwork::ParseRect(std::string_view info) {
@@ -166,12 +191,12 @@ void AdNetwork::ShowRect(Slot slot, std::string_view info) {
   if (!layer) return;
   HideRect(slot);
   const auto [left, top, width, height] = *values;
-  GameObject& card = AdCard(*layer, SlotName(slot), width > height * 1.6f);
-  auto& rect = *card.GetComponent<RectTransform>();
+  const Card card = AdCard(*layer, SlotName(slot), width > height * 1.6f);
+  auto& rect = *card.object->GetComponent<RectTransform>();
   rect.SetAnchorMin({left, 1 - top - height});
   rect.SetAnchorMax({left + width, 1 - top});
   rect.SetOffsets({0, 0}, {0, 0});
-  _rects[slot] = &card;
+  _rects[slot] = card;
 }
 
 void AdNetwork::HideRect(Slot slot) {
@@ -181,7 +206,7 @@ void AdNetwork::HideRect(Slot slot) {
 
 GameObject* AdNetwork::rect(Slot slot) const {
   const auto it = _rects.find(slot);
-  return it == _rects.end() ? nullptr : it->second.get();
+  return it == _rects.end() ? nullptr : it->second.object.get();
 }
 
 }  // namespace host

@@ -3,7 +3,8 @@
 // the bottom of the screen, and native, float and box ads fill the rectangle the game gives
 // ("left|top|width|height" in screen fractions from the top-left). Everything is drawn on
 // one canvas of the host above the game's interface, kept across scene loads (made again
-// when a restart destroyed it). The ads advertise the subjects the program hands over, in turn.
+// when a restart destroyed it). The ads advertise the subjects the program hands over, in turn,
+// asked for each ad shown (so they speak the language of that moment).
 #pragma once
 
 #include <array>
@@ -42,7 +43,12 @@ class AdNetwork {
 
   void Attach(engine::World* world) { _world = world; }
   // What the ads advertise, taken in turn; empty: AdSubject::House.
-  void SetSubjects(std::vector<AdSubject> subjects) { _subjects = std::move(subjects); }
+  using Subjects = std::function<std::vector<AdSubject>()>;
+  void SetSubjects(Subjects subjects) { _subjects = std::move(subjects); }
+  void SetSubjects(std::vector<AdSubject> subjects);
+  // The banner and the rectangle ads showing take their subjects' words again (after a
+  // change of language); a full-screen ad keeps its own until it ends.
+  void Relabel();
   AdSettings& settings() { return _settings; }
   // Tests replace the chance (a number in [0, 1) per ask).
   void SetRandom(std::function<double()> random) { _random = std::move(random); }
@@ -62,7 +68,7 @@ class AdNetwork {
 
   // The full-screen ad showing now, or null.
   AdOverlay* current() const { return _current.get(); }
-  engine::GameObject* banner() const { return _banner.get(); }
+  engine::GameObject* banner() const { return _banner.object.get(); }
   engine::GameObject* rect(Slot slot) const;
 
   // "left|top|width|height", each 0..1 and inside the screen; none when it is not.
@@ -71,8 +77,16 @@ class AdNetwork {
  private:
   bool Fills();
   engine::GameObject* Layer();
-  AdSubject NextSubject();
-  engine::GameObject& AdCard(engine::GameObject& parent, std::string name, bool wide);
+  // A shown banner or rectangle ad, and the turn of the subject it advertises.
+  struct Card {
+    engine::Ref<engine::GameObject> object;
+    std::size_t turn = 0;
+  };
+
+  std::size_t NextTurn();
+  AdSubject Subject(std::size_t turn) const;
+  Card AdCard(engine::GameObject& parent, std::string name, bool wide);
+  void Label(const Card& card) const;
   void ShowFullScreen(AdOverlay::Kind kind, std::int32_t start, std::int32_t finish);
 
   AdSettings _settings;
@@ -81,12 +95,12 @@ class AdNetwork {
   std::function<double()> _random;
   std::mt19937 _engine{std::random_device{}()};
   std::optional<bool> _videoLoaded;
-  std::vector<AdSubject> _subjects;
+  Subjects _subjects;
   std::size_t _nextSubject = 0;
   engine::Ref<engine::GameObject> _layer;
   engine::Ref<AdOverlay> _current;
-  engine::Ref<engine::GameObject> _banner;
-  std::map<Slot, engine::Ref<engine::GameObject>> _rects;
+  Card _banner;
+  std::map<Slot, Card> _rects;
 };
 
 }  // namespace host

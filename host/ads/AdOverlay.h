@@ -24,6 +24,7 @@ namespace host {
 class AdOverlay : public engine::Component {
  public:
   enum class Kind { Video, Interstitial };
+  static constexpr float kCardHeight = 1500;  // canvas units
   // earned: the video was watched to its end (always false for an interstitial).
   using Ended = std::function<void(bool earned)>;
 
@@ -46,6 +47,8 @@ class AdOverlay : public engine::Component {
   Kind _kind = Kind::Video;
   double _remaining = 0;
   Ended _ended;
+  AdSubject::Words _words;
+  int _shownSeconds = -1;  // what the countdown shows
   bool _over = false;
   engine::Ref<engine::UIText> _countdown;
   engine::Ref<engine::GameObject> _close;

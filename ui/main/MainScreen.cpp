@@ -172,13 +172,16 @@ void MainScreen::BuildList(GameObject& safe) {
 }
 
 void MainScreen::BuildDoubleIncome(GameObject& safe, const MainScreenLinks& links) {
-  GameObject& button = UIStyle::Place(safe, "DoubleIncome", {1, 0}, {-196, kBannerRoom + 92}, {352, 136}).gameObject();
+  GameObject& button = UIStyle::Place(safe, "DoubleIncome", {1, 0}, {-20 - kDoubleIncomeWidth / 2, kDoubleIncomeY},
+                                      {kDoubleIncomeWidth, kDoubleIncomeHeight})
+                          .gameObject();
   UIStyle::Sliced(button, "UI/Button", UIStyle::kGreen, 40);
   button.AddComponent<engine::Button>();
   Icon(button, "Icon", "UI/Video", {0, 0.5f}, {66, 6}, {88, 88});
   UIText& label = Text(button, "Label", 38, Color::White(), {0, 0.5f}, {212, 6}, {220, 80});
   label.SetBold(true);
-  GameObject& badge = UIStyle::Place(button, "Badge", {1, 1}, {-44, -6}, {80, 56}).gameObject();
+  constexpr engine::Vec2 kBadge{80, 56};
+  GameObject& badge = UIStyle::Place(button, "Badge", {1, 1}, {-44, kBadgeRise - kBadge.y / 2}, kBadge).gameObject();
   UIStyle::Sliced(badge, "UI/Badge", UIStyle::kRed, 26).SetRaycastTarget(false);
   Text(badge, "Times", 34, Color::White(), {0.5f, 0.5f}, {0, 2}, {76, 54}).SetText("x2");
   auto& doubler = button.AddComponent<DoubleIncome>();

@@ -63,6 +63,12 @@ class MainScreen : public engine::Component {
   // The banner ad runs along the bottom edge (150 canvas units on the host); the screen's
   // own controls stay above it.
   static constexpr float kBannerRoom = 150;
+  // The double-income button at the bottom right: its middle above the banner, its size,
+  // and the top of the badge over its corner, which what stands above it keeps clear of.
+  static constexpr float kDoubleIncomeY = kBannerRoom + 92;
+  static constexpr float kDoubleIncomeWidth = 352, kDoubleIncomeHeight = 136;
+  static constexpr float kBadgeRise = 22;  // how far the badge stands out above the button
+  static constexpr float kDoubleIncomeTop = kDoubleIncomeY + kDoubleIncomeHeight / 2 + kBadgeRise;
 
   // Puts CameraMove, ScreenFit and CurrentRestaurant on the camera, the unlock behaviour
   // on every restaurant's unlock button, and builds the screen.

@@ -66,7 +66,8 @@ void DirectBuyList::UpdateBoard() {
   if (!restaurant) return;
   if (UpgradeDownList* list = downList.get()) {
     list->SetIntractable(!restaurant->IsLock());
-    if (UIText* level = list->levelLabel.get()) level->SetText(LevelText());
+    if (UIText* level = list->levelLabel.get())
+      level->SetText(restaurant->IsLock() ? std::string(UpgradeDownList::kNone) : LevelText());
   }
   const bool atMax = AtMax();
   if (GameObject* o = upgradeBlock.get()) o->SetActive(!atMax);
@@ -74,7 +75,7 @@ void DirectBuyList::UpdateBoard() {
   if (UIText* label = upgradeLabel.get(); label && !atMax) {
     // A locked restaurant has nothing to buy here until it opens.
     if (restaurant->IsLock()) {
-      label->SetText("-");
+      label->SetText(std::string(UpgradeDownList::kNone));
       return;
     }
     // A price the configuration lacks is logged and shown as none; the button stays off.
@@ -82,7 +83,7 @@ void DirectBuyList::UpdateBoard() {
       label->SetText(Shop::Price(NextCost()));
     } catch (const std::exception& e) {
       Log::Error("the ", What(), " list has no price: ", e.what());
-      label->SetText("-");
+      label->SetText(std::string(UpgradeDownList::kNone));
     }
   }
 }

@@ -59,10 +59,10 @@ void PopupDownList::OnUnlockClick() {
 void PopupDownList::ShowLevel() {
   UpgradeDownList* list = downList.get();
   if (!restaurant || !list || !list->levelLabel) return;
-  const int level = CalcLevel();
+  const int level = restaurant->IsLock() ? kLockedLevel : CalcLevel();
   if (level == _shownLevel) return;  // nothing to redraw (and nothing allocated)
   _shownLevel = level;
-  list->levelLabel->SetText(LevelText(level));
+  list->levelLabel->SetText(level == kLockedLevel ? std::string(UpgradeDownList::kNone) : LevelText(level));
 }
 
 void PopupDownList::Update() {

@@ -1,5 +1,5 @@
-// The drop-down lists that open a panel (dishes, drinks): the progress on the handle,
-// refreshed once a second, a red point while something can be bought now (on every
+// The drop-down lists that open a panel (dishes, drinks): the progress on the handle
+// (none while the restaurant is locked), refreshed once a second, a red point while something can be bought now (on every
 // change of the balance and of the restaurant), and a button that opens the panel.
 // The list is usable only while its restaurant is open.
 #pragma once
@@ -53,9 +53,11 @@ class PopupDownList : public engine::Component {
   void Watch();
   void ShowLevel();
 
+  static constexpr int kLockedLevel = -2;  // shown as UpgradeDownList::kNone
+
   BalanceWatch _balance;
   float _sinceLabel = 0;
-  int _shownLevel = -1;
+  int _shownLevel = -1;  // none yet
 };
 
 }  // namespace ui

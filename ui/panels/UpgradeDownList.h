@@ -28,6 +28,9 @@ class UpgradeDownList : public engine::Component {
   static constexpr float kWidth = 640;
   static constexpr float kHeight = 150;
   static constexpr float kHandleWidth = 170;
+  // What the level label and the buy button show for a restaurant not open yet: it has no
+  // level to count.
+  static constexpr std::string_view kNone = "-";
 
   // The list slides along x (a strip with its own handle) or y (hung under a handle of the
   // main screen); OpenX and CloseX are its anchored positions along that axis.

@@ -18,6 +18,7 @@
 #include "ui/board/GameBoard.h"
 #include "ui/board/PlateItem.h"
 #include "ui/controller/UIController.h"
+#include "ui/main/MainScreen.h"
 #include "ui/rewards/GiftButton.h"
 #include "ui/rewards/RewardLook.h"
 #include "ui/rewards/ShakeButton.h"
@@ -37,12 +38,17 @@ namespace {
 
 constexpr Color kCaptionBox{0.27f, 0.17f, 0.1f, 0.88f};
 constexpr Color kBoardPanel{0.98f, 0.93f, 0.82f, 1};
-// Both sit in the aisle between the two rows of tables, clear of the stations: the gift at
-// the right edge, the shaking offers at the left one.
-constexpr engine::Vec2 kRight{1, 0.5f}, kLeft{0, 0.5f};
-constexpr engine::Vec2 kGiftAt{-96, -560};
-constexpr engine::Vec2 kOfferAt{96, -560};
 constexpr float kOfferSize = 150;
+// An offer's caption hangs over the lower edge of its round face.
+constexpr float kCaptionAt = -4, kCaptionHeight = 48;
+constexpr float kCaptionBelow = kOfferSize / 2 - kCaptionAt + kCaptionHeight / 2;  // from the face's middle
+// Both sit about the aisle between the two rows of tables, clear of the stations. The gift
+// stands at the right edge just above the double-income button, clear of the badge on its
+// corner, whatever the screen's height; the shaking offers at the left one, under the
+// restaurant list.
+constexpr engine::Vec2 kGiftAnchor{1, 0}, kLeft{0, 0.5f};
+constexpr engine::Vec2 kGiftAt{-96, MainScreen::kDoubleIncomeTop + 16 + kCaptionBelow};
+constexpr engine::Vec2 kOfferAt{96, -560};
 
 UIImage& Picture(GameObject& parent, std::string name, std::string_view sprite, engine::Vec2 at, float size) {
   GameObject& o = UIStyle::Place(parent, std::move(name), {0.5f, 0.5f}, at, {size, size}).gameObject();
@@ -59,7 +65,7 @@ GameObject& Offer(GameObject& parent, std::string name, std::string_view sprite,
   face.SetColor(tint);
   o.AddComponent<engine::Button>();
   Picture(o, "Icon", sprite, {0, 10}, 100);
-  GameObject& box = UIStyle::Place(o, "Caption", {0.5f, 0}, {0, -4}, {180, 48}).gameObject();
+  GameObject& box = UIStyle::Place(o, "Caption", {0.5f, 0}, {0, kCaptionAt}, {180, kCaptionHeight}).gameObject();
   UIStyle::Sliced(box, "UI/Panel", kCaptionBox, 24).SetRaycastTarget(false);
   auto& text = UIStyle::Label(box, "Text", std::move(caption), 28, UIStyle::kCream, {0, 0}, {172, 44});
   text.SetBold(true);
@@ -144,7 +150,7 @@ RewardButtons RewardButtons::Build(engine::World& world, game::GameController& c
   safe.AddComponent<engine::SafeArea>();
 
   GameObject& giftHolder = UIStyle::Stretch(safe, "Gift").gameObject();
-  GameObject& giftButton = Offer(giftHolder, "Button", "UI/Gift", UIStyle::kRed, LocalizedUtil::T("free_cash"), kRight, kGiftAt);
+  GameObject& giftButton = Offer(giftHolder, "Button", "UI/Gift", UIStyle::kRed, LocalizedUtil::T("free_cash"), kGiftAnchor, kGiftAt);
   auto& gift = giftHolder.AddComponent<GiftButton>();
   gift.gameController = &controller;
   gift.uiController = &ui;
