@@ -1,6 +1,7 @@
 // The main screen and the food page in every language the game ships, shot headless into
-// the working folder (languages-main-LANG.png, languages-food-LANG.png): every character
-// has a font, and every shown label holds its text.
+// the working folder (languages-main-LANG.png, languages-food-LANG.png), and the ads in a
+// few languages of different scripts (languages-inter-LANG.png): every character has a
+// font, and every shown label holds its text.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,10 +13,14 @@
 #include "app/GameSession.h"
 #include "app/Startup.h"
 #include "app/script/ScriptRunner.h"
+#include "client/Client.h"
+#include "client/ads/AdsModule.h"
 #include "engine/core/World.h"
 #include "engine/display/Graphics.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/GlyphCache.h"
+#include "engine/ui/UIText.h"
+#include "ui/settings/LanguageSwitch.h"
 #include "support/OverflowingLabels.h"
 #include "support/ScopedPreferenceStore.h"
 #include "support/ScopedDataDirectory.h"
@@ -26,8 +31,29 @@ namespace {
 constexpr const char* kLanguages[] = {"en", "zh", "zht", "jp", "kr", "th", "vi", "fr",
                                       "de", "ru", "pt", "es", "it", "nl"};
 
-class LanguageScreensTest : public testing::TestWithParam<const char*> {
+class ScreensTest : public testing::Test {
  protected:
+  // The game in the language, settled on its main screen.
+  void Open(const char* language) {
+    _language = language;
+    const CommandLine options =
+        CommandLine::Parse({"--headless", "--quiet", "--skip-tutorial", "--seed", "1", "--lang", language});
+    Startup::ChooseLanguage(options);  // as the program does before its session
+    session = std::make_unique<GameSession>(options);
+    std::ostringstream out;
+    ASSERT_TRUE(session->Open(out)) << out.str();
+    session->RunFixed(1.5);
+  }
+  std::string TextOf(const char* path) {
+    engine::GameObject* o = ScriptRunner::FindPath(session->world(), path);
+    return o && o->GetComponent<engine::UIText>() ? o->GetComponent<engine::UIText>()->content() : "(no " + std::string(path) + ")";
+  }
+  void ExpectEveryCharacter() {
+    std::ostringstream missing;
+    for (char32_t c : session->graphics()->text().missingCharacters()) missing << " U+" << std::hex << std::uppercase << static_cast<unsigned>(c);
+    EXPECT_EQ(session->graphics()->text().missingCount(), 0u) << "no font has" << missing.str();
+  }
+
   // Taps the middle of a named object, as a finger would, and lets the screen settle.
   void TapOn(const char* path, double settle) {
     engine::GameObject* target = ScriptRunner::FindPath(session->world(), path);
@@ -40,35 +66,67 @@ class LanguageScreensTest : public testing::TestWithParam<const char*> {
 
   // The screen as a PNG, and what its labels get wrong.
   void Shoot(const std::string& screen) {
-    const std::string file = "languages-" + screen + "-" + GetParam() + ".png";
+    const std::string file = "languages-" + screen + "-" + _language + ".png";
     ASSERT_TRUE(session->graphics()->SaveScreenshot(file)) << file;
     for (const std::string& label : test::OverflowingLabels(session->world(), session->graphics()->text()))
-      ADD_FAILURE() << GetParam() << ", " << screen << ": " << label;
+      ADD_FAILURE() << _language << ", " << screen << ": " << label;
   }
 
   test::ScopedPreferenceStore store;
   test::ScopedDataDirectory data;
   std::unique_ptr<GameSession> session;
+
+ private:
+  std::string _language;
 };
 
+class LanguageScreensTest : public ScreensTest, public testing::WithParamInterface<const char*> {};
+class AdScreensTest : public ScreensTest, public testing::WithParamInterface<const char*> {};
+
 TEST_P(LanguageScreensTest, TheMainScreenAndTheFoodPageHaveEveryCharacterAndFitTheirLabels) {
-  const CommandLine options =
-      CommandLine::Parse({"--headless", "--quiet", "--skip-tutorial", "--seed", "1", "--lang", GetParam()});
-  Startup::ChooseLanguage(options);  // as the program does before its session
-  session = std::make_unique<GameSession>(options);
-  std::ostringstream out;
-  ASSERT_TRUE(session->Open(out)) << out.str();
-  session->RunFixed(1.5);
+  Open(GetParam());
   Shoot("main");
   TapOn("Main/FoodsList", 0.6);
   TapOn("Main/FoodsList/Open", 1.0);
   Shoot("food");
-  std::ostringstream missing;
-  for (char32_t c : session->graphics()->text().missingCharacters()) missing << " U+" << std::hex << std::uppercase << static_cast<unsigned>(c);
-  EXPECT_EQ(session->graphics()->text().missingCount(), 0u) << "no font has" << missing.str();
+  ExpectEveryCharacter();
+}
+
+// The banner advertises the first restaurant in the player's words; the interstitial over the
+// main screen is shot.
+TEST_P(AdScreensTest, TheBannerAndTheInterstitialSpeakThePlayersLanguageAndFitTheirLabels) {
+  struct Case {
+    const char* language;
+    const char* banner;
+  } cases[] = {{"en", "Ad: American Diner is open!"},
+               {"zh", "广告：美式餐厅开业啦！"},
+               {"th", "โฆษณา: ไดเนอร์ อเมริกัน เปิดแล้ว!"},
+               {"ru", "Реклама: Американская закусочная ждёт гостей!"},
+               {"de", "Anzeige: Amerikanischer Diner hat geöffnet!"}};
+  const Case* c = nullptr;
+  for (const Case& each : cases)
+    if (std::string(each.language) == GetParam()) c = &each;
+  ASSERT_NE(c, nullptr);
+  Open(c->language);
+  EXPECT_EQ(TextOf("HostAds/Banner/Text"), c->banner);
+  GameClient::Client::Ins()->Ads->ShowInter("", {}, {});
+  session->RunFixed(0.5);
+  ASSERT_NE(ScriptRunner::FindPath(session->world(), "HostAds/Interstitial/Card/Slogan"), nullptr);
+  Shoot("inter");
+  ExpectEveryCharacter();
+}
+
+// A language chosen on the board re-labels the banner showing at once.
+TEST_F(ScreensTest, TheBannerFollowsALanguageSwitch) {
+  Open("en");
+  EXPECT_EQ(TextOf("HostAds/Banner/Text"), "Ad: American Diner is open!");
+  ui::LanguageSwitch::Switch(foundation::LanguageEnum::zh);
+  EXPECT_EQ(TextOf("HostAds/Banner/Text"), "广告：美式餐厅开业啦！");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageScreensTest, testing::ValuesIn(kLanguages),
+                         [](const testing::TestParamInfo<const char*>& language) { return std::string(language.param); });
+INSTANTIATE_TEST_SUITE_P(Languages, AdScreensTest, testing::Values("en", "zh", "th", "ru", "de"),
                          [](const testing::TestParamInfo<const char*>& language) { return std::string(language.param); });
 
 }  // namespace

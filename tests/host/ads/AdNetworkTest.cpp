@@ -5,6 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/time/FixedStepDriver.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UICanvas.h"
 #include "engine/ui/UIText.h"
 
 namespace {
@@ -121,6 +123,50 @@ TEST_F(AdNetworkTest, TheAdsShowTheSubjectsTheyWereGivenInTurnAndAHouseCardWitho
   const engine::GameObject& card = *network.current()->gameObject().Find("Card");
   EXPECT_NE(card.Find("Dish1"), nullptr);  // the Thai ad's two small pictures
   EXPECT_EQ(card.Find("Dish2"), nullptr);
+}
+
+// What the program says in the player's language reaches every ad: the banner's line, a full-screen
+// ad's slogan and its countdown; and on both kinds of card no picture lies over the words.
+TEST_F(AdNetworkTest, TheAdsSayTheirSubjectsWordsAndTheirPicturesLeaveTheWordsClear) {
+  AdNetwork network = Network(1);
+  host::AdSubject subject{"Thai Kitchen", "Room/thai", "Emblem/thai", {"Food/a", "Food/b", "Food/c"}};
+  subject.words = {"[{0}]", "video slogan", "inter slogan", "reward {0}", "close {0}", "mark"};
+  network.SetSubjects(std::vector<host::AdSubject>{subject});
+  network.ShowBanner();
+  EXPECT_EQ(network.banner()->Find("Text")->GetComponent<engine::UIText>()->content(), "[Thai Kitchen]");
+
+  struct Case {
+    bool video;
+    const char* slogan;
+    const char* countdown;
+    const char* later;  // after the delay, for an interstitial
+  } cases[] = {{true, "video slogan", "reward 15", nullptr}, {false, "inter slogan", "close 3", "mark"}};
+  for (const Case& c : cases) {
+    if (c.video) network.ShowVideo(1, 2);
+    else network.ShowInter(1, 2);
+    ASSERT_NE(network.current(), nullptr);
+    engine::GameObject& ad = network.current()->gameObject();
+    driver.RunFrames(1);
+    const auto text = [&ad](const char* name) {
+      const engine::GameObject* o = ad.Find(name);
+      return o ? o->GetComponent<engine::UIText>()->content() : std::string("no ") + name;
+    };
+    EXPECT_EQ(text("Card/Slogan"), c.slogan);
+    EXPECT_EQ(text("Countdown"), c.countdown);
+    ad.parent()->GetComponent<engine::UICanvas>()->Layout();
+    const auto rect = [&ad](const std::string& name) {
+      return ad.Find("Card/" + name)->GetComponent<engine::RectTransform>()->WorldRect();
+    };
+    for (const char* words : {"Title", "Slogan"})
+      for (const std::string picture : {"Picture", "Emblem", "Dish0", "Dish1", "Dish2"})
+        EXPECT_FALSE(rect(words).Overlaps(rect(picture))) << (c.video ? "video: " : "interstitial: ") << words << " under " << picture;
+    if (c.later) {
+      driver.RunFrames(60 * 4);
+      EXPECT_EQ(text("Countdown"), c.later);
+    }
+    network.current()->Close();
+    driver.RunFrames(1);
+  }
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/ui/UIText.h"
 #include "game/Extension.h"
 #include "game/data/money/CurrencyTool.h"
@@ -84,6 +87,33 @@ TEST_F(DownListsTest, ALockedRestaurantsListsAreGreyStayClosedAndShowNoRedPoint)
     EXPECT_FALSE(list->IsOpen());
   }
   EXPECT_FALSE(speed->upgradeButton->isActive());
+}
+
+// A restaurant not open yet has no level to count: its four handles say so as its buy
+// buttons do, until it is bought and the lists are bound to it again.
+TEST_F(DownListsTest, ALockedRestaurantsHandlesShowNoLevelUntilItOpens) {
+  const auto levels = [this] {
+    std::vector<std::string> shown;
+    for (const auto* list : {speed->downList.get(), seats->downList.get(), foods->downList.get(), drinks->downList.get()})
+      shown.push_back(list->levelLabel->content());
+    return shown;
+  };
+  const auto bind = [this](game::Restaurant& r) {
+    speed->Init(r);
+    seats->Init(r);
+    foods->Init(r);
+    drinks->Init(r);
+  };
+  bind(Second());
+  EXPECT_EQ(levels(), std::vector<std::string>(4, "-"));
+  EXPECT_EQ(speed->upgradeLabel->content(), "-");
+
+  SetMoney(1e15);
+  controller->UpgradeServices().UnlockRestaurant(Second().ID);
+  bind(Second());
+  const std::vector<std::string> opened = levels();
+  EXPECT_EQ(opened[0], "x" + std::to_string(Second().SpeedLevel()));
+  for (const std::string& level : opened) EXPECT_NE(level, "-");
 }
 
 TEST_F(DownListsTest, AnOpenListClosesFiveSecondsAfterItWasLastKeptAliveOrAtATouchOutsideIt) {

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Random.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UICanvas.h"
 #include "engine/ui/UIText.h"
 #include "game/data/money/CurrencyTool.h"
 #include "support/RewardScene.h"
 #include "ui/board/GameBoard.h"
 #include "ui/board/PlateItem.h"
+#include "ui/main/DoubleIncome.h"
 #include "ui/rewards/GetMoneyPopup.h"
 #include "ui/rewards/GiftButton.h"
 #include "ui/rewards/RewardRate.h"
@@ -121,6 +125,30 @@ TEST_F(RewardsTest, TheBagPaysTheScoreOnlyWhenThePopupsButtonIsPressed) {
   EXPECT_DOUBLE_EQ(scene.Money(), before + rate * 2700);
   EXPECT_FALSE(board.gameObject().activeSelf());
   EXPECT_FALSE(Shakes().paused());
+}
+
+// Where a widget is drawn, in screen pixels (the two canvases are laid out apart).
+engine::Rect OnScreen(const engine::GameObject& o) {
+  engine::UICanvas& canvas = *engine::UICanvas::Of(o);
+  canvas.Layout();
+  const engine::Rect r = o.GetComponent<engine::RectTransform>()->WorldRect();
+  return engine::Rect::FromCorners(canvas.CanvasToScreen(r.min()), canvas.CanvasToScreen(r.max()));
+}
+
+TEST_F(RewardsTest, TheGiftAndItsCaptionStandClearOfTheDoubleIncomeButtonOnEveryScreenShape) {
+  struct Shape {
+    int width, height;
+  } shapes[] = {{540, 960}, {608, 1080}, {540, 1170}, {540, 810}};
+  engine::GameObject& gift = *scene.rewards.gift->button;
+  engine::GameObject& doubler = scene.screen->doubleIncome()->gameObject();
+  for (const Shape& shape : shapes) {
+    engine::Screen::SetSize(shape.width, shape.height);
+    scene.Run(1);  // the screen's opening pop is over
+    for (const engine::GameObject* offer : {&gift, gift.Find("Caption")})
+      for (const engine::GameObject* button : {&doubler, doubler.Find("Badge")})
+        EXPECT_FALSE(OnScreen(*offer).Overlaps(OnScreen(*button)))
+            << shape.width << "x" << shape.height << ": " << offer->name() << " over " << button->name();
+  }
 }
 
 }  // namespace
