@@ -47,7 +47,8 @@ RewardLook RewardLook::Dialog(GameObject& root, std::string title, std::string_v
 }
 
 void RewardLook::VideoMark(GameObject& button) {
-  GameObject& icon = UIStyle::Place(button, "VideoIcon", {0, 1}, {22, -16}, {72, 72}).gameObject();
+  // On the corner, half outside, so that it stays off the button's caption.
+  GameObject& icon = UIStyle::Place(button, "VideoIcon", {0, 1}, {14, -2}, {72, 72}).gameObject();
   icon.AddComponent<UIImage>("UI/Video").SetRaycastTarget(false);
 }
 
