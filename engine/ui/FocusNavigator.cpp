@@ -64,6 +64,14 @@ int FocusNavigator::TopRank() const {
   return top;
 }
 
+// Widgets a layer's first focus, or a focus that lost its widget, passes over while the
+// layer has others: the start skip (a dialog's close control) and widgets off the screen
+// (another page of a paged panel).
+bool FocusNavigator::PassedOver(const Selectable& s) const {
+  const UICanvas* canvas = UICanvas::Of(s.gameObject());
+  return (_skip && _skip(s)) || (canvas && !canvas->root().rect().Contains(CenterOf(s)));
+}
+
 Selectable* FocusNavigator::First() const {
   const int top = TopRank();
   Selectable* best = nullptr;
@@ -71,9 +79,7 @@ Selectable* FocusNavigator::First() const {
   bool bestSkipped = true;
   Selectable::ForEachEnabled(*_world, [&](Selectable& s) {
     if (!Reachable(s) || RankOf(s) != top) return;
-    // Widgets off the screen (another page of a paged panel) are passed over as well.
-    const UICanvas* canvas = UICanvas::Of(s.gameObject());
-    const bool skipped = (_skip && _skip(s)) || (canvas && !canvas->root().rect().Contains(CenterOf(s)));
+    const bool skipped = PassedOver(s);
     if (best && skipped && !bestSkipped) return;
     const Vec2 at = CenterOf(s);
     if (best && bestSkipped && !skipped) best = nullptr;  // any other widget before a skipped one
@@ -87,15 +93,21 @@ Selectable* FocusNavigator::First() const {
   return best;
 }
 
+// Rows count double: a control of the same row is nearer than one as far above or below.
 Selectable* FocusNavigator::Nearest(Vec2 to, int rank) const {
   Selectable* best = nullptr;
   float bestDistance = std::numeric_limits<float>::max();
+  bool bestSkipped = true;
   Selectable::ForEachEnabled(*_world, [&](Selectable& s) {
     if (!Reachable(s) || RankOf(s) != rank) return;
-    const float distance = (CenterOf(s) - to).SqrLength();
-    if (distance < bestDistance) {
+    const bool skipped = PassedOver(s);
+    if (best && skipped && !bestSkipped) return;
+    const Vec2 d = CenterOf(s) - to;
+    const float distance = d.x * d.x + 4 * d.y * d.y;
+    if (!best || (bestSkipped && !skipped) || distance < bestDistance) {
       bestDistance = distance;
       best = &s;
+      bestSkipped = skipped;
     }
   });
   return best;

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UICanvas.h"
 #include "engine/ui/UIEventSystem.h"
@@ -17,6 +18,7 @@
 #include "ui/panels/UpgradeDownList.h"
 #include "ui/tv/WorldTargets.h"
 #include "ui/widgets/MenuBackBtn.h"
+#include "ui/widgets/ScreenKeyboard.h"
 
 namespace ui {
 
@@ -81,6 +83,7 @@ bool TVRemote::MainScreenOnTop() const {
 bool TVRemote::Filter(engine::Key key) {
   switch (key) {
     case engine::Key::Back: return Back();
+    case engine::Key::Enter: return OpenKeyboard();
     case engine::Key::Up:
     case engine::Key::Down:
       if (!MainScreenOnTop() || !_screen->cameraMove()) return false;
@@ -93,6 +96,16 @@ bool TVRemote::Filter(engine::Key key) {
       return true;
     default: return false;
   }
+}
+
+// A remote has no keys to type with: Enter on a text field opens the on-screen keyboard.
+bool TVRemote::OpenKeyboard() {
+  engine::FocusNavigator& focus = engine::UIEventSystem::Of(world()).focus();
+  auto* field = dynamic_cast<engine::InputField*>(focus.focused());
+  const engine::UICanvas* canvas = field ? engine::UICanvas::Of(field->gameObject()) : nullptr;
+  if (!field || !field->IsInteractable() || !canvas || canvas->focusRank() != focus.TopRank()) return false;
+  ScreenKeyboard::Open(world(), *field);
+  return true;
 }
 
 // Taken before the key notices, so it sees the dialogs as they were when Back was pressed.

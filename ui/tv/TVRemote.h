@@ -7,6 +7,7 @@
 //   The focus is always shown: a layer that opens takes it, and one that closes gives it
 //   back to where it was beneath (FocusNavigator::Keep). A buy button the balance does not
 //   cover keeps the focus (greyed), so the focus never jumps when the balance changes.
+//   Enter on a text field opens the on-screen keyboard (ScreenKeyboard) for it.
 //   Back closes the top dialog (its own back control), else the open list; on the main
 //   screen it asks the host to quit. Where neither applies (the tutorial, the plate game,
 //   a full-screen ad) it does nothing.
@@ -52,6 +53,7 @@ class TVRemote : public engine::Component {
   bool Filter(engine::Key key);
   int StepGroup(const engine::Selectable& s) const;
   bool Back();
+  bool OpenKeyboard();
   UpgradeDownList* OpenList() const;
 
   engine::Ref<MainScreen> _screen;
