@@ -43,8 +43,9 @@ class ScreenKeyboard::Builder {
   void Build(GameObject& root) {
     root.AddComponent<RectTransform>().SetStretch();
     UIStyle::Backdrop(root, {0, 0, 0, 0.35f});  // lighter: the form being filled shows through
+    // Low on the screen, under the form's fields, and clear of a banner along the bottom.
     GameObject& panel = UIStyle::Panel(root, "Panel", {0, 0}, {1040, 800});
-    panel.GetComponent<RectTransform>()->SetPlaced({0.5f, 0}, {0, 440}, {1040, 800});
+    panel.GetComponent<RectTransform>()->SetPlaced({0.5f, 0}, {0, 600}, {1040, 800});
     panel.AddComponent<UITweener>(UITweener::Kind::Pop);
 
     GameObject& box = UIStyle::Place(panel, "Preview", {0.5f, 0.5f}, {0, 310}, {960, 110}).gameObject();
@@ -55,11 +56,13 @@ class ScreenKeyboard::Builder {
     for (std::size_t row = 0; row < std::size(kRows); ++row)
       for (std::size_t column = 0; column < kRows[row].size(); ++column) CharacterKey(panel, kRows[row][column], row, column);
     const float lastY = kFirstRowY - static_cast<float>(std::size(kRows)) * kPitchY;
+    // Spans of 2, 3, 2 and 3 columns keep each key's neighbour along the row nearer than
+    // the keys above it, so left and right walk the last row.
     Icon(Key(panel, "Shift", {ColumnX(0.5f), lastY}, 2, UIStyle::kOrange, &ScreenKeyboard::Shift), "UI/Arrow", 90);
-    Key(panel, "Space", {ColumnX(3.5f), lastY}, 4, UIStyle::kBlue, [](ScreenKeyboard& k) { k.Type(' '); });
-    Icon(Key(panel, "Backspace", {ColumnX(6.5f), lastY}, 2, UIStyle::kOrange, &ScreenKeyboard::Backspace), "UI/Arrow", 180);
+    Key(panel, "Space", {ColumnX(3), lastY}, 3, UIStyle::kBlue, [](ScreenKeyboard& k) { k.Type(' '); });
+    Icon(Key(panel, "Backspace", {ColumnX(5.5f), lastY}, 2, UIStyle::kOrange, &ScreenKeyboard::Backspace), "UI/Arrow", 180);
     // Done is the keyboard's back control: the Back key does the same.
-    Button& done = Key(panel, "Done", {ColumnX(8.5f), lastY}, 2, UIStyle::kGreen, nullptr);
+    Button& done = Key(panel, "Done", {ColumnX(8), lastY}, 3, UIStyle::kGreen, nullptr);
     Icon(done, "UI/Check", 0);
     done.gameObject().AddComponent<MenuBackBtn>();
   }

@@ -76,6 +76,13 @@ TEST_F(ScreenKeyboardTest, KeysTypeIntoTheFieldWithinItsLimitAndDoneLeavesTheTex
   Press(Key::Right);
   Press(Key::Enter);
   EXPECT_EQ(name.text(), "1qw");
+  for (int i = 0; i < 3; ++i) Press(Key::Down);
+  std::vector<std::string> lastRow{Focused()};
+  for (int i = 0; i < 3; ++i) {
+    Press(Key::Right);
+    lastRow.push_back(Focused());
+  }
+  EXPECT_EQ(lastRow, (std::vector<std::string>{"Shift", "Space", "Backspace", "Done"})) << "the arrows walk the last row";
   struct Step {
     const char* key;
     const char* text;
