@@ -1,5 +1,6 @@
 // The session of a new player in television mode, played by remote alone: the first half hour
-// (tv-first-half-hour.script) and the return an hour later (tv-return.script), each run
+// (tv-first-half-hour.script) and the return an hour later (tv-return.script), and the dialogs
+// beside the panels (tv-dialogs.script, against a bistro-services of its own), each run
 // headless with --tv as a new process would, leaving its screenshots in the working directory.
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 
 #include "app/CommandLine.h"
 #include "app/GameSession.h"
+#include "client/OVPassLogin.h"
 #include "engine/platform/DataDirectory.h"
 #include "foundation/prefs/PrefsAES.h"
 #include "game/Bar.h"
@@ -22,6 +24,7 @@
 #include "support/ScopedLanguage.h"
 #include "support/ScopedPreferenceStore.h"
 #include "support/ScratchDirectory.h"
+#include "support/ServicesProcess.h"
 #include "ui/controller/UIController.h"
 
 namespace app {
@@ -89,6 +92,22 @@ TEST_F(TVSessionScriptTest, ARemoteAlonePlaysTheFirstHalfHourAndTheReturnAnHourL
   EXPECT_GE(Restaurant(1).SpeedLevel(), 5);
   for (const char* shot : {"16-offline", "17-wine", "18-second-restaurant-upgrades", "19-second-restaurant"})
     EXPECT_TRUE(std::filesystem::exists(std::string("tv-") + shot + ".png")) << shot;
+}
+
+// The account dialog, the QR code, a house ad and the plate game, each opened and used by remote;
+// the services roll no interstitial, so none comes between the script's keys.
+TEST_F(TVSessionScriptTest, ARemoteAloneCreatesAnAccountAndUsesTheQRCodeTheHouseAdAndThePlateGame) {
+  testsupport::ServicesProcess services(data / "services", R"({"hbTime": 60, "config": {"notouch_ad_rate": 0,
+      "setting_ad_rate": 0, "unlock_restaurant_ad_rate": 0, "SupportFeedback": true}})");
+  const std::string script = ScriptFile("tv-dialogs.script");
+  ASSERT_EQ(Run({"--headless", "--quiet", "--tv", "--try-ads", "--fast-ads", "--skip-tutorial", "--seed", "1",
+                 "--services", services.Url(), "--script", script}),
+            0)
+      << printed;
+  EXPECT_EQ(GameClient::OVPassLogin::Username(), "qwerty") << "the account typed on the on-screen keyboard";
+  for (const char* shot : {"01-keyboard", "02-account-created", "03-qr-code", "04-house-ad", "05-plate-game",
+                           "06-plate-reward"})
+    EXPECT_TRUE(std::filesystem::exists(std::string("tv-dialogs-") + shot + ".png")) << shot;
 }
 
 // Up and down move between restaurants only while nothing is open; Back closes the open list,
