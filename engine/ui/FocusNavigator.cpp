@@ -93,21 +93,27 @@ Selectable* FocusNavigator::First() const {
   return best;
 }
 
-// Rows count double: a control of the same row is nearer than one as far above or below.
-Selectable* FocusNavigator::Nearest(Vec2 to, int rank) const {
+// How many objects up from the root the deepest object holding both a and b lies (0: none).
+static int SharedDepth(const GameObject& a, const GameObject& b) {
+  int depth = 0;
+  for (const GameObject* p = &a; p; p = p->parent()) ++depth;
+  for (const GameObject* p = &a; p; p = p->parent(), --depth)
+    if (p == &b || b.IsChildOf(*p)) return depth;
+  return 0;
+}
+
+// The controls that share the most with the one that went (its own row before the rest of
+// its page, the page before the panel's pagers), then the nearest; the close control last.
+Selectable* FocusNavigator::Nearest(Vec2 to, int rank, const GameObject* from) const {
   Selectable* best = nullptr;
-  float bestDistance = std::numeric_limits<float>::max();
-  bool bestSkipped = true;
+  std::tuple<bool, int, float> bestKey;
   Selectable::ForEachEnabled(*_world, [&](Selectable& s) {
     if (!Reachable(s) || RankOf(s) != rank) return;
-    const bool skipped = PassedOver(s);
-    if (best && skipped && !bestSkipped) return;
-    const Vec2 d = CenterOf(s) - to;
-    const float distance = d.x * d.x + 4 * d.y * d.y;
-    if (!best || (bestSkipped && !skipped) || distance < bestDistance) {
-      bestDistance = distance;
+    const std::tuple<bool, int, float> key(PassedOver(s), from ? -SharedDepth(*from, s.gameObject()) : 0,
+                                           (CenterOf(s) - to).SqrLength());
+    if (!best || key < bestKey) {
       best = &s;
-      bestSkipped = skipped;
+      bestKey = key;
     }
   });
   return best;
@@ -159,7 +165,11 @@ void FocusNavigator::Keep() {
   if (const auto on = _lastOn.find(top); !next && !opened && on != _lastOn.end())
     if (Selectable* s = on->second.get(); s && s->isActiveAndEnabled() && RankOf(*s) == top) next = s;
   const auto last = _lastAt.find(top);
-  if (!next && !opened && last != _lastAt.end()) next = Nearest(last->second, top);
+  if (!next && !opened && last != _lastAt.end()) {
+    const GameObject* from = nullptr;
+    if (const auto on = _lastOn.find(top); on != _lastOn.end() && on->second) from = &on->second->gameObject();
+    next = Nearest(last->second, top, from);
+  }
   if (!next) next = First();
   if (next)
     Focus(next, true);
