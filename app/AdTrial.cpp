@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UICanvas.h"
+#include "ui/main/MainScreen.h"
 #include "ui/widgets/CommonTip.h"
 #include "ui/widgets/UIStyle.h"
 
@@ -16,7 +17,10 @@ namespace app {
 
 void AdTrial::Build(engine::World& world) {
   engine::GameObject& root = world.CreateObject("AdTrial");
-  root.AddComponent<engine::UICanvas>().SetSortingOrder(90);  // under the dialogs
+  auto& canvas = root.AddComponent<engine::UICanvas>();
+  canvas.SetSortingOrder(90);  // under the dialogs
+  // Drawn over the main screen but one focus layer with it, so a remote reaches both.
+  canvas.SetFocusGroup(ui::MainScreen::kSortingOrder);
   root.AddComponent<engine::RectTransform>().SetStretch();
   engine::Button& video = ui::UIStyle::Button(root, "Video", "Video", {0, 0}, {260, 100}, ui::UIStyle::kBlue);
   video.gameObject().GetComponent<engine::RectTransform>()->SetPlaced({0, 1}, {160, -260}, {260, 100});

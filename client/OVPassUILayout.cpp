@@ -66,8 +66,11 @@ class OVPassUIBuilder {
     UIStyle::Sliced(box, "UI/Panel", {0.85f, 0.78f, 0.68f, 1}, 20);
     GameObject& tick = UIStyle::Stretch(box, "Tick", {6, 6}, {-6, -6}).gameObject();
     tick.AddComponent<UIImage>("UI/Check").SetRaycastTarget(false);
-    auto& toggle = box.AddComponent<Toggle>();
+    // The whole row is the switch, in line with the fields above it: a remote's down arrow
+    // reaches it from the password, and a tap on the words agrees as a tap on the box does.
+    auto& toggle = row.AddComponent<Toggle>();
     toggle.SetGraphic(&tick);
+    toggle.SetTargetGraphic(box.GetComponent<UIImage>());
     auto& text = UIStyle::Label(row, "Text", LocalizedUtil::T("OVPass_Register_UserAgreement"), 28, UIStyle::kInk,
                                 {50, 0}, {640, 90});
     text.SetBestFit(18);
@@ -128,7 +131,7 @@ class OVPassUIBuilder {
     _ui.inpRegisterPassword = &Field(form, "Password", "OVPass_Register_Password_PasswordInit", 200, true);
     _ui.inpRegisterCheck = &Field(form, "Check", "OVPass_Register_Check_PasswordInit", 70, true);
     _ui.togRegiserCheck = &Agreement(form, -40);
-    _ui.goArgeementTip = _ui.togRegiserCheck->gameObject().parent()->Find("Text");
+    _ui.goArgeementTip = _ui.togRegiserCheck->gameObject().Find("Text");
     Press(form, "RegisterButton", LocalizedUtil::T("OVPass_Register_Button"), {0, -170}, {700, 110}, UIStyle::kOrange,
           &OVPassUI::DoRegister);
     Switch(form, "Back", LocalizedUtil::T("OVPass_Back"), {0, -300}, OVPassUIType::Login);

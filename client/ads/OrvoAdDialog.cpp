@@ -90,9 +90,11 @@ void OrvoAdDialog::Build(GameObject& root) {
   back.gameObject().GetComponent<UIImage>()->SetSlice(0, 0);
   back.gameObject().AddComponent<ui::BackKeyButton>();  // Back closes, once the close shows
   dialog.btnBack = &back.gameObject();
+  dialog.Listen();
 }
 
-void OrvoAdDialog::Awake() {
+// Once the buttons are built: the dialog is added to its (active) root before them.
+void OrvoAdDialog::Listen() {
   if (Button* reward = btnReward.get()) _rewardClick = reward->OnClick().Subscribe([this] { OnRewardClick(); });
   if (GameObject* back = btnBack.get())
     if (Button* button = back->GetComponent<Button>()) _backClick = button->OnClick().Subscribe([this] { OnBackClick(); });

@@ -52,10 +52,10 @@ class OrvoAdDialog : public engine::Component, public engine::IUINotices {
   void OnBackClick();
 
  protected:
-  void Awake() override;
   void Update() override;
 
  private:
+  void Listen();
   void ShowPictures();
   void CloseDialog();
 

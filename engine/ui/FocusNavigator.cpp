@@ -64,6 +64,14 @@ int FocusNavigator::TopRank() const {
   return top;
 }
 
+// Widgets a layer's first focus, or a focus that lost its widget, passes over while the
+// layer has others: the start skip (a dialog's close control) and widgets off the screen
+// (another page of a paged panel).
+bool FocusNavigator::PassedOver(const Selectable& s) const {
+  const UICanvas* canvas = UICanvas::Of(s.gameObject());
+  return (_skip && _skip(s)) || (canvas && !canvas->root().rect().Contains(CenterOf(s)));
+}
+
 Selectable* FocusNavigator::First() const {
   const int top = TopRank();
   Selectable* best = nullptr;
@@ -71,9 +79,7 @@ Selectable* FocusNavigator::First() const {
   bool bestSkipped = true;
   Selectable::ForEachEnabled(*_world, [&](Selectable& s) {
     if (!Reachable(s) || RankOf(s) != top) return;
-    // Widgets off the screen (another page of a paged panel) are passed over as well.
-    const UICanvas* canvas = UICanvas::Of(s.gameObject());
-    const bool skipped = (_skip && _skip(s)) || (canvas && !canvas->root().rect().Contains(CenterOf(s)));
+    const bool skipped = PassedOver(s);
     if (best && skipped && !bestSkipped) return;
     const Vec2 at = CenterOf(s);
     if (best && bestSkipped && !skipped) best = nullptr;  // any other widget before a skipped one
@@ -87,15 +93,27 @@ Selectable* FocusNavigator::First() const {
   return best;
 }
 
-Selectable* FocusNavigator::Nearest(Vec2 to, int rank) const {
+// How many objects up from the root the deepest object holding both a and b lies (0: none).
+static int SharedDepth(const GameObject& a, const GameObject& b) {
+  int depth = 0;
+  for (const GameObject* p = &a; p; p = p->parent()) ++depth;
+  for (const GameObject* p = &a; p; p = p->parent(), --depth)
+    if (p == &b || b.IsChildOf(*p)) return depth;
+  return 0;
+}
+
+// The controls that share the most with the one that went (its own row before the rest of
+// its page, the page before the panel's pagers), then the nearest; the close control last.
+Selectable* FocusNavigator::Nearest(Vec2 to, int rank, const GameObject* from) const {
   Selectable* best = nullptr;
-  float bestDistance = std::numeric_limits<float>::max();
+  std::tuple<bool, int, float> bestKey;
   Selectable::ForEachEnabled(*_world, [&](Selectable& s) {
     if (!Reachable(s) || RankOf(s) != rank) return;
-    const float distance = (CenterOf(s) - to).SqrLength();
-    if (distance < bestDistance) {
-      bestDistance = distance;
+    const std::tuple<bool, int, float> key(PassedOver(s), from ? -SharedDepth(*from, s.gameObject()) : 0,
+                                           (CenterOf(s) - to).SqrLength());
+    if (!best || key < bestKey) {
       best = &s;
+      bestKey = key;
     }
   });
   return best;
@@ -147,7 +165,11 @@ void FocusNavigator::Keep() {
   if (const auto on = _lastOn.find(top); !next && !opened && on != _lastOn.end())
     if (Selectable* s = on->second.get(); s && s->isActiveAndEnabled() && RankOf(*s) == top) next = s;
   const auto last = _lastAt.find(top);
-  if (!next && !opened && last != _lastAt.end()) next = Nearest(last->second, top);
+  if (!next && !opened && last != _lastAt.end()) {
+    const GameObject* from = nullptr;
+    if (const auto on = _lastOn.find(top); on != _lastOn.end() && on->second) from = &on->second->gameObject();
+    next = Nearest(last->second, top, from);
+  }
   if (!next) next = First();
   if (next)
     Focus(next, true);

@@ -55,7 +55,9 @@ class FocusNavigator {
   // last one, its first widget; else, when Step put it on a widget
   // that went away (a tip pile collected), on the one before it in that order that is
   // still there; else on the widget nearest to where the focus last was on that layer (a
-  // dialog closed over it), else on the layer's first widget.
+  // dialog closed over it, a buy button gone at the maximum), those sharing the most
+  // parents with the widget it was on first (its row, then its page) and the close control
+  // last, else on the layer's first widget.
   void Keep();
   // The focus rank of the top layer that has a widget the keys reach.
   int TopRank() const;
@@ -68,8 +70,9 @@ class FocusNavigator {
 
  private:
   bool Reachable(const Selectable& s) const;
+  bool PassedOver(const Selectable& s) const;
   Selectable* First() const;
-  Selectable* Nearest(Vec2 to, int rank) const;
+  Selectable* Nearest(Vec2 to, int rank, const GameObject* from) const;
   Selectable* BeforeInOrder(int rank) const;
   void ShowFrame(bool visible);
 

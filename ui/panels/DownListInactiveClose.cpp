@@ -4,7 +4,10 @@
 #include "engine/core/World.h"
 #include "engine/input/Gesture.h"
 #include "engine/input/InputSystem.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UIEventSystem.h"
 #include "ui/panels/UpgradeDownList.h"
 
 namespace ui {
@@ -23,11 +26,25 @@ void DownListInactiveClose::Awake() {
     }
     TryClose();
   });
+  _key = InputSystem::Of(world()).OnAnyKey().Subscribe([this](Key) {
+    if (FocusOnList()) SetActive();
+  });
+}
+
+bool DownListInactiveClose::FocusOnList() const {
+  const Selectable* focused = UIEventSystem::Of(world()).focus().focused();
+  const UpgradeDownList* list = _downList.get();
+  if (!focused || !list) return false;
+  const GameObject& on = focused->gameObject();
+  const Button* handle = list->handle.get();
+  return &on == &gameObject() || on.IsChildOf(gameObject()) || (handle && focused == handle) ||
+         (list->body && on.IsChildOf(*list->body));
 }
 
 void DownListInactiveClose::OnDestroy() {
   _opened = {};
   _touch = {};
+  _key = {};
 }
 
 void DownListInactiveClose::TryClose() {

@@ -1,6 +1,7 @@
 // Closes its drop-down list when it has been left alone: 5 s after it was opened or last
-// kept alive (SetActive, bound to the list's own buttons), or at the first touch on the
-// game below the interface (one no widget takes). Disabled, it leaves the list open (the
+// kept alive (SetActive, bound to the list's own buttons; a key pressed while the keys'
+// focus is on the list or its handle counts too, greyed buy button or not), or at the
+// first touch on the game below the interface (one no widget takes). Disabled, it leaves the list open (the
 // tutorial needs that).
 #pragma once
 
@@ -27,9 +28,11 @@ class DownListInactiveClose : public engine::Component {
   void OnDestroy() override;
 
  private:
+  bool FocusOnList() const;
   engine::Ref<UpgradeDownList> _downList;
   engine::Subscription _opened;
   engine::Subscription _touch;
+  engine::Subscription _key;
   float _timer = 0;
 };
 

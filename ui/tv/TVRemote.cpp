@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UICanvas.h"
 #include "engine/ui/UIEventSystem.h"
@@ -17,6 +18,7 @@
 #include "ui/panels/UpgradeDownList.h"
 #include "ui/tv/WorldTargets.h"
 #include "ui/widgets/MenuBackBtn.h"
+#include "ui/widgets/ScreenKeyboard.h"
 
 namespace ui {
 
@@ -33,23 +35,29 @@ TVRemote& TVRemote::Build(MainScreen& screen, std::function<void()> quit) {
   return remote;
 }
 
+void TVRemote::SetRemoteRules(engine::FocusNavigator& focus, bool on) {
+  focus.SetFrameStyle(on ? kFrameOutset : engine::FocusNavigator::kFrameOutset,
+                      on ? kFrameBorder : engine::FocusNavigator::kFrameBorder);
+  focus.SetDisabledFocusable(on);
+  // A dialog opens on its first control rather than on its close control.
+  if (on)
+    focus.SetStartSkip([](const engine::Selectable& s) { return s.gameObject().GetComponent<MenuBackBtn>() != nullptr; });
+  else
+    focus.SetStartSkip(nullptr);
+}
+
 void TVRemote::OnEnable() {
   engine::FocusNavigator& focus = engine::UIEventSystem::Of(world()).focus();
   focus.SetKeyFilter([this](engine::Key key) { return Filter(key); });
-  focus.SetFrameStyle(kFrameOutset, kFrameBorder);
-  focus.SetDisabledFocusable(true);
   focus.SetStepGroups([this](const engine::Selectable& s) { return StepGroup(s); });
-  // A dialog opens on its first control rather than on its close control.
-  focus.SetStartSkip([](const engine::Selectable& s) { return s.gameObject().GetComponent<MenuBackBtn>() != nullptr; });
+  SetRemoteRules(focus, true);
 }
 
 void TVRemote::OnDisable() {
   engine::FocusNavigator& focus = engine::UIEventSystem::Of(world()).focus();
   focus.SetKeyFilter(nullptr);
-  focus.SetFrameStyle(engine::FocusNavigator::kFrameOutset, engine::FocusNavigator::kFrameBorder);
-  focus.SetDisabledFocusable(false);
   focus.SetStepGroups(nullptr);
-  focus.SetStartSkip(nullptr);
+  SetRemoteRules(focus, false);
 }
 
 // The order left and right walk: the top bar and the upgrade handles, the restaurant's
@@ -63,7 +71,20 @@ int TVRemote::StepGroup(const engine::Selectable& s) const {
   return 3;
 }
 
-void TVRemote::LateUpdate() { engine::UIEventSystem::Of(world()).focus().Keep(); }
+void TVRemote::LateUpdate() {
+  UpgradeDownList* open = OpenList();
+  if (UpgradeDownList* was = _openList.get(); was && was != open) FocusHandle(*was);
+  _openList = open;
+  engine::UIEventSystem::Of(world()).focus().Keep();
+}
+
+// A list closed with the focus in it (or on nothing): the focus goes to the handle it hangs from.
+void TVRemote::FocusHandle(UpgradeDownList& list) {
+  engine::FocusNavigator& focus = engine::UIEventSystem::Of(world()).focus();
+  engine::Button* handle = list.handle ? list.handle.get() : list.gameObject().GetComponentInParent<engine::Button>();
+  const engine::Selectable* on = focus.focused();
+  if (handle && on != handle && (!on || on->gameObject().IsChildOf(list.gameObject()))) focus.Focus(handle, true);
+}
 
 UpgradeDownList* TVRemote::OpenList() const {
   if (!_screen) return nullptr;
@@ -81,6 +102,7 @@ bool TVRemote::MainScreenOnTop() const {
 bool TVRemote::Filter(engine::Key key) {
   switch (key) {
     case engine::Key::Back: return Back();
+    case engine::Key::Enter: return OpenKeyboard();
     case engine::Key::Up:
     case engine::Key::Down:
       if (!MainScreenOnTop() || !_screen->cameraMove()) return false;
@@ -95,14 +117,22 @@ bool TVRemote::Filter(engine::Key key) {
   }
 }
 
+// A remote has no keys to type with: Enter on a text field opens the on-screen keyboard.
+bool TVRemote::OpenKeyboard() {
+  engine::FocusNavigator& focus = engine::UIEventSystem::Of(world()).focus();
+  auto* field = dynamic_cast<engine::InputField*>(focus.focused());
+  const engine::UICanvas* canvas = field ? engine::UICanvas::Of(field->gameObject()) : nullptr;
+  if (!field || !field->IsInteractable() || !canvas || canvas->focusRank() != focus.TopRank()) return false;
+  ScreenKeyboard::Open(world(), *field);
+  return true;
+}
+
 // Taken before the key notices, so it sees the dialogs as they were when Back was pressed.
 bool TVRemote::Back() {
   if (ModMenu::Of(world()).Top()) return false;  // the dialog's own back control closes it
   if (UpgradeDownList* list = OpenList()) {
     list->Close();
-    // The focus goes back to the handle the list hangs from.
-    engine::Button* handle = list->handle ? list->handle.get() : list->gameObject().GetComponentInParent<engine::Button>();
-    if (handle) engine::UIEventSystem::Of(world()).focus().Focus(handle, true);
+    FocusHandle(*list);
     return true;
   }
   if (MainScreenOnTop()) {

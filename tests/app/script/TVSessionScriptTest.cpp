@@ -1,5 +1,6 @@
 // The session of a new player in television mode, played by remote alone: the first half hour
-// (tv-first-half-hour.script) and the return an hour later (tv-return.script), each run
+// (tv-first-half-hour.script) and the return an hour later (tv-return.script), and the dialogs
+// beside the panels (tv-dialogs.script, against a bistro-services of its own), each run
 // headless with --tv as a new process would, leaving its screenshots in the working directory.
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 
 #include "app/CommandLine.h"
 #include "app/GameSession.h"
+#include "client/OVPassLogin.h"
 #include "engine/platform/DataDirectory.h"
 #include "foundation/prefs/PrefsAES.h"
 #include "game/Bar.h"
@@ -19,9 +21,11 @@
 #include "game/GameController.h"
 #include "game/Restaurant.h"
 #include "game/data/money/MoneyServices.h"
+#include "game/upgrade/UpgradeServices.h"
 #include "support/ScopedLanguage.h"
 #include "support/ScopedPreferenceStore.h"
 #include "support/ScratchDirectory.h"
+#include "support/ServicesProcess.h"
 #include "ui/controller/UIController.h"
 
 namespace app {
@@ -89,6 +93,48 @@ TEST_F(TVSessionScriptTest, ARemoteAlonePlaysTheFirstHalfHourAndTheReturnAnHourL
   EXPECT_GE(Restaurant(1).SpeedLevel(), 5);
   for (const char* shot : {"16-offline", "17-wine", "18-second-restaurant-upgrades", "19-second-restaurant"})
     EXPECT_TRUE(std::filesystem::exists(std::string("tv-") + shot + ".png")) << shot;
+}
+
+// The account dialog, the QR code, a house ad and the plate game, each opened and used by remote.
+// The services roll no interstitial, so none comes between the script's keys; their more-games
+// button tells the script when their settings hold.
+TEST_F(TVSessionScriptTest, ARemoteAloneCreatesAnAccountAndUsesTheQRCodeTheHouseAdAndThePlateGame) {
+  testsupport::ServicesProcess services(data / "services", R"({"hbTime": 60, "config": {"notouch_ad_rate": 0,
+      "setting_ad_rate": 0, "unlock_restaurant_ad_rate": 0, "SupportFeedback": true, "SupportMoreGame": true}})");
+  const std::string script = ScriptFile("tv-dialogs.script");
+  ASSERT_EQ(Run({"--headless", "--quiet", "--tv", "--try-ads", "--fast-ads", "--skip-tutorial", "--seed", "1",
+                 "--services", services.Url(), "--script", script}),
+            0)
+      << printed;
+  EXPECT_EQ(GameClient::OVPassLogin::Username(), "qwerty") << "the account typed on the on-screen keyboard";
+  for (const char* shot : {"01-keyboard", "02-account-created", "03-qr-code", "04-house-ad", "05-plate-game",
+                           "06-plate-reward"})
+    EXPECT_TRUE(std::filesystem::exists(std::string("tv-dialogs-") + shot + ".png")) << shot;
+}
+
+// A speed Buy the balance no longer covers keeps the focus, greyed, as a dish's button does;
+// Enter on it buys nothing, and while the remote is used on it the list stays open. Left
+// alone 5 s, the list closes and the focus goes back to its handle.
+TEST_F(TVSessionScriptTest, AGreyedSpeedBuyKeepsTheFocusAndItsListWhileTheRemoteIsUsed) {
+  const std::string file = (data / "greyed.script").string();
+  std::ofstream script(file);
+  script << "at 1 key Right\n"
+            "at 1.3 expect-focus \"Main/SpeedList\"\n"
+            "at 1.4 key Enter\n"
+            "at 2 key Down\n"
+            "at 2.3 expect-focus \"Main/SpeedList/Buy\"\n";
+  for (int i = 0; i < 16; ++i) script << "at " << 2.4 + 0.25 * i << " key Enter\n";  // until the money runs out
+  for (double at = 7; at < 14; at += 1.5) script << "at " << at << " key Enter\n";    // greyed: nothing bought
+  script << "at 14 expect-focus \"Main/SpeedList/Buy\"\n"
+            "at 20 key Right\n"
+            "at 20.3 expect-focus \"Main/SeatsList\"\n";
+  script.close();
+  ASSERT_EQ(Run({"--headless", "--quiet", "--tv", "--skip-tutorial", "--seed", "1", "--script", file}), 0) << printed;
+  game::Restaurant& american = Restaurant(0);
+  EXPECT_GT(american.SpeedLevel(), 1);
+  EXPECT_FALSE(session->controller().UpgradeServices().OfferSpeed(american.ID).AffordableWith(
+      session->controller().MoneyServices().Value()))
+      << "the last presses were on a greyed button";
 }
 
 // Up and down move between restaurants only while nothing is open; Back closes the open list,

@@ -419,3 +419,34 @@ TEST_F(ToolkitTest, TheRemoteWalksTheLayerInReadingOrderAndKeepsTheFocusShown) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// A buy button that goes (its dish at the maximum) hands the focus to the next row's button,
+// though the dialog's close control lies nearer: the close control is the last resort.
+TEST_F(ToolkitTest, AFocusedButtonThatGoesHandsTheFocusToTheNextRowNotToTheClose) {
+  auto button = [&](const char* name, Vec2 at) -> Button& {
+    auto& r = Widget(canvas.gameObject(), name, at, {120, 80});
+    r.gameObject().AddComponent<UIImage>();
+    return r.gameObject().AddComponent<Button>();
+  };
+  Button& close = button("close", {380, 740});
+  Button& first = button("first", {300, 600});
+  Button& second = button("second", {300, 400});
+  FocusNavigator& focus = UIEventSystem::Of(world).focus();
+  focus.SetStartSkip([&](const Selectable& s) { return &s == &close; });
+  canvas.Layout();
+  focus.Keep();
+  ASSERT_EQ(focus.focused(), &first);
+  first.gameObject().SetActive(false);
+  focus.Keep();
+  EXPECT_EQ(focus.focused(), &second);
+  second.gameObject().SetActive(false);
+  focus.Keep();
+  EXPECT_EQ(focus.focused(), &close) << "nothing else is left";
+  focus.SetStartSkip(nullptr);
+}
+
+}  // namespace
+}  // namespace engine

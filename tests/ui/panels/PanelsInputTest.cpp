@@ -18,6 +18,7 @@
 #include "ui/panels/FoodPage.h"
 #include "ui/panels/FoodPopup.h"
 #include "ui/panels/WinePopup.h"
+#include "ui/tv/TVRemote.h"
 
 namespace ui {
 namespace {
@@ -61,6 +62,29 @@ TEST_F(PanelsInputTest, TheKeyboardAloneOpensTheFoodPanelBuysADishPagesAndGoesBa
   EXPECT_EQ(popup->currentIndex(), 1);
   Key(engine::Key::Back);
   EXPECT_EQ(Menu().Top(), nullptr);
+}
+
+// By remote, the last purchase of a dish takes its button away: the focus goes to the next
+// dish's button (now for sale), not to the panel's close control, nearer as that may be.
+TEST_F(PanelsInputTest, ARemotesFocusLeavesADishAtItsMaximumForTheNextDishNotTheClose) {
+  engine::FocusNavigator& focus = engine::UIEventSystem::Of(world).focus();
+  TVRemote::SetRemoteRules(focus, true);
+  SetMoney(1e15);
+  FoodPopup* popup = FoodPopup::ShowChef(world, First(), 0);
+  loop.RunFor(0.4);
+  FoodItem& food1 = *popup->CurrentPage()->foodItems[0];
+  FoodItem& food2 = *popup->CurrentPage()->foodItems[1];
+  game::CookHearth& chef = First().GetCookHearthByIndex(0);
+  const int max = chef.CookHearthConfigs().GetMaxLevelByFoodType(game::FoodType::Food1);
+  for (int level = chef.GetFoodLevelByType(game::FoodType::Food1); level < max; ++level) {
+    focus.Focus((level == 0 ? food1.unlockButton : food1.upgradeButton)->button(), true);
+    Key(engine::Key::Enter);
+    focus.Keep();  // as the remote does every frame
+  }
+  ASSERT_EQ(chef.GetFoodLevelByType(game::FoodType::Food1), max);
+  ASSERT_NE(Focused(), nullptr);
+  EXPECT_EQ(Focused(), food2.unlockButton->button()) << "on " << Focused()->gameObject().name();
+  TVRemote::SetRemoteRules(focus, false);
 }
 
 // Every panel drawn headless in English and in Chinese, written as PNGs for a look.

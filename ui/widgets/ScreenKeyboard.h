@@ -1,0 +1,62 @@
+// An on-screen keyboard that types into one text field, for a remote or a finger: a grid of
+// keys on a panel over the dialog ("UI/ScreenKeyboard" on ModMenu). The arrows move between
+// the keys and Enter presses one (a tap does the same); the shift key switches the letters'
+// case, the backspace key takes the last character off, and the done key or Back closes the
+// keyboard, leaving the text in the field. Every key goes through the field's own checks
+// (its length limit and the characters it takes), so the keyboard puts in nothing that
+// typing could not; a refused key leaves the text as it was.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/event/Subscription.h"
+#include "engine/ui/IUINotices.h"
+
+namespace engine {
+class GameObject;
+class InputField;
+class UIText;
+class World;
+}  // namespace engine
+
+namespace ui {
+
+class ScreenKeyboard : public engine::Component, public engine::IUINotices {
+ public:
+  static constexpr const char* kPath = "UI/ScreenKeyboard";
+  // The character keys, row by row; each key's object is named after its character.
+  static constexpr std::string_view kRows[] = {"1234567890", "qwertyuiop", "asdfghjkl@", "zxcvbnm_-."};
+
+  // Opens the keyboard over the top dialog, typing into field.
+  static void Open(engine::World& world, engine::InputField& field);
+  static void Build(engine::GameObject& root);
+  // The open keyboard of the world, or null.
+  static ScreenKeyboard* Of(engine::World& world);
+
+  // --- what the keys do
+  void Type(char c);
+  void Backspace();
+  void Shift();
+  void Done();
+
+  bool shifted() const { return _shifted; }
+  engine::InputField* field() const { return _field.get(); }
+
+  void OnShow(const engine::UIArgs& args) override;
+
+ private:
+  class Builder;
+  void Refresh();
+
+  engine::Ref<engine::InputField> _field;
+  engine::Ref<engine::UIText> _preview;
+  std::vector<engine::Ref<engine::UIText>> _letterCaptions;  // switched by shift
+  bool _shifted = false;
+  std::vector<engine::Subscription> _clicks;
+};
+
+}  // namespace ui
