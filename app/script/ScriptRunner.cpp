@@ -142,7 +142,10 @@ bool ScriptRunner::StepWait(double now) {
     _delay = std::max(_delay, now - engine::kTimeEpsilon - _wait.at);
     return false;
   }
-  if (now > _wait.at + _delay + _wait.seconds + 2 * engine::kTimeEpsilon)
+  const bool gameTimeOver = now > _wait.at + _delay + _wait.seconds + 2 * engine::kTimeEpsilon;
+  const auto realTimeFloor = std::min<std::chrono::duration<double>>(
+      kWaitRealTimeFloor, std::chrono::duration<double>(_wait.seconds));
+  if (gameTimeOver && std::chrono::steady_clock::now() - _waitStarted >= realTimeFloor)
     Fail(_wait, "\"" + _wait.target + "\" was not shown within " + Seconds(_wait.seconds) + " s");
   return true;
 }
@@ -182,6 +185,7 @@ void ScriptRunner::Run(const ScriptCommand& c) {
     case Kind::WaitFor:
       _waiting = true;
       _wait = c;
+      _waitStarted = std::chrono::steady_clock::now();
       return;
     case Kind::TapOn:
     case Kind::ExpectText:

@@ -5,6 +5,7 @@
 // commands after it until its target is shown, and they run that much later.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -24,6 +25,10 @@ namespace app {
 class ScriptRunner : public engine::Component {
  public:
   static constexpr float kReferenceWidth = 1080;
+  // A wait gives up only once as many real seconds have passed too (up to this many): a
+  // headless run races through game seconds, while a reply from the services takes its real
+  // time on a busy machine.
+  static constexpr std::chrono::seconds kWaitRealTimeFloor{30};
 
   Script script;
   // Writes what the screen shows to a file; false when it could not.
@@ -68,6 +73,7 @@ class ScriptRunner : public engine::Component {
   // The wait in progress, and how much later than written the commands now run.
   bool _waiting = false;
   ScriptCommand _wait;
+  std::chrono::steady_clock::time_point _waitStarted;
   double _delay = 0;
 };
 
