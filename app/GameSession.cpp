@@ -261,8 +261,9 @@ bool GameSession::Open(std::ostream& out) {
   graphics.fullscreen = _options.fullscreen();
   if (TVMode()) {
     // A television: a 1920 x 1080 window with the portrait game in the middle of it, and
-    // headless pictures of that middle column at the television's own density.
+    // pictures of the whole window (the side panels too) at the television's own density.
     graphics.rememberWindow = false;
+    graphics.screenshotsAsWindow = true;
     graphics.width = kTVColumnWidth;
     graphics.height = kTVHeight;
     graphics.windowWidth = kTVWidth;

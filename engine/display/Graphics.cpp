@@ -70,7 +70,9 @@ bool Graphics::PollEvents() {
 }
 
 bool Graphics::SaveScreenshot(const std::filesystem::path& path) {
-  return Screenshot::Save(*_world, &art(), _text.get(), _options.width, _options.height, path);
+  Screenshot::Output output;
+  if (_options.screenshotsAsWindow) output = {_options.windowWidth, _options.windowHeight};
+  return Screenshot::Save(*_world, &art(), _text.get(), _options.width, _options.height, path, output);
 }
 
 FrameTimer Graphics::BenchFrames(int frames, float frameSeconds, const std::function<void(bool after)>& around) {

@@ -16,7 +16,9 @@
 #include "engine/ui/UIModule.h"
 #include "engine/ui/UIText.h"
 #include "foundation/localization/LocalizedUtil.h"
+#include "engine/render/Camera.h"
 #include "game/GameController.h"
+#include "game/art/ArtCatalog.h"
 #include "game/Restaurant.h"
 #include "game/scene/RestaurantLayout.h"
 #include "ui/ModMenu.h"
@@ -202,6 +204,11 @@ void MainScreen::Start() {
 }
 
 void MainScreen::SwitchRestaurantContext(game::Restaurant& restaurant) {
+  // The bars beside the game on a wide window take the room's wall.
+  if (auto* camera = _current ? _current->gameObject().GetComponent<engine::Camera>() : nullptr) {
+    const game::ArtCatalog::RoomColors room = game::ArtCatalog::Walls(restaurant.ID);
+    camera->SetSideColors(room.wall, room.trim);
+  }
   if (_flag) _flag->SetSprite(restaurant.icon);
   if (_name) _name->SetText(restaurant.Name());
   for (const auto& item : _items)
