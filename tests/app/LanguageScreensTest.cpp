@@ -1,11 +1,15 @@
 // The main screen and the food page in every language the game ships, shot headless into
 // the working folder (languages-main-LANG.png, languages-food-LANG.png): every character
-// has a font, and every shown label holds its text.
+// has a font, every shown label holds its text, and the restaurant list's names keep most of
+// their size. In television mode (languages-tv-LANG.png, the whole 1920 x 1080 window) the
+// list and the money panel beside the game read from a sofa: no label under 28 pixels.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/CommandLine.h"
@@ -16,6 +20,8 @@
 #include "engine/display/Graphics.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/GlyphCache.h"
+#include "engine/ui/UICanvas.h"
+#include "engine/ui/UIText.h"
 #include "support/OverflowingLabels.h"
 #include "support/ScopedPreferenceStore.h"
 #include "support/ScopedDataDirectory.h"
@@ -36,6 +42,25 @@ class LanguageScreensTest : public testing::TestWithParam<const char*> {
     ASSERT_TRUE(at.has_value()) << path;
     engine::InputSystem::Of(session->world()).InjectTapAtScreen(*at);
     session->RunFixed(settle);
+  }
+
+  // The labels under a path of the main screen, each with the pixels it is drawn at.
+  std::vector<std::pair<std::string, float>> DrawnSizes(const char* path) {
+    std::vector<std::pair<std::string, float>> sizes;
+    engine::GameObject* root = ScriptRunner::FindPath(session->world(), path);
+    if (!root) return sizes;
+    engine::UICanvas* canvas = engine::UICanvas::Of(*root);
+    canvas->Layout();
+    for (engine::UIText* label : root->GetComponentsInChildren<engine::UIText>())
+      if (!label->text().empty() && label->gameObject().activeInHierarchy())
+        sizes.emplace_back(test::PathOf(label->gameObject()), label->shownFontSize() / canvas->unitsPerPixel());
+    return sizes;
+  }
+
+  void ExpectNoMissingCharacters() {
+    std::ostringstream missing;
+    for (char32_t c : session->graphics()->text().missingCharacters()) missing << " U+" << std::hex << std::uppercase << static_cast<unsigned>(c);
+    EXPECT_EQ(session->graphics()->text().missingCount(), 0u) << "no font has" << missing.str();
   }
 
   // The screen as a PNG, and what its labels get wrong.
@@ -60,15 +85,47 @@ TEST_P(LanguageScreensTest, TheMainScreenAndTheFoodPageHaveEveryCharacterAndFitT
   ASSERT_TRUE(session->Open(out)) << out.str();
   session->RunFixed(1.5);
   Shoot("main");
+  // A long name takes two lines before it shrinks far (12 of 540 pixels at full size).
+  for (const auto& [path, pixels] : DrawnSizes("Main/Safe/Restaurants"))
+    if (path.ends_with("/Name")) EXPECT_GE(pixels, 10.0f) << GetParam() << ": " << path;
   TapOn("Main/FoodsList", 0.6);
   TapOn("Main/FoodsList/Open", 1.0);
   Shoot("food");
-  std::ostringstream missing;
-  for (char32_t c : session->graphics()->text().missingCharacters()) missing << " U+" << std::hex << std::uppercase << static_cast<unsigned>(c);
-  EXPECT_EQ(session->graphics()->text().missingCount(), 0u) << "no font has" << missing.str();
+  ExpectNoMissingCharacters();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageScreensTest, testing::ValuesIn(kLanguages),
+                         [](const testing::TestParamInfo<const char*>& language) { return std::string(language.param); });
+
+class TelevisionScreensTest : public LanguageScreensTest {};
+
+TEST_P(TelevisionScreensTest, TheListAndTheMoneyPanelBesideTheGameReadFromASofa) {
+  const CommandLine options =
+      CommandLine::Parse({"--headless", "--quiet", "--skip-tutorial", "--tv", "--seed", "1", "--lang", GetParam()});
+  Startup::ChooseLanguage(options);
+  session = std::make_unique<GameSession>(options);
+  std::ostringstream out;
+  ASSERT_TRUE(session->Open(out)) << out.str();
+  session->RunFixed(1.5);
+  Shoot("tv");
+  // The picture is the whole window: its size from the PNG header (width, height at byte 16).
+  std::ifstream png(std::string("languages-tv-") + GetParam() + ".png", std::ios::binary);
+  unsigned char header[24] = {};
+  png.read(reinterpret_cast<char*>(header), sizeof header);
+  auto word = [&](int at) { return header[at] << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3]; };
+  EXPECT_EQ(word(16), 1920);
+  EXPECT_EQ(word(20), 1080);
+  int labels = 0;
+  for (const char* panel : {"Main/Safe/Restaurants", "Main/Safe/TVMoney"})
+    for (const auto& [path, pixels] : DrawnSizes(panel)) {
+      ++labels;
+      EXPECT_GE(pixels, 28.0f) << GetParam() << ": " << path;
+    }
+  EXPECT_GE(labels, 8 + 3) << "every restaurant's name and the panel's three figures";
+  ExpectNoMissingCharacters();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TelevisionScreensTest, testing::Values("en", "de", "ru", "zh", "th"),
                          [](const testing::TestParamInfo<const char*>& language) { return std::string(language.param); });
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "engine/ui/UIModule.h"
 #include "engine/ui/UIText.h"
 #include "foundation/localization/LocalizedUtil.h"
+#include "engine/render/BeyondViewport.h"
 #include "engine/render/Camera.h"
 #include "game/GameController.h"
 #include "game/art/ArtCatalog.h"
@@ -27,6 +28,7 @@
 #include "ui/main/CurrentRestaurant.h"
 #include "ui/main/DoubleIncome.h"
 #include "ui/main/LeftItem.h"
+#include "ui/main/ListLayout.h"
 #include "ui/main/MoneyLabel.h"
 #include "ui/widgets/UIStyle.h"
 
@@ -40,10 +42,10 @@ using engine::Vec2;
 
 namespace {
 
-constexpr Color kBar{0.27f, 0.17f, 0.1f, 0.88f};   // the top bar and the list entries
+constexpr Color kBar = UIStyle::kBar;
 constexpr Color kWell{0.1f, 0.06f, 0.03f, 0.55f};  // the money's sunken box
-constexpr Color kGold{1, 0.86f, 0.3f, 1};
-constexpr Color kOutline{0.2f, 0.1f, 0.02f, 0.8f};
+constexpr Color kGold = UIStyle::kGold;
+constexpr Color kOutline = UIStyle::kGoldRim;
 constexpr float kAppearSeconds = 0.25f;
 
 UIImage& Icon(GameObject& parent, std::string name, std::string_view sprite, Vec2 anchor, Vec2 at, Vec2 size) {
@@ -102,7 +104,7 @@ MainScreen& MainScreen::Build(engine::World& world, game::GameController& contro
   safe.AddComponent<engine::SafeArea>();
   screen.BuildTop(safe);
   screen.BuildHandles(safe);
-  screen.BuildList(safe);
+  screen.BuildList(safe, links.television);
   screen.BuildDoubleIncome(safe, links);
   return screen;
 }
@@ -151,21 +153,31 @@ void MainScreen::BuildHandles(GameObject& safe) {
   }
 }
 
-void MainScreen::BuildList(GameObject& safe) {
-  GameObject& list = UIStyle::Place(safe, "Restaurants", {0, 1}, {118, -350 - 520}, {216, 1040}).gameObject();
-  constexpr float kItemHeight = 120, kGap = 10;
+void MainScreen::BuildList(GameObject& safe, bool television) {
+  const ListLayout l = television ? ListLayout::Television() : ListLayout::Portrait();
+  GameObject& list = UIStyle::Place(safe, "Restaurants", l.listAnchor, l.listAt, l.listSize).gameObject();
+  if (l.beyondViewport) list.AddComponent<engine::BeyondViewport>();
+  const auto alignment = l.leftAligned ? engine::TextAlignment::Left : engine::TextAlignment::Center;
+  auto text = [&](GameObject& entry, const char* name, const ListLayout::Part& part, float size, Color color) {
+    UIText& t = Text(entry, name, size, color, part.anchor, part.at, part.size, alignment);
+    t.SetBestFit(size * l.smallestShare);
+    return &t;
+  };
   for (std::size_t i = 0; i < _controller->restaurants.size(); ++i) {
     game::Restaurant* restaurant = _controller->restaurants[i].get();
     if (!restaurant) continue;
-    const float y = -kItemHeight / 2 - static_cast<float>(i) * (kItemHeight + kGap);
-    GameObject& entry = UIStyle::Place(list, restaurant->ID, {0.5f, 1}, {0, y}, {212, kItemHeight}).gameObject();
+    const float y = -l.entry.y / 2 - static_cast<float>(i) * (l.entry.y + l.gap);
+    GameObject& entry = UIStyle::Place(list, restaurant->ID, {0.5f, 1}, {0, y}, l.entry).gameObject();
     auto& item = entry.AddComponent<LeftItem>();
     item.face = &UIStyle::Sliced(entry, "UI/Panel", kBar, 30);
     entry.AddComponent<engine::Button>();
-    item.flag = &Icon(entry, "Flag", "Emblem/american", {0, 0.5f}, {46, 16}, {66, 66});
-    item.rateText = &Text(entry, "Rate", 26, kGold, {0, 0.5f}, {146, 16}, {108, 44});
-    item.nameText = &Text(entry, "Name", 24, UIStyle::kCream, {0.5f, 0}, {0, 24}, {200, 36});
-    item.lockMark = &Icon(entry, "Lock", "UI/Lock", {0, 0.5f}, {120, 16}, {52, 52}).gameObject();
+    item.flag = &Icon(entry, "Flag", "Emblem/american", l.flag.anchor, l.flag.at, l.flag.size);
+    item.rateText = text(entry, "Rate", l.rate, l.rateSize, kGold);
+    item.nameText = text(entry, "Name", l.name, l.nameSize, UIStyle::kCream);
+    item.nameText->SetWrap(l.twoLineNames);
+    item.nameText->SetBold(l.boldNames);
+    item.rateText->SetOutlineColor(kOutline);  // gold reads on the orange of the entry in view too
+    item.lockMark = &Icon(entry, "Lock", "UI/Lock", l.lock.anchor, l.lock.at, l.lock.size).gameObject();
     item.camera = _camera.get();
     item.restaurant = restaurant;
     item.SetCurrent(false);
