@@ -28,8 +28,9 @@ ListLayout ListLayout::Television() {
   l.entry = {1040, 140};
   l.gap = 12;
   l.flag = {{0, 0.5f}, {76, 0}, {112, 112}};
-  l.name = {{0, 0.5f}, {150 + 430, 30}, {860, 68}};
-  l.rate = {{0, 0.5f}, {150 + 430, -34}, {860, 60}};
+  // Each box holds a line of its size (1.2 times the font size).
+  l.name = {{0, 0.5f}, {150 + 430, 31}, {860, 74}};
+  l.rate = {{0, 0.5f}, {150 + 430, -35}, {860, 64}};
   l.lock = {{0, 0.5f}, {186, -30}, {64, 64}};
   l.nameSize = 60;
   l.rateSize = 52;

@@ -18,6 +18,7 @@
 #include "foundation/localization/LocalizedUtil.h"
 #include "engine/render/BeyondViewport.h"
 #include "engine/render/Camera.h"
+#include "engine/render/TextRenderer.h"
 #include "game/GameController.h"
 #include "game/art/ArtCatalog.h"
 #include "game/Restaurant.h"
@@ -47,6 +48,7 @@ constexpr Color kWell{0.1f, 0.06f, 0.03f, 0.55f};  // the money's sunken box
 constexpr Color kGold = UIStyle::kGold;
 constexpr Color kOutline = UIStyle::kGoldRim;
 constexpr float kAppearSeconds = 0.25f;
+constexpr float kTelevisionPriceSize = 0.8f;  // world units
 
 UIImage& Icon(GameObject& parent, std::string name, std::string_view sprite, Vec2 anchor, Vec2 at, Vec2 size) {
   GameObject& o = UIStyle::Place(parent, std::move(name), anchor, at, size).gameObject();
@@ -92,6 +94,9 @@ MainScreen& MainScreen::Build(engine::World& world, game::GameController& contro
     unlock.gameController = &controller;
     unlock.showInterstitial = links.showInterstitial;
     unlock.unlockAdRate = links.unlockAdRate;
+    // From a sofa the price is a key figure: 45 rather than 28 pixels at 1080 rows.
+    if (links.television && restaurant->unlockButton->costLabel)
+      restaurant->unlockButton->costLabel->SetFontSize(kTelevisionPriceSize);
   }
 
   GameObject& root = world.CreateObject(std::string(kName));

@@ -53,7 +53,7 @@ struct MainScreenLinks {
   RestaurantUnlockButton::ShowInterstitial showInterstitial;
   std::function<float()> unlockAdRate;
   // Watched on a television from a sofa: the restaurant list goes on the bar left of the
-  // game at ten-foot sizes (ListLayout::Television).
+  // game at ten-foot sizes (ListLayout::Television), and a locked restaurant's price grows.
   bool television = false;
 };
 
