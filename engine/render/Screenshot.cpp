@@ -12,8 +12,10 @@ namespace engine {
 Image Screenshot::Capture(World& world, const TextureAtlas* art, TextLayout* text, int width, int height,
                          Output output) {
   const int savedWidth = Screen::width(), savedHeight = Screen::height();
+  const int savedOutputWidth = Screen::outputWidth(), savedOutputHeight = Screen::outputHeight();
   Screen::SetSize(width, height);
   const int outWidth = std::max(width, output.width), outHeight = std::max(height, output.height);
+  Screen::SetOutput(outWidth, outHeight);
   SoftwareRenderer renderer(outWidth, outHeight);
   if (outWidth != width || outHeight != height)
     renderer.SetViewport((outWidth - width) / 2, (outHeight - height) / 2, width, height);
@@ -24,6 +26,7 @@ Image Screenshot::Capture(World& world, const TextureAtlas* art, TextLayout* tex
     system.DrawNow();
   }
   Screen::SetSize(savedWidth, savedHeight);
+  Screen::SetOutput(savedOutputWidth, savedOutputHeight);
   return renderer.image();
 }
 

@@ -24,7 +24,7 @@ ListLayout ListLayout::Television() {
   ListLayout l;
   l.listAnchor = {0, 1};
   l.listSize = {1040, 1216};
-  l.listAt = {-1165.0f / 2, -330 - l.listSize.y / 2};
+  l.listAt = {0, -330 - l.listSize.y / 2};  // across: the middle of the bar
   l.entry = {1040, 140};
   l.gap = 12;
   l.flag = {{0, 0.5f}, {76, 0}, {112, 112}};

@@ -21,11 +21,11 @@ struct ListLayout {
   bool twoLineNames = false;         // a long name takes a second line before it shrinks
   bool leftAligned = false;          // the name and the rate start at their box's left edge
   bool boldNames = false;
-  bool beyondViewport = false;       // drawn on the bar beside the game
+  bool beyondViewport = false;       // on the bar left of the game (BesideViewport places it)
 
   static ListLayout Portrait();
-  // On a 1920 x 1080 window the bar beside the 608-pixel game is 656 pixels (1165 units)
-  // wide; the list keeps above the video button, the last stop of the remote's ring.
+  // Made for the bar of a 1920 x 1080 window, 656 pixels (1165 units) beside the 608-pixel
+  // game; the list keeps above the video button, the last stop of the remote's ring.
   static ListLayout Television();
 };
 

@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/BesideViewport.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SafeArea.h"
@@ -16,7 +17,6 @@
 #include "engine/ui/UIModule.h"
 #include "engine/ui/UIText.h"
 #include "foundation/localization/LocalizedUtil.h"
-#include "engine/render/BeyondViewport.h"
 #include "engine/render/Camera.h"
 #include "engine/render/TextRenderer.h"
 #include "game/GameController.h"
@@ -161,7 +161,7 @@ void MainScreen::BuildHandles(GameObject& safe) {
 void MainScreen::BuildList(GameObject& safe, bool television) {
   const ListLayout l = television ? ListLayout::Television() : ListLayout::Portrait();
   GameObject& list = UIStyle::Place(safe, "Restaurants", l.listAnchor, l.listAt, l.listSize).gameObject();
-  if (l.beyondViewport) list.AddComponent<engine::BeyondViewport>();
+  if (l.beyondViewport) list.AddComponent<engine::BesideViewport>().side = engine::BesideViewport::Side::Left;
   const auto alignment = l.leftAligned ? engine::TextAlignment::Left : engine::TextAlignment::Center;
   auto text = [&](GameObject& entry, const char* name, const ListLayout::Part& part, float size, Color color) {
     UIText& t = Text(entry, name, size, color, part.anchor, part.at, part.size, alignment);

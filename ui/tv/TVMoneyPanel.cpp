@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/render/BeyondViewport.h"
+#include "engine/ui/BesideViewport.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
@@ -27,8 +27,6 @@ using engine::Vec2;
 namespace {
 
 constexpr Color kIncome{0.6f, 0.95f, 0.55f, 1};
-// The bar right of a 608-pixel game on a 1920-pixel window is 1165 canvas units wide.
-constexpr float kBarWidth = 1165;
 constexpr float kRow = 110;  // one upgrade handle's row
 constexpr Vec2 kPanel{1040, 560 + 4 * kRow + 40};
 constexpr float kTop = kPanel.y / 2;
@@ -56,8 +54,9 @@ UIText& Label(GameObject& parent, const char* name, float size, Color color, Vec
 TVMoneyPanel& TVMoneyPanel::Build(MainScreen& screen, game::GameController& controller) {
   GameObject& safe = *screen.gameObject().Find("Safe");
   GameObject& panel =
-      UIStyle::Place(safe, "TVMoney", {1, 1}, {kBarWidth / 2, -330 - kPanel.y / 2}, kPanel).gameObject();
-  panel.AddComponent<engine::BeyondViewport>();
+      UIStyle::Place(safe, "TVMoney", {1, 1}, {0, -330 - kPanel.y / 2}, kPanel).gameObject();
+  // Made for the 1165 units of a 1920 x 1080 window's bar; a narrower one scales it down.
+  panel.AddComponent<engine::BesideViewport>().side = engine::BesideViewport::Side::Right;
   UIStyle::Sliced(panel, "UI/Panel", UIStyle::kBar, 48).SetRaycastTarget(false);
   auto& self = panel.AddComponent<TVMoneyPanel>();
   self._screen = &screen;
