@@ -127,6 +127,16 @@ TEST_P(TelevisionScreensTest, TheListAndTheMoneyPanelBesideTheGameReadFromASofa)
       EXPECT_GE(pixels, 28.0f) << GetParam() << ": " << path;
     }
   EXPECT_GE(labels, 8 + 3 + 8) << "every restaurant's name, the panel's three figures and the handles' rows";
+  auto text = [&](const char* path) {
+    engine::GameObject* o = ScriptRunner::FindPath(session->world(), path);
+    engine::UIText* label = o ? o->GetComponent<engine::UIText>() : nullptr;
+    if (!label) ADD_FAILURE() << "no label " << path;
+    return label ? label->content() : std::string();
+  };
+  EXPECT_EQ(text("Main/Safe/TVMoney/SeatsList/Level"), text("Main/SeatsList/Level")) << "the handle's count, repeated";
+  EXPECT_EQ(text("Main/Safe/TVMoney/SeatsList/Label"), text("Main/SeatsList/Label"));
+  EXPECT_EQ(text("Main/Safe/TVMoney/Money"), text("Main/Safe/Top/MoneyBox/Money"));
+  EXPECT_EQ(text("Main/Safe/TVMoney/Name"), text("Main/Safe/Top/Name"));
   ExpectNoMissingCharacters();
 }
 
