@@ -34,7 +34,7 @@ ListLayout ListLayout::Television() {
   l.lock = {{0, 0.5f}, {186, -30}, {64, 64}};
   l.nameSize = 60;
   l.rateSize = 52;
-  l.smallestShare = 0.85f;  // never under 28 pixels
+  l.smallest = 50;  // never under 28 pixels
   l.leftAligned = true;
   l.boldNames = true;
   l.beyondViewport = true;

@@ -1,5 +1,6 @@
 #include "ui/main/MainScreen.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -165,7 +166,7 @@ void MainScreen::BuildList(GameObject& safe, bool television) {
   const auto alignment = l.leftAligned ? engine::TextAlignment::Left : engine::TextAlignment::Center;
   auto text = [&](GameObject& entry, const char* name, const ListLayout::Part& part, float size, Color color) {
     UIText& t = Text(entry, name, size, color, part.anchor, part.at, part.size, alignment);
-    t.SetBestFit(size * l.smallestShare);
+    t.SetBestFit(l.smallest > 0 ? std::min(size, l.smallest) : size * l.smallestShare);
     return &t;
   };
   for (std::size_t i = 0; i < _controller->restaurants.size(); ++i) {

@@ -1,5 +1,6 @@
 #include "ui/tv/TVMoneyPanel.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -27,6 +28,7 @@ using engine::Vec2;
 namespace {
 
 constexpr Color kIncome{0.6f, 0.95f, 0.55f, 1};
+constexpr float kSmallest = 50;  // best fit stops at 28 pixels
 constexpr float kRow = 110;  // one upgrade handle's row
 constexpr Vec2 kPanel{1040, 560 + 4 * kRow + 40};
 constexpr float kTop = kPanel.y / 2;
@@ -44,7 +46,7 @@ UIText& Label(GameObject& parent, const char* name, float size, Color color, Vec
   text.SetColor(color);
   text.SetAlignment(engine::TextAlignment::Left);
   text.SetBold(true);
-  text.SetBestFit(size * 0.75f);
+  text.SetBestFit(std::max(size * 0.75f, kSmallest));
   text.SetRaycastTarget(false);
   return text;
 }
