@@ -58,6 +58,7 @@
 #include "ui/widgets/TimeUtil.h"
 #include "ui/redpoint/MainScreenRedPoints.h"
 #include "ui/tutorial/Tutorial.h"
+#include "ui/tv/TVMoneyPanel.h"
 #include "ui/tv/TVRemote.h"
 #include "ui/tutorial/TutorialSteps.h"
 #include "client/Client.h"
@@ -118,13 +119,16 @@ void GameSession::BuildMenu(engine::World& world) {
       _mealIncome += food.value;
     }));
   PlaceCamera();
-  const ui::MainScreenLinks links = MainScreenLinks();
+  ui::MainScreenLinks links = MainScreenLinks();
+  links.television = TVMode();
   ui::MainScreen& screen = ui::MainScreen::Build(world, *_controller, *world.Find("Main Camera"), links);
   ui::UpgradePanels& panels = ui::UpgradePanels::Attach(screen);
   ui::MainScreenRedPoints::Attach(screen, *_controller);
   BuildRewards(world, screen, panels, links);
   ui::Tutorial::Build(world, *_controller, ui::TutorialSteps::ForGame(world, *_controller));
-  if (TVMode()) ui::TVRemote::Build(screen, [] {
+  if (!TVMode()) return;
+  ui::TVMoneyPanel::Build(screen, *_controller);
+  ui::TVRemote::Build(screen, [] {
     GameClient::Client* client = GameClient::Client::Ins();
     if (client && client->Native) client->Native->Quit();
   });
@@ -261,8 +265,9 @@ bool GameSession::Open(std::ostream& out) {
   graphics.fullscreen = _options.fullscreen();
   if (TVMode()) {
     // A television: a 1920 x 1080 window with the portrait game in the middle of it, and
-    // headless pictures of that middle column at the television's own density.
+    // pictures of the whole window (the side panels too) at the television's own density.
     graphics.rememberWindow = false;
+    graphics.screenshotsAsWindow = true;
     graphics.width = kTVColumnWidth;
     graphics.height = kTVHeight;
     graphics.windowWidth = kTVWidth;

@@ -37,6 +37,10 @@ Graphics::Graphics(World& world, const GraphicsOptions& options)
     if (_window) WindowControl::Of(world).Follow(true, _window->fullscreen());
   }
   if (!_window) Screen::SetSize(options.width, options.height);
+  // Headless, the pictures are of the window: the bars beside the game are laid out for it.
+  if (!_window)
+    Screen::SetOutput(options.screenshotsAsWindow ? options.windowWidth : 0,
+                      options.screenshotsAsWindow ? options.windowHeight : 0);
   _system = std::make_unique<RenderSystem>(world, _window ? _window->renderer() : static_cast<Renderer&>(*_null));
   _system->SetArtSource([this] { return &art(); });
   _system->SetTextLayout(_text.get());
@@ -70,7 +74,9 @@ bool Graphics::PollEvents() {
 }
 
 bool Graphics::SaveScreenshot(const std::filesystem::path& path) {
-  return Screenshot::Save(*_world, &art(), _text.get(), _options.width, _options.height, path);
+  Screenshot::Output output;
+  if (_options.screenshotsAsWindow) output = {_options.windowWidth, _options.windowHeight};
+  return Screenshot::Save(*_world, &art(), _text.get(), _options.width, _options.height, path, output);
 }
 
 FrameTimer Graphics::BenchFrames(int frames, float frameSeconds, const std::function<void(bool after)>& around) {

@@ -36,6 +36,9 @@ struct GraphicsOptions {
   // The window's size when it opens with nothing remembered (0: width x height, the size
   // headless drawing and screenshots use).
   int windowWidth = 0, windowHeight = 0;
+  // Screenshots show the whole window of that size (0: width x height): the game in its
+  // middle and the side art beside it.
+  bool screenshotsAsWindow = false;
   // The pictures sprites name; none: sprites draw nothing (and say so once each).
   const PictureBook* art = nullptr;
   float pixelsPerUnit = 50;  // density of the painted art

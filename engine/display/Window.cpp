@@ -72,6 +72,7 @@ struct Window::Impl {
     }
     viewport = {(ow - vw) / 2, (oh - vh) / 2, std::max(vw, 1), std::max(vh, 1)};
     Screen::SetSize(viewport.w, viewport.h);
+    Screen::SetOutput(ow, oh);
   }
 
   // Window points to screen pixels of the drawn part, y up.

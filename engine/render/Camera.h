@@ -17,6 +17,14 @@ class Camera : public Component {
   void SetOrthographicSize(float size) { _orthographicSize = size > 1e-4f ? size : 1e-4f; }
   Color backgroundColor() const { return _background; }
   void SetBackgroundColor(Color color) { _background = color; }
+  // The bars beside a viewport narrower than the window take these: the wall of what is in
+  // view and its trim (the default, clear, lets them follow the background).
+  Color sideWall() const { return _sideWall; }
+  Color sideTrim() const { return _sideTrim; }
+  void SetSideColors(Color wall, Color trim) {
+    _sideWall = wall;
+    _sideTrim = trim;
+  }
 
   // The projection onto the current screen.
   OrthoProjection projection() const;
@@ -35,6 +43,8 @@ class Camera : public Component {
  private:
   float _orthographicSize = 9.6f;
   Color _background{0.12f, 0.1f, 0.1f, 1};
+  Color _sideWall{0, 0, 0, 0};
+  Color _sideTrim{0, 0, 0, 0};
 };
 
 }  // namespace engine

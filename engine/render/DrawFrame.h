@@ -23,6 +23,9 @@ struct DrawBatch {
   std::size_t first = 0;  // the first quad or triangle of the batch
   std::size_t count = 0;
   Kind kind = Kind::Quads;
+  // Its shapes may lie past the viewport's edges (the same pixels, counted from the
+  // viewport's corner): a backend draws them over its whole output, uncut.
+  bool beyond = false;
 };
 
 struct DrawTexture {
@@ -38,6 +41,10 @@ struct DrawFrame {
   int width = 0;
   int height = 0;
   Rgba clear{0, 0, 0, 255};
+  // The bars beside a viewport narrower than the output (SideArt): the wall of what is in
+  // view and its trim; unset (alpha 0), the bars follow the clear colour.
+  Rgba sideWall{0, 0, 0, 0};
+  Rgba sideTrim{0, 0, 0, 0};
   // Four corners per quad, in the texture's order: top-left, top-right, bottom-right, bottom-left.
   // Quads are parallelograms (sprites and glyphs under any rotation and scale).
   std::vector<DrawVertex> vertices;
@@ -53,12 +60,12 @@ struct DrawFrame {
   std::size_t triangleCount() const { return triangles.size() / 3; }
   void Clear();
   // Appends a quad, opening a new batch when the texture or the kind of shape changes.
-  void AddQuad(int texture, const DrawVertex (&corners)[4], bool isOpaque);
+  void AddQuad(int texture, const DrawVertex (&corners)[4], bool isOpaque, bool beyond = false);
   // Appends a triangle, the same way.
-  void AddTriangle(int texture, const DrawVertex (&corners)[3]);
+  void AddTriangle(int texture, const DrawVertex (&corners)[3], bool beyond = false);
 
  private:
-  DrawBatch& BatchFor(int texture, DrawBatch::Kind kind, std::size_t next);
+  DrawBatch& BatchFor(int texture, DrawBatch::Kind kind, std::size_t next, bool beyond);
 };
 
 }  // namespace engine

@@ -19,6 +19,9 @@ struct DrawScope {
   float alpha = 1;
   bool clipped = false;
   Rect clip;  // in world units of the projection, when clipped
+  // Drawn wherever it lies on the output, the bars beside a narrower viewport included
+  // (BeyondViewport): the backend does not cut it at the viewport's edges.
+  bool beyond = false;
 
   // Narrows the clip to a rectangle (world units of the projection).
   void ClipTo(const Rect& r) {

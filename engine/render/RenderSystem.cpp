@@ -78,7 +78,7 @@ void RenderSystem::Collect(const GameObject& object, Context context) {
     for (std::size_t i = first; i < _pending.size(); ++i) {
       const Drawable* d = _pending[i];
       _items.push_back({context.scope.overlay, context.scope.rank, d->sortingLayerID(), d->sortingOrder(), _items.size(), d,
-                        context.projection, alpha, context.scope.clipped, clip});
+                        context.projection, alpha, context.scope.clipped, clip, context.scope.beyond});
     }
   }
   _pending.resize(first);
@@ -94,21 +94,22 @@ Rect RenderSystem::ScreenClip(const Context& context) const {
   return Rect::FromCorners({a.x, height - a.y}, {b.x, height - b.y});
 }
 
+// Drawings beyond the viewport are few (a side panel's), so they are not culled.
 void RenderSystem::Emit(DrawFrame& frame, int texture, DrawVertex (&quad)[4], bool opaque, const Item& item) {
-  if (OffScreen(quad, frame.width, frame.height)) return;
+  if (!item.beyond && OffScreen(quad, frame.width, frame.height)) return;
   if (item.clipped && !QuadClip::Apply(quad, item.clip)) return;
-  frame.AddQuad(texture, quad, opaque);
+  frame.AddQuad(texture, quad, opaque, item.beyond);
 }
 
 void RenderSystem::EmitTriangle(DrawFrame& frame, int texture, const DrawVertex (&triangle)[3], const Item& item) {
-  if (OffScreen(triangle, frame.width, frame.height)) return;
+  if (!item.beyond && OffScreen(triangle, frame.width, frame.height)) return;
   if (!item.clipped) {
-    frame.AddTriangle(texture, triangle);
+    frame.AddTriangle(texture, triangle, item.beyond);
     return;
   }
   DrawVertex polygon[QuadClip::kMaxCorners] = {triangle[0], triangle[1], triangle[2]};
   const int count = QuadClip::ApplyToPolygon(polygon, 3, item.clip);
-  for (int k = 1; k + 1 < count; ++k) frame.AddTriangle(texture, {polygon[0], polygon[k], polygon[k + 1]});
+  for (int k = 1; k + 1 < count; ++k) frame.AddTriangle(texture, {polygon[0], polygon[k], polygon[k + 1]}, item.beyond);
 }
 
 void RenderSystem::BuildFrame(DrawFrame& frame) {
@@ -118,6 +119,8 @@ void RenderSystem::BuildFrame(DrawFrame& frame) {
   frame.height = Screen::height();
   const Camera* camera = Camera::Main(*_world);
   frame.clear = Tint(camera ? camera->backgroundColor() : Color{0.12f, 0.1f, 0.1f, 1});
+  frame.sideWall = camera ? Tint(camera->sideWall()) : Rgba{0, 0, 0, 0};
+  frame.sideTrim = camera ? Tint(camera->sideTrim()) : Rgba{0, 0, 0, 0};
   frame.textures.assign(2, {});
   if (_text) _text->BeginFrame();
   if (_art) frame.textures[DrawFrame::kArt] = {&_art->image(), _art->version()};

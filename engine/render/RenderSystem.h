@@ -61,6 +61,7 @@ class RenderSystem {
     float alpha;  // the widget groups' alpha above it
     bool clipped;
     Rect clip;  // screen pixels, y down
+    bool beyond;  // drawn past the viewport's edges (DrawScope::beyond)
   };
   struct Context {
     DrawScope scope;

@@ -17,7 +17,12 @@ class Screen {
   static int width();
   static int height();
   static void SetSize(int width, int height);
-  // Back to 540 x 960.
+  // The whole surface the screen sits in the middle of (a window wider than the game's
+  // portrait viewport): never smaller than the screen, which it is unless set.
+  static int outputWidth();
+  static int outputHeight();
+  static void SetOutput(int width, int height);
+  // Back to 540 x 960, with no surface around it.
   static void Reset();
 };
 

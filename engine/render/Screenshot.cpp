@@ -1,5 +1,7 @@
 #include "engine/render/Screenshot.h"
 
+#include <algorithm>
+
 #include "engine/render/PngFile.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
@@ -7,10 +9,16 @@
 
 namespace engine {
 
-Image Screenshot::Capture(World& world, const TextureAtlas* art, TextLayout* text, int width, int height) {
+Image Screenshot::Capture(World& world, const TextureAtlas* art, TextLayout* text, int width, int height,
+                         Output output) {
   const int savedWidth = Screen::width(), savedHeight = Screen::height();
+  const int savedOutputWidth = Screen::outputWidth(), savedOutputHeight = Screen::outputHeight();
   Screen::SetSize(width, height);
-  SoftwareRenderer renderer(width, height);
+  const int outWidth = std::max(width, output.width), outHeight = std::max(height, output.height);
+  Screen::SetOutput(outWidth, outHeight);
+  SoftwareRenderer renderer(outWidth, outHeight);
+  if (outWidth != width || outHeight != height)
+    renderer.SetViewport((outWidth - width) / 2, (outHeight - height) / 2, width, height);
   {
     RenderSystem system(world, renderer);
     system.SetArt(art);
@@ -18,12 +26,13 @@ Image Screenshot::Capture(World& world, const TextureAtlas* art, TextLayout* tex
     system.DrawNow();
   }
   Screen::SetSize(savedWidth, savedHeight);
+  Screen::SetOutput(savedOutputWidth, savedOutputHeight);
   return renderer.image();
 }
 
 bool Screenshot::Save(World& world, const TextureAtlas* art, TextLayout* text, int width, int height,
-                      const std::filesystem::path& path) {
-  return PngFile::Write(Capture(world, art, text, width, height), path);
+                      const std::filesystem::path& path, Output output) {
+  return PngFile::Write(Capture(world, art, text, width, height, output), path);
 }
 
 }  // namespace engine

@@ -30,33 +30,37 @@ void SdlRenderer::Draw(const DrawFrame& frame) {
   SDL_RenderSetViewport(_renderer, nullptr);
   SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
   SDL_RenderClear(_renderer);
-  DrawSides(frame.clear);
+  DrawSides(frame);
   SDL_RenderSetViewport(_renderer, _viewport);
   SDL_SetRenderDrawColor(_renderer, frame.clear.r, frame.clear.g, frame.clear.b, 255);
   SDL_Rect whole{0, 0, _viewport->w, _viewport->h};
   SDL_RenderFillRect(_renderer, &whole);
   Upload(frame);
+  bool beyond = false;  // the SDL viewport in use: the game's, or the whole window
   for (const DrawBatch& batch : frame.batches) {
     if (batch.texture < 0 || static_cast<std::size_t>(batch.texture) >= _textures.size()) continue;
     SDL_Texture* texture = _textures[static_cast<std::size_t>(batch.texture)].texture;
     if (!texture) continue;
-    FillGeometry(frame, batch);
+    if (batch.beyond != beyond) {
+      beyond = batch.beyond;
+      SDL_RenderSetViewport(_renderer, beyond ? nullptr : _viewport);
+    }
+    FillGeometry(frame, batch, beyond ? static_cast<float>(_viewport->x) : 0, beyond ? static_cast<float>(_viewport->y) : 0);
     SDL_RenderGeometry(_renderer, texture, _vertices.data(), static_cast<int>(_vertices.size()), _indices.data(),
                        static_cast<int>(_indices.size()));
   }
   SDL_RenderPresent(_renderer);
 }
 
-void SdlRenderer::DrawSides(Rgba background) {
+void SdlRenderer::DrawSides(const DrawFrame& frame) {
   int width = 0, height = 0;
   if (SDL_GetRendererOutputSize(_renderer, &width, &height) != 0 || _viewport->w >= width) return;
-  for (const bool light : {false, true}) {
-    _sideRects.clear();
-    for (const SideArt::Tile& t : SideArt::Tiles(width, height, _viewport->x, _viewport->w))
-      if (t.light == light) _sideRects.push_back({t.x, t.y, t.w, t.h});
-    const Rgba tone = SideArt::Tone(background, light);
-    SDL_SetRenderDrawColor(_renderer, tone.r, tone.g, tone.b, 255);
-    SDL_RenderFillRects(_renderer, _sideRects.data(), static_cast<int>(_sideRects.size()));
+  SideArt::Paint(_sidePatches, {frame.clear, frame.sideWall, frame.sideTrim}, width, height, _viewport->x,
+                 _viewport->w);
+  for (const SideArt::Patch& p : _sidePatches) {
+    SDL_SetRenderDrawColor(_renderer, p.color.r, p.color.g, p.color.b, 255);
+    const SDL_Rect rect{p.x, p.y, p.w, p.h};
+    SDL_RenderFillRect(_renderer, &rect);
   }
 }
 
@@ -85,14 +89,14 @@ void SdlRenderer::Upload(const DrawFrame& frame) {
   }
 }
 
-void SdlRenderer::FillGeometry(const DrawFrame& frame, const DrawBatch& batch) {
+void SdlRenderer::FillGeometry(const DrawFrame& frame, const DrawBatch& batch, float dx, float dy) {
   _vertices.clear();
   _indices.clear();
   // The frame was built for the screen size; the viewport may differ by rounding.
   const float sx = static_cast<float>(_viewport->w) / static_cast<float>(std::max(frame.width, 1));
   const float sy = static_cast<float>(_viewport->h) / static_cast<float>(std::max(frame.height, 1));
   auto put = [&](const DrawVertex& v) {
-    _vertices.push_back({{v.x * sx, v.y * sy}, {v.color.r, v.color.g, v.color.b, v.color.a}, {v.u, v.v}});
+    _vertices.push_back({{v.x * sx + dx, v.y * sy + dy}, {v.color.r, v.color.g, v.color.b, v.color.a}, {v.u, v.v}});
   };
   for (std::size_t i = batch.first; i < batch.first + batch.count; ++i) {
     const int base = static_cast<int>(_vertices.size());

@@ -1,6 +1,7 @@
 // Draws frames with SDL's renderer into a window: one texture per frame texture (uploaded
 // again only when it changed), one geometry call per batch of quads or triangles, inside
-// the letterboxed viewport, with SideArt on the bars beside it.
+// the letterboxed viewport, with SideArt on the bars beside it; batches marked beyond are
+// drawn over the whole window, moved by the viewport's corner and not cut at its edges.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "engine/render/Renderer.h"
+#include "engine/render/SideArt.h"
 
 struct SDL_Renderer;
 struct SDL_Rect;
@@ -36,10 +38,11 @@ class SdlRenderer final : public Renderer {
   };
   static constexpr unsigned kBackgroundEvery = 6;
 
-  // The bars beside a viewport narrower than the window: SideArt's tiles.
-  void DrawSides(Rgba background);
+  // The bars beside a viewport narrower than the window: SideArt's patches.
+  void DrawSides(const DrawFrame& frame);
   void Upload(const DrawFrame& frame);
-  void FillGeometry(const DrawFrame& frame, const DrawBatch& batch);
+  // dx, dy: where the frame's origin lies on the current SDL viewport.
+  void FillGeometry(const DrawFrame& frame, const DrawBatch& batch, float dx, float dy);
 
   SDL_Renderer* _renderer;
   const bool* _minimized;
@@ -50,7 +53,7 @@ class SdlRenderer final : public Renderer {
   std::vector<Uploaded> _textures;
   std::vector<SDL_Vertex> _vertices;
   std::vector<int> _indices;
-  std::vector<SDL_Rect> _sideRects;
+  std::vector<SideArt::Patch> _sidePatches;
 };
 
 }  // namespace engine

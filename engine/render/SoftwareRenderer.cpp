@@ -80,21 +80,62 @@ bool CoversScreen(const DrawFrame& frame) {
 
 }  // namespace
 
+void SoftwareRenderer::SetViewport(int x, int y, int width, int height) {
+  _viewportSet = true;
+  _viewport = {std::max(0, x), std::max(0, y), std::min(_target.width(), x + width), std::min(_target.height(), y + height)};
+}
+
 void SoftwareRenderer::Draw(const DrawFrame& frame) {
-  if (frame.width != _target.width() || frame.height != _target.height()) _target = Image(frame.width, frame.height);
-  if (!CoversScreen(frame)) _target.Fill(frame.clear);
+  const Box whole{0, 0, _target.width(), _target.height()};
+  if (!_viewportSet) {
+    if (frame.width != _target.width() || frame.height != _target.height()) _target = Image(frame.width, frame.height);
+    _clip = {0, 0, _target.width(), _target.height()};
+    if (!CoversScreen(frame)) _target.Fill(frame.clear);
+  } else {
+    PaintSides(frame);
+    for (int y = _viewport.y0; y < _viewport.y1; ++y)
+      std::fill(_target.row(y) + _viewport.x0, _target.row(y) + _viewport.x1, frame.clear);
+  }
   for (const DrawBatch& batch : frame.batches) {
     if (batch.texture < 0 || static_cast<std::size_t>(batch.texture) >= frame.textures.size()) continue;
     const Image* texture = frame.textures[static_cast<std::size_t>(batch.texture)].image;
     if (!texture || texture->empty()) continue;
-    for (std::size_t i = batch.first; i < batch.first + batch.count; ++i) {
-      if (batch.kind == DrawBatch::Kind::Triangles) {
-        DrawTriangle(&frame.triangles[i * 3], *texture);
-      } else {
-        DrawQuad(&frame.vertices[i * 4], *texture, frame.opaque[i] != 0);
-      }
+    if (_viewportSet) {
+      _clip = batch.beyond ? whole : _viewport;
+      _dx = static_cast<float>(_viewport.x0);
+      _dy = static_cast<float>(_viewport.y0);
+    }
+    DrawShapes(frame, batch, *texture);
+  }
+}
+
+void SoftwareRenderer::DrawShapes(const DrawFrame& frame, const DrawBatch& batch, const Image& texture) {
+  const bool moved = _dx != 0 || _dy != 0;
+  DrawVertex corners[4];
+  auto at = [&](const DrawVertex* c, int n) {
+    if (!moved) return c;
+    for (int k = 0; k < n; ++k) {
+      corners[k] = c[k];
+      corners[k].x += _dx;
+      corners[k].y += _dy;
+    }
+    return static_cast<const DrawVertex*>(corners);
+  };
+  for (std::size_t i = batch.first; i < batch.first + batch.count; ++i) {
+    if (batch.kind == DrawBatch::Kind::Triangles) {
+      DrawTriangle(at(&frame.triangles[i * 3], 3), texture);
+    } else {
+      DrawQuad(at(&frame.vertices[i * 4], 4), texture, frame.opaque[i] != 0);
     }
   }
+}
+
+void SoftwareRenderer::PaintSides(const DrawFrame& frame) {
+  SideArt::Paint(_sides, {frame.clear, frame.sideWall, frame.sideTrim}, _target.width(), _target.height(),
+                 _viewport.x0, _viewport.x1 - _viewport.x0);
+  for (const SideArt::Patch& p : _sides)
+    for (int y = std::max(0, p.y); y < std::min(_target.height(), p.y + p.h); ++y)
+      std::fill(_target.row(y) + std::max(0, p.x), _target.row(y) + std::min(_target.width(), p.x + p.w), p.color);
 }
 
 void SoftwareRenderer::DrawQuad(const DrawVertex* c, const Image& texture, bool opaque) {
@@ -105,9 +146,10 @@ void SoftwareRenderer::DrawQuad(const DrawVertex* c, const Image& texture, bool 
 
   const float minX = std::min({c[0].x, c[1].x, c[2].x, c[3].x}), maxX = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
   const float minY = std::min({c[0].y, c[1].y, c[2].y, c[3].y}), maxY = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
-  const int y0 = std::max(0, static_cast<int>(std::floor(minY)));
-  const int y1 = std::min(_target.height() - 1, static_cast<int>(std::ceil(maxY)));
-  const float xClipLo = std::max(0.0f, std::floor(minX)), xClipHi = std::min(static_cast<float>(_target.width()), std::ceil(maxX) + 1);
+  const int y0 = std::max(_clip.y0, static_cast<int>(std::floor(minY)));
+  const int y1 = std::min(_clip.y1 - 1, static_cast<int>(std::ceil(maxY)));
+  const float xClipLo = std::max(static_cast<float>(_clip.x0), std::floor(minX));
+  const float xClipHi = std::min(static_cast<float>(_clip.x1), std::ceil(maxX) + 1);
   if (y0 > y1 || xClipLo >= xClipHi) return;
 
   const float tw = static_cast<float>(texture.width()), th = static_cast<float>(texture.height());
@@ -204,13 +246,13 @@ void SoftwareRenderer::DrawTriangle(const DrawVertex* c, const Image& texture) {
   }
   const DrawVertex* v[3] = {&c[order[0]], &c[order[1]], &c[order[2]]};
   // The pixels whose centres may fall inside, on the target.
-  auto span = [](const std::int64_t (&p)[3], int size, int& lo, int& hi) {
-    lo = static_cast<int>(std::max<std::int64_t>(0, std::min({p[0], p[1], p[2]}) / kSub - 1));
-    hi = static_cast<int>(std::min<std::int64_t>(size - 1, std::max({p[0], p[1], p[2]}) / kSub + 1));
+  auto span = [](const std::int64_t (&p)[3], int from, int to, int& lo, int& hi) {
+    lo = static_cast<int>(std::max<std::int64_t>(from, std::min({p[0], p[1], p[2]}) / kSub - 1));
+    hi = static_cast<int>(std::min<std::int64_t>(to - 1, std::max({p[0], p[1], p[2]}) / kSub + 1));
   };
   int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
-  span(x, _target.width(), x0, x1);
-  span(y, _target.height(), y0, y1);
+  span(x, _clip.x0, _clip.x1, x0, x1);
+  span(y, _clip.y0, _clip.y1, y0, y1);
   if (x0 > x1 || y0 > y1) return;
 
   // An edge owns the pixel centres that lie exactly on it only from one side.

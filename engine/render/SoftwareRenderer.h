@@ -3,10 +3,18 @@
 // Quads are parallelograms (sprites under any rotation and scale), triangles any shape;
 // texels are sampled at the nearest point and blended over the image with their alpha
 // times the tint's.
+//
+// By default the frame fills the image. With a viewport, the image is a wider output (a
+// television's 1920 x 1080): the frame is drawn into the viewport and cut at its edges,
+// SideArt paints the bars beside it, and batches marked beyond are drawn uncut, moved by
+// the viewport's corner, as the window shows them.
 #pragma once
+
+#include <vector>
 
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SideArt.h"
 
 namespace engine {
 
@@ -17,11 +25,23 @@ class SoftwareRenderer final : public Renderer {
   std::string_view name() const override { return "software"; }
   void Draw(const DrawFrame& frame) override;
   const Image& image() const { return _target; }
+  // The frame's place in the image (pixels from the top-left), which keeps its size.
+  void SetViewport(int x, int y, int width, int height);
 
  private:
+  struct Box {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // the pixels drawn to: x0 <= x < x1, y0 <= y < y1
+  };
+  void DrawShapes(const DrawFrame& frame, const DrawBatch& batch, const Image& texture);
   void DrawQuad(const DrawVertex* corners, const Image& texture, bool opaque);
   void DrawTriangle(const DrawVertex* corners, const Image& texture);
+  void PaintSides(const DrawFrame& frame);
   Image _target;
+  bool _viewportSet = false;
+  Box _viewport;
+  Box _clip;             // where the shapes now drawn may land
+  float _dx = 0, _dy = 0;  // and how far they move from the frame's pixels
+  std::vector<SideArt::Patch> _sides;
 };
 
 }  // namespace engine

@@ -22,6 +22,29 @@ namespace engine {
 namespace {
 
 const Color kFrameColor{1.0f, 0.78f, 0.15f, 1};
+// A dark line each side of the bright one, so the frame reads on light and dark alike
+// (an orange button, a cream panel, a sand wall).
+const Color kEdgeColor{0.1f, 0.05f, 0.02f, 0.92f};
+constexpr float kEdgeShare = 0.1f;  // how far each edge stands off the bright line, per border
+
+// Fits one of the frame's dark edges to the frame's style: the outline moved out ("Outer")
+// or in by a share of the border.
+void PlaceEdge(GameObject& edge, float border) {
+  const float grow = (edge.name() == "Outer" ? 1 : -1) * border * kEdgeShare;
+  if (auto* rect = edge.GetComponent<RectTransform>()) rect->SetOffsets({-grow, -grow}, {grow, grow});
+  if (auto* image = edge.GetComponent<UIImage>()) image->SetSliced(border);
+}
+
+void AddEdge(GameObject& frame, const char* name, float border) {
+  GameObject& edge = frame.AddChild(name);
+  edge.AddComponent<RectTransform>().SetStretch();
+  auto& image = edge.AddComponent<UIImage>("UI/Frame");
+  image.SetColor(kEdgeColor);
+  image.SetRaycastTarget(false);
+  image.SetSortingLayerID(SortingLayers::kOverlay);
+  image.SetSortingOrder(-1);  // under the bright line
+  PlaceEdge(edge, border);
+}
 
 int RankOf(const Selectable& s) {
   const UICanvas* c = UICanvas::Of(s.gameObject());
@@ -183,6 +206,8 @@ void FocusNavigator::SetFrameStyle(float outset, float border) {
   if (auto* rect = _frame ? _frame->GetComponent<RectTransform>() : nullptr)
     rect->SetOffsets({-outset, -outset}, {outset, outset});
   if (auto* image = _frame ? _frame->GetComponent<UIImage>() : nullptr) image->SetSliced(border);
+  if (!_frame) return;
+  for (std::size_t i = 0; i < _frame->childCount(); ++i) PlaceEdge(*_frame->GetChild(i), border);
 }
 
 Selectable* FocusNavigator::Neighbour(Key direction) const {
@@ -244,6 +269,8 @@ void FocusNavigator::ShowFrame(bool visible) {
     image.SetColor(kFrameColor);
     image.SetRaycastTarget(false);
     image.SetSortingLayerID(SortingLayers::kOverlay);
+    AddEdge(*frame, "Outer", _frameBorder);
+    AddEdge(*frame, "Inner", _frameBorder);
     _frame = frame;
   } else if (frame->parent() != &target->gameObject()) {
     frame->SetParent(&target->gameObject(), false);

@@ -779,6 +779,13 @@ std::string ArtCatalog::Customer(int look) {
 
 std::string ArtCatalog::Chef(int look) { return "Chef/" + std::to_string(((look % 3) + 3) % 3); }
 
+ArtCatalog::RoomColors ArtCatalog::Walls(std::string_view cuisine) {
+  for (const Theme& t : Themes())
+    if (t.cuisine == cuisine) return {t.wallBottom, t.trim};
+  engine::Log::Warning("no cuisine \"", cuisine, "\"; its walls are drawn as american ones");
+  return Walls("american");
+}
+
 std::string ArtCatalog::Dish(std::string_view cuisine, int chef, int foodType) {
   for (const Theme& t : Themes())
     if (t.cuisine == cuisine) {

@@ -37,6 +37,7 @@
 #include <vector>
 
 #include "engine/art/PictureBook.h"
+#include "engine/math/Color.h"
 #include "engine/render/Sprite.h"
 
 namespace game {
@@ -66,6 +67,12 @@ class ArtCatalog {
   // desserts, 2 the leading ingredients of the hot-pot chef's pots) and food type (0..3),
   // matching the dish names of the text tables: "Food/<name>".
   static std::string Dish(std::string_view cuisine, int chef, int foodType);
+
+  // A room's wall (its lower, darker tone) and its trim, as the room's picture paints them.
+  struct RoomColors {
+    engine::Color wall, trim;
+  };
+  static RoomColors Walls(std::string_view cuisine);
 };
 
 }  // namespace game

@@ -1,12 +1,17 @@
 // The main screen and the food page in every language the game ships, shot headless into
 // the working folder (languages-main-LANG.png, languages-food-LANG.png), and the ads in a
 // few languages of different scripts (languages-inter-LANG.png): every character has a
-// font, and every shown label holds its text.
+// font, every shown label holds its text, and the restaurant list's names keep most of
+// their size. In television mode (languages-tv-LANG.png, the whole 1920 x 1080 window) the
+// list and the money panel beside the game read from a sofa: no label under 28 pixels.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/CommandLine.h"
@@ -19,6 +24,7 @@
 #include "engine/display/Graphics.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/GlyphCache.h"
+#include "engine/ui/UICanvas.h"
 #include "engine/ui/UIText.h"
 #include "ui/settings/LanguageSwitch.h"
 #include "support/OverflowingLabels.h"
@@ -33,11 +39,12 @@ constexpr const char* kLanguages[] = {"en", "zh", "zht", "jp", "kr", "th", "vi",
 
 class ScreensTest : public testing::Test {
  protected:
-  // The game in the language, settled on its main screen.
-  void Open(const char* language) {
+  // The game in the language (in television mode on tv), settled on its main screen.
+  void Open(const char* language, bool tv = false) {
     _language = language;
-    const CommandLine options =
-        CommandLine::Parse({"--headless", "--quiet", "--skip-tutorial", "--seed", "1", "--lang", language});
+    std::vector<std::string_view> arguments{"--headless", "--quiet", "--skip-tutorial", "--seed", "1", "--lang", language};
+    if (tv) arguments.push_back("--tv");
+    const CommandLine options = CommandLine::Parse(arguments);
     Startup::ChooseLanguage(options);  // as the program does before its session
     session = std::make_unique<GameSession>(options);
     std::ostringstream out;
@@ -64,6 +71,19 @@ class ScreensTest : public testing::Test {
     session->RunFixed(settle);
   }
 
+  // The labels under a path of the main screen, each with the pixels it is drawn at.
+  std::vector<std::pair<std::string, float>> DrawnSizes(const char* path) {
+    std::vector<std::pair<std::string, float>> sizes;
+    engine::GameObject* root = ScriptRunner::FindPath(session->world(), path);
+    if (!root) return sizes;
+    engine::UICanvas* canvas = engine::UICanvas::Of(*root);
+    canvas->Layout();
+    for (engine::UIText* label : root->GetComponentsInChildren<engine::UIText>())
+      if (!label->text().empty() && label->gameObject().activeInHierarchy())
+        sizes.emplace_back(test::PathOf(label->gameObject()), label->shownFontSize() / canvas->unitsPerPixel());
+    return sizes;
+  }
+
   // The screen as a PNG, and what its labels get wrong.
   void Shoot(const std::string& screen) {
     const std::string file = "languages-" + screen + "-" + _language + ".png";
@@ -86,6 +106,14 @@ class AdScreensTest : public ScreensTest, public testing::WithParamInterface<con
 TEST_P(LanguageScreensTest, TheMainScreenAndTheFoodPageHaveEveryCharacterAndFitTheirLabels) {
   Open(GetParam());
   Shoot("main");
+  // A long name takes two lines before it shrinks far (12 of 540 pixels at full size). Thai
+  // writes a name as one run without spaces, which a label breaks nowhere: it shrinks instead.
+  const bool unbroken = std::string(GetParam()) == "th";
+  for (const auto& [path, pixels] : DrawnSizes("Main/Safe/Restaurants")) {
+    if (path.ends_with("/Name") && !unbroken) {
+      EXPECT_GE(pixels, 10.0f) << GetParam() << ": " << path;
+    }
+  }
   TapOn("Main/FoodsList", 0.6);
   TapOn("Main/FoodsList/Open", 1.0);
   Shoot("food");
@@ -127,6 +155,41 @@ TEST_F(ScreensTest, TheBannerFollowsALanguageSwitch) {
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageScreensTest, testing::ValuesIn(kLanguages),
                          [](const testing::TestParamInfo<const char*>& language) { return std::string(language.param); });
 INSTANTIATE_TEST_SUITE_P(Languages, AdScreensTest, testing::Values("en", "zh", "th", "ru", "de"),
+                         [](const testing::TestParamInfo<const char*>& language) { return std::string(language.param); });
+
+class TelevisionScreensTest : public ScreensTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(TelevisionScreensTest, TheListAndTheMoneyPanelBesideTheGameReadFromASofa) {
+  Open(GetParam(), true);
+  Shoot("tv");
+  // The picture is the whole window: its size from the PNG header (width, height at byte 16).
+  std::ifstream png(std::string("languages-tv-") + GetParam() + ".png", std::ios::binary);
+  unsigned char header[24] = {};
+  png.read(reinterpret_cast<char*>(header), sizeof header);
+  auto word = [&](int at) { return header[at] << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3]; };
+  EXPECT_EQ(word(16), 1920);
+  EXPECT_EQ(word(20), 1080);
+  int labels = 0;
+  for (const char* panel : {"Main/Safe/Restaurants", "Main/Safe/TVMoney"})
+    for (const auto& [path, pixels] : DrawnSizes(panel)) {
+      ++labels;
+      EXPECT_GE(pixels, 28.0f) << GetParam() << ": " << path;
+    }
+  EXPECT_GE(labels, 8 + 3 + 8) << "every restaurant's name, the panel's three figures and the handles' rows";
+  auto text = [&](const char* path) {
+    engine::GameObject* o = ScriptRunner::FindPath(session->world(), path);
+    engine::UIText* label = o ? o->GetComponent<engine::UIText>() : nullptr;
+    if (!label) ADD_FAILURE() << "no label " << path;
+    return label ? label->content() : std::string();
+  };
+  EXPECT_EQ(text("Main/Safe/TVMoney/SeatsList/Level"), text("Main/SeatsList/Level")) << "the handle's count, repeated";
+  EXPECT_EQ(text("Main/Safe/TVMoney/SeatsList/Label"), text("Main/SeatsList/Label"));
+  EXPECT_EQ(text("Main/Safe/TVMoney/Money"), text("Main/Safe/Top/MoneyBox/Money"));
+  EXPECT_EQ(text("Main/Safe/TVMoney/Name"), text("Main/Safe/Top/Name"));
+  ExpectEveryCharacter();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TelevisionScreensTest, testing::Values("en", "de", "ru", "zh", "th"),
                          [](const testing::TestParamInfo<const char*>& language) { return std::string(language.param); });
 
 }  // namespace

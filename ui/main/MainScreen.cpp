@@ -1,5 +1,6 @@
 #include "ui/main/MainScreen.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -8,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/BesideViewport.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SafeArea.h"
@@ -16,7 +18,10 @@
 #include "engine/ui/UIModule.h"
 #include "engine/ui/UIText.h"
 #include "foundation/localization/LocalizedUtil.h"
+#include "engine/render/Camera.h"
+#include "engine/render/TextRenderer.h"
 #include "game/GameController.h"
+#include "game/art/ArtCatalog.h"
 #include "game/Restaurant.h"
 #include "game/scene/RestaurantLayout.h"
 #include "ui/ModMenu.h"
@@ -25,6 +30,7 @@
 #include "ui/main/CurrentRestaurant.h"
 #include "ui/main/DoubleIncome.h"
 #include "ui/main/LeftItem.h"
+#include "ui/main/ListLayout.h"
 #include "ui/main/MoneyLabel.h"
 #include "ui/widgets/UIStyle.h"
 
@@ -38,11 +44,12 @@ using engine::Vec2;
 
 namespace {
 
-constexpr Color kBar{0.27f, 0.17f, 0.1f, 0.88f};   // the top bar and the list entries
+constexpr Color kBar = UIStyle::kBar;
 constexpr Color kWell{0.1f, 0.06f, 0.03f, 0.55f};  // the money's sunken box
-constexpr Color kGold{1, 0.86f, 0.3f, 1};
-constexpr Color kOutline{0.2f, 0.1f, 0.02f, 0.8f};
+constexpr Color kGold = UIStyle::kGold;
+constexpr Color kOutline = UIStyle::kGoldRim;
 constexpr float kAppearSeconds = 0.25f;
+constexpr float kTelevisionPriceSize = 0.8f;  // world units
 
 UIImage& Icon(GameObject& parent, std::string name, std::string_view sprite, Vec2 anchor, Vec2 at, Vec2 size) {
   GameObject& o = UIStyle::Place(parent, std::move(name), anchor, at, size).gameObject();
@@ -88,6 +95,9 @@ MainScreen& MainScreen::Build(engine::World& world, game::GameController& contro
     unlock.gameController = &controller;
     unlock.showInterstitial = links.showInterstitial;
     unlock.unlockAdRate = links.unlockAdRate;
+    // From a sofa the price is a key figure: 45 rather than 28 pixels at 1080 rows.
+    if (links.television && restaurant->unlockButton->costLabel)
+      restaurant->unlockButton->costLabel->SetFontSize(kTelevisionPriceSize);
   }
 
   GameObject& root = world.CreateObject(std::string(kName));
@@ -100,7 +110,7 @@ MainScreen& MainScreen::Build(engine::World& world, game::GameController& contro
   safe.AddComponent<engine::SafeArea>();
   screen.BuildTop(safe);
   screen.BuildHandles(safe);
-  screen.BuildList(safe);
+  screen.BuildList(safe, links.television);
   screen.BuildDoubleIncome(safe, links);
   return screen;
 }
@@ -149,21 +159,31 @@ void MainScreen::BuildHandles(GameObject& safe) {
   }
 }
 
-void MainScreen::BuildList(GameObject& safe) {
-  GameObject& list = UIStyle::Place(safe, "Restaurants", {0, 1}, {118, -350 - 520}, {216, 1040}).gameObject();
-  constexpr float kItemHeight = 120, kGap = 10;
+void MainScreen::BuildList(GameObject& safe, bool television) {
+  const ListLayout l = television ? ListLayout::Television() : ListLayout::Portrait();
+  GameObject& list = UIStyle::Place(safe, "Restaurants", l.listAnchor, l.listAt, l.listSize).gameObject();
+  if (l.beyondViewport) list.AddComponent<engine::BesideViewport>().side = engine::BesideViewport::Side::Left;
+  const auto alignment = l.leftAligned ? engine::TextAlignment::Left : engine::TextAlignment::Center;
+  auto text = [&](GameObject& entry, const char* name, const ListLayout::Part& part, float size, Color color) {
+    UIText& t = Text(entry, name, size, color, part.anchor, part.at, part.size, alignment);
+    t.SetBestFit(l.smallest > 0 ? std::min(size, l.smallest) : size * l.smallestShare);
+    return &t;
+  };
   for (std::size_t i = 0; i < _controller->restaurants.size(); ++i) {
     game::Restaurant* restaurant = _controller->restaurants[i].get();
     if (!restaurant) continue;
-    const float y = -kItemHeight / 2 - static_cast<float>(i) * (kItemHeight + kGap);
-    GameObject& entry = UIStyle::Place(list, restaurant->ID, {0.5f, 1}, {0, y}, {212, kItemHeight}).gameObject();
+    const float y = -l.entry.y / 2 - static_cast<float>(i) * (l.entry.y + l.gap);
+    GameObject& entry = UIStyle::Place(list, restaurant->ID, {0.5f, 1}, {0, y}, l.entry).gameObject();
     auto& item = entry.AddComponent<LeftItem>();
     item.face = &UIStyle::Sliced(entry, "UI/Panel", kBar, 30);
     entry.AddComponent<engine::Button>();
-    item.flag = &Icon(entry, "Flag", "Emblem/american", {0, 0.5f}, {46, 16}, {66, 66});
-    item.rateText = &Text(entry, "Rate", 26, kGold, {0, 0.5f}, {146, 16}, {108, 44});
-    item.nameText = &Text(entry, "Name", 24, UIStyle::kCream, {0.5f, 0}, {0, 24}, {200, 36});
-    item.lockMark = &Icon(entry, "Lock", "UI/Lock", {0, 0.5f}, {120, 16}, {52, 52}).gameObject();
+    item.flag = &Icon(entry, "Flag", "Emblem/american", l.flag.anchor, l.flag.at, l.flag.size);
+    item.rateText = text(entry, "Rate", l.rate, l.rateSize, kGold);
+    item.nameText = text(entry, "Name", l.name, l.nameSize, UIStyle::kCream);
+    item.nameText->SetWrap(l.twoLineNames);
+    item.nameText->SetBold(l.boldNames);
+    item.rateText->SetOutlineColor(kOutline);  // gold reads on the orange of the entry in view too
+    item.lockMark = &Icon(entry, "Lock", "UI/Lock", l.lock.anchor, l.lock.at, l.lock.size).gameObject();
     item.camera = _camera.get();
     item.restaurant = restaurant;
     item.SetCurrent(false);
@@ -205,6 +225,11 @@ void MainScreen::Start() {
 }
 
 void MainScreen::SwitchRestaurantContext(game::Restaurant& restaurant) {
+  // The bars beside the game on a wide window take the room's wall.
+  if (auto* camera = _current ? _current->gameObject().GetComponent<engine::Camera>() : nullptr) {
+    const game::ArtCatalog::RoomColors room = game::ArtCatalog::Walls(restaurant.ID);
+    camera->SetSideColors(room.wall, room.trim);
+  }
   if (_flag) _flag->SetSprite(restaurant.icon);
   if (_name) _name->SetText(restaurant.Name());
   for (const auto& item : _items)

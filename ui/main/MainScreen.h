@@ -52,6 +52,9 @@ struct MainScreenLinks {
   std::shared_ptr<game::StatReporter> stats;
   RestaurantUnlockButton::ShowInterstitial showInterstitial;
   std::function<float()> unlockAdRate;
+  // Watched on a television from a sofa: the restaurant list goes on the bar left of the
+  // game at ten-foot sizes (ListLayout::Television), and a locked restaurant's price grows.
+  bool television = false;
 };
 
 class MainScreen : public engine::Component {
@@ -94,7 +97,7 @@ class MainScreen : public engine::Component {
  private:
   void BuildTop(engine::GameObject& safe);
   void BuildHandles(engine::GameObject& safe);
-  void BuildList(engine::GameObject& safe);
+  void BuildList(engine::GameObject& safe, bool television);
   void BuildDoubleIncome(engine::GameObject& safe, const MainScreenLinks& links);
 
   engine::Ref<game::GameController> _controller;

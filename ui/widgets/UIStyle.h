@@ -28,6 +28,9 @@ class UIStyle {
   static constexpr engine::Color kBlue{0.23f, 0.6f, 0.95f, 1};
   static constexpr engine::Color kRed{0.9f, 0.25f, 0.22f, 1};
   static constexpr engine::Color kDim{0, 0, 0, 0.55f};  // behind a dialog
+  static constexpr engine::Color kBar{0.27f, 0.17f, 0.1f, 0.88f};   // the main screen's bars and entries
+  static constexpr engine::Color kGold{1, 0.86f, 0.3f, 1};           // money figures
+  static constexpr engine::Color kGoldRim{0.2f, 0.1f, 0.02f, 0.8f};  // their outline
   static constexpr float kCorner = 40;                   // the drawn corner of panels and buttons
 
   // A widget placed at anchor with its pivot in the middle.

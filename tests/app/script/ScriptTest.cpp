@@ -145,10 +145,11 @@ TEST_F(ScriptRunTest, AMissingTargetAWrongTextOrAWaitInVainStopsTheRunWithItsLin
   EXPECT_LT(session->world().time().time(), 2) << "the run stops there";
   EXPECT_EQ(Run("at 1 expect-text \"Main/Money\" \"9K\"\n", session), 1);
   EXPECT_NE(printed.find("line 1: \"Main/Money\" reads \"10.0K\", not \"9K\""), std::string::npos) << printed;
-  // A wait holds what follows until its object shows, and fails when it does not in time.
+  // A wait holds what follows until its object shows, and fails when it does not in time:
+  // its seconds of game time, and as many real ones for a headless run that races ahead.
   EXPECT_EQ(Run("at 1 wait-for \"Main/Nothing\" 0.5\nat 1 tap 1 1\n", session), 1);
   EXPECT_NE(printed.find("line 1: \"Main/Nothing\" was not shown within 0.5 s"), std::string::npos) << printed;
-  EXPECT_LT(session->world().time().time(), 2);
+  EXPECT_GE(session->world().time().time(), 1.5);
   EXPECT_EQ(Run("at 0.5 tap-on \"Main/FoodsList\"\nat 1 tap-on \"Main/FoodsList/Open\"\n"
                 "at 1 wait-for \"ModMenu/FoodPopup\" 3\nat 1 expect-text \"ModMenu/FoodPopup/Title\" \"Dishes\"\n",
                 session),

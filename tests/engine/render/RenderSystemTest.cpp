@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/render/BeyondViewport.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FrameTimer.h"
 #include "engine/render/NullRenderer.h"
@@ -14,6 +15,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Screenshot.h"
+#include "engine/render/SideArt.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextureAtlas.h"
 #include "engine/time/FixedStepDriver.h"
@@ -61,6 +63,29 @@ TEST_F(RenderSystemTest, SpritesLandWhereTheCameraPutsThem) {
   EXPECT_EQ(At(shot, {2.9f, 3.9f}), kRed);
   EXPECT_EQ(At(shot, {3.1f, 3}), kBack);
   EXPECT_EQ(At(shot, {0, 0}), kBack);
+}
+
+// A picture wider than the screen (a television's window): the game in the middle, cut at
+// its edges, the bars in the wall's tones with the trim along the game, and what is marked
+// BeyondViewport drawn out on the bars.
+TEST_F(RenderSystemTest, AWideWindowShowsTheWallBesideTheGameAndWhatIsMarkedBeyondIt) {
+  const Rgba wall{200, 100, 40, 255}, trim{240, 240, 240, 255};
+  world.Find("Main Camera")->GetComponent<Camera>()->SetSideColors(wall.ToColor(), trim.ToColor());
+  Square("Red", {-6.5f, 0});  // 270 - 325 = -55: left of the screen
+  GameObject& beyond = world.CreateObject("Beyond");
+  beyond.AddComponent<BeyondViewport>();
+  Square("Green", {-6.5f, 4}, "Default", 0, &beyond);
+  Square("Red", {0, 0});
+  const int left = 500;
+  const Image shot = Screenshot::Capture(world, &atlas, nullptr, 540, 960, {1540, 960});
+  ASSERT_EQ(shot.width(), 1540);
+  EXPECT_EQ(shot.at(left + 270, 480), kRed) << "the game, moved to the middle";
+  EXPECT_EQ(shot.at(left - 55, 480 - 200), kGreen) << "beyond the viewport, on the bar";
+  const Rgba bar = shot.at(left - 55, 480);
+  EXPECT_TRUE(bar == SideArt::WallTone(wall, false) || bar == SideArt::WallTone(wall, true)) << "cut at the edge";
+  EXPECT_EQ(shot.at(left - 3, 100), trim);
+  EXPECT_EQ(shot.at(left + 540 + 3, 100), trim);
+  EXPECT_LT(SideArt::WallTone(wall, true).r, wall.r) << "the bars stay darker than the room";
 }
 
 TEST_F(RenderSystemTest, LayerThenOrderThenHierarchyDecidesWhatIsOnTop) {

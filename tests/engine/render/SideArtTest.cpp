@@ -1,6 +1,8 @@
 // The tiles beside the game's viewport cover the bars exactly, never the game, and stay quiet.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/render/SideArt.h"
 
 namespace engine {
@@ -41,6 +43,37 @@ TEST(SideArtTest, TonesStayCloseToTheBackgroundAndOpaque) {
   EXPECT_LT(light.r, 80) << "quiet beside the game";
   EXPECT_GT(light.r, light.b) << "the background's hue kept";
   EXPECT_EQ(light.a, 255);
+}
+
+TEST(SideArtTest, PaintUsesTheWallWhenGivenElseTheBackgroundAndCoversTheBars) {
+  const Rgba background{31, 26, 26, 255}, wall{192, 57, 43, 255}, trim{237, 237, 237, 255};
+  struct Paint {
+    SideArt::Colors colors;
+    Rgba dark;
+    bool trimmed;
+  };
+  std::vector<SideArt::Patch> patches;
+  for (const Paint& p : {Paint{{background}, SideArt::Tone(background, false), false},
+                         Paint{{background, wall, trim}, SideArt::WallTone(wall, false), true}}) {
+    SideArt::Paint(patches, p.colors, 1920, 1080, 656, 608);
+    long long area = 0;
+    int trims = 0;
+    for (const SideArt::Patch& patch : patches) {
+      if (patch.color == trim) {
+        ++trims;
+        EXPECT_TRUE(patch.x + patch.w == 656 || patch.x == 656 + 608) << "along the game's edges";
+        continue;
+      }
+      area += static_cast<long long>(patch.w) * patch.h;
+    }
+    EXPECT_EQ(area, (1920LL - 608) * 1080);
+    EXPECT_EQ(trims, p.trimmed ? 2 : 0);
+    EXPECT_EQ(patches.front().color.a, 255);
+    EXPECT_TRUE(patches.front().color == p.dark || patches.front().color == SideArt::Tone(background, true) ||
+                patches.front().color == SideArt::WallTone(wall, true));
+  }
+  SideArt::Paint(patches, {background, wall, trim}, 608, 1080, 0, 608);
+  EXPECT_TRUE(patches.empty()) << "no bars, nothing painted";
 }
 
 }  // namespace

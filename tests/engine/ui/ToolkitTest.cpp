@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -415,6 +417,35 @@ TEST_F(ToolkitTest, TheRemoteWalksTheLayerInReadingOrderAndKeepsTheFocusShown) {
   focus.SetStepGroups(nullptr);
   focus.SetStartSkip(nullptr);
   focus.SetDisabledFocusable(false);
+}
+
+// The highlight reads on any background: across its side, some pixel stands well apart
+// from a backdrop (and a widget) in the bright line's own gold, in white and in black.
+TEST_F(ToolkitTest, TheFocusFrameStandsOutOnLightAndDarkBackgrounds) {
+  TextureAtlas atlas(64, 64);
+  atlas.Add("Shape/White", Image(4, 4, {255, 255, 255, 255}));
+  Image ring(12, 12, {0, 0, 0, 0});
+  for (int y = 0; y < 12; ++y)
+    for (int x = 0; x < 12; ++x)
+      if (x < 2 || y < 2 || x > 9 || y > 9) ring.at(x, y) = {255, 255, 255, 255};
+  atlas.Add("UI/Frame", ring);
+  auto& backdrop = Widget(canvas.gameObject(), "backdrop", {}, {1080, 1920}).gameObject().AddComponent<UIImage>();
+  auto& widget = Widget(canvas.gameObject(), "button", {}, {300, 200});
+  auto& face = widget.gameObject().AddComponent<UIImage>();
+  Button& button = widget.gameObject().AddComponent<Button>();
+  UIEventSystem::Of(world).focus().Focus(&button, true);
+  for (const Color back : {Color{1.0f, 0.78f, 0.15f, 1}, Color::White(), Color{0, 0, 0, 1}}) {
+    backdrop.SetColor(back);
+    face.SetColor(back);
+    const Image shot = Screenshot::Capture(world, &atlas, nullptr, 540, 960);
+    const Rgba plain = Rgba::From(back);
+    int contrast = 0;
+    for (int x = 150; x < 220; ++x) {  // the widget's left side lies at pixel 195
+      const Rgba p = shot.at(x, 480);
+      contrast = std::max({contrast, std::abs(p.r - plain.r), std::abs(p.g - plain.g), std::abs(p.b - plain.b)});
+    }
+    EXPECT_GT(contrast, 150) << "on " << int(plain.r) << "," << int(plain.g) << "," << int(plain.b);
+  }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextureAtlas.h"
 #include "engine/time/FixedStepDriver.h"
+#include "engine/ui/BesideViewport.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/IBeginDragHandler.h"
 #include "engine/ui/IDragHandler.h"
@@ -54,6 +55,32 @@ class UITest : public ::testing::Test {
   FixedStepDriver loop{world};
   UICanvas& canvas;
 };
+
+// A panel beside the game sits in the middle of its bar at its size on the bar it was made
+// for, scales down (keeping its margins) on a narrower one and vanishes without one.
+TEST_F(UITest, APanelBesideTheViewportFitsTheBarItIsOn) {
+  auto& left = Widget(canvas.gameObject(), "left", {0, 1}, {0, -300}, {1040, 600});
+  left.gameObject().AddComponent<BesideViewport>();
+  auto& right = Widget(canvas.gameObject(), "right", {1, 1}, {0, -300}, {1040, 600});
+  right.gameObject().AddComponent<BesideViewport>().side = BesideViewport::Side::Right;
+  struct Case {
+    int width;
+    float scale;
+  };
+  Screen::SetSize(608, 1080);  // 1080 / 608 canvas units a pixel
+  const float k = 1080.0f / 608;
+  for (const Case w : {Case{1920, 1.0f}, Case{2560, 1.0f}, Case{1440, ((1440 - 608) / 2 * k - 124) / 1040},
+                       Case{608, 0.0f}}) {
+    Screen::SetOutput(w.width, 1080);
+    canvas.Layout();
+    const float bar = (w.width - 608) / 2 * k;
+    EXPECT_NEAR(left.transform().localScale().x, w.scale, 1e-3f) << w.width;
+    EXPECT_NEAR(right.transform().localScale().x, w.scale, 1e-3f) << w.width;
+    EXPECT_NEAR(left.WorldCenter().x, -540 - bar / 2, 0.5f) << w.width;
+    EXPECT_NEAR(right.WorldCenter().x, 540 + bar / 2, 0.5f) << w.width;
+    EXPECT_NEAR(left.WorldCenter().y, canvas.rect().max().y - 300, 0.5f) << "its own height";
+  }
+}
 
 TEST_F(UITest, RectanglesFollowTheirAnchorsPivotAndOffsets) {
   auto& corner = Widget(canvas.gameObject(), "corner", {1, 1}, {-20, -20}, {200, 100});
