@@ -174,6 +174,7 @@ const std::vector<std::string_view>& LString::All() {
       free_cash,
       speed_up,
       game,
+      game_hint,
       video_not_ready,
       collect,
       login,

@@ -186,6 +186,7 @@ class LString {
   static constexpr std::string_view free_cash = "free_cash";
   static constexpr std::string_view speed_up = "speed_up";
   static constexpr std::string_view game = "game";
+  static constexpr std::string_view game_hint = "game_hint";  // what to do in the plate game
   static constexpr std::string_view video_not_ready = "video_not_ready";
   static constexpr std::string_view collect = "collect";
   static constexpr std::string_view login = "login";

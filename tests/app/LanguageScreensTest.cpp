@@ -1,9 +1,10 @@
-// The main screen and the food page in every language the game ships, shot headless into
-// the working folder (languages-main-LANG.png, languages-food-LANG.png), and the ads in a
-// few languages of different scripts (languages-inter-LANG.png): every character has a
-// font, every shown label holds its text, and the restaurant list's names keep most of
-// their size. In television mode (languages-tv-LANG.png, the whole 1920 x 1080 window) the
-// list and the money panel beside the game read from a sofa: no label under 28 pixels.
+// The main screen, the food page and the plate game in every language the game ships, shot
+// headless into the working folder (languages-main-LANG.png, languages-food-LANG.png,
+// languages-board-LANG.png), and the ads in a few languages of different scripts
+// (languages-inter-LANG.png): every character has a font, every shown label holds its text,
+// and the restaurant list's names keep most of their size. In television mode
+// (languages-tv-LANG.png, the whole 1920 x 1080 window) the list and the money panel beside
+// the game read from a sofa: no label under 28 pixels.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -26,6 +27,8 @@
 #include "engine/render/GlyphCache.h"
 #include "engine/ui/UICanvas.h"
 #include "engine/ui/UIText.h"
+#include "foundation/localization/LocalizedUtil.h"
+#include "ui/rewards/ShakeButtonController.h"
 #include "ui/settings/LanguageSwitch.h"
 #include "support/OverflowingLabels.h"
 #include "support/ScopedPreferenceStore.h"
@@ -117,6 +120,20 @@ TEST_P(LanguageScreensTest, TheMainScreenAndTheFoodPageHaveEveryCharacterAndFitT
   TapOn("Main/FoodsList", 0.6);
   TapOn("Main/FoodsList/Open", 1.0);
   Shoot("food");
+  ExpectEveryCharacter();
+}
+
+// The plate game the bag opens, with the line that says what to do.
+TEST_P(LanguageScreensTest, ThePlateGameSaysWhatToDoAndFitsItsLabels) {
+  Open(GetParam());
+  engine::GameObject* offers = ScriptRunner::FindPath(session->world(), "Rewards");
+  ASSERT_NE(offers, nullptr);
+  auto* shakes = offers->GetComponentInChildren<ui::ShakeButtonController>();
+  ASSERT_NE(shakes, nullptr);
+  shakes->BagReward();  // as a watched video does
+  session->RunFixed(0.5);
+  EXPECT_EQ(TextOf("PlateGame/Hint"), foundation::LocalizedUtil::T("game_hint"));
+  Shoot("board");
   ExpectEveryCharacter();
 }
 

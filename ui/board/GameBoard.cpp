@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/WidgetGroup.h"
 #include "engine/ui/UIText.h"
 #include "foundation/values/ESBool.h"
 #include "ui/board/PlateItem.h"
@@ -42,9 +43,36 @@ void GameBoard::CloseGame() {
   gameObject().SetActive(false);
 }
 
-void GameBoard::OnEnable() { Begin(); }
+void GameBoard::OnEnable() {
+  HideOthers();
+  Begin();
+}
 
-void GameBoard::OnDisable() { StopSequences(); }
+void GameBoard::OnDisable() {
+  StopSequences();
+  ShowOthers();
+}
+
+void GameBoard::HideOthers() {
+  ShowOthers();  // never hidden twice over
+  for (const auto& ref : hideWhilePlaying)
+    if (engine::WidgetGroup* group = ref.get()) {
+      _hidden.push_back({ref, group->alpha(), group->interactable(), group->blocksRaycasts()});
+      group->SetAlpha(0);
+      group->SetInteractable(false);
+      group->SetBlocksRaycasts(false);
+    }
+}
+
+void GameBoard::ShowOthers() {
+  for (const Hidden& hidden : _hidden)
+    if (engine::WidgetGroup* group = hidden.group.get()) {
+      group->SetAlpha(hidden.alpha);
+      group->SetInteractable(hidden.interactable);
+      group->SetBlocksRaycasts(hidden.blocksRaycasts);
+    }
+  _hidden.clear();
+}
 
 void GameBoard::Begin() {
   if (static_cast<int>(PlateItems.size()) < kPlates) {

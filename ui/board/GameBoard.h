@@ -1,7 +1,8 @@
 // The plate game: food hides under two of six covered plates; after a countdown every lid
 // lifts in turn, the first five plates are shuffled, and the player opens two. The number
 // of food plates found (0, 1 or 2) goes to the caller once. The very first game points a
-// hint finger at a food plate ("is_first_game").
+// hint finger at a food plate ("is_first_game"). A line on the board says what to do, and
+// the offers that would show beside or over the board hide while a game is on.
 #pragma once
 
 #include <functional>
@@ -16,6 +17,7 @@
 namespace engine {
 class GameObject;
 class UIText;
+class WidgetGroup;
 }  // namespace engine
 
 namespace foundation {
@@ -41,6 +43,10 @@ class GameBoard : public engine::Component {
   engine::Ref<engine::GameObject> TimerBg;
   int Timer = 3;
   engine::Ref<engine::GameObject> finger;
+  engine::Ref<engine::UIText> HintText;  // what to do ("game_hint")
+  // Widgets hidden while the board is shown (the reward offers) and shown again after:
+  // unseen, untouchable and out of the keys' reach, though they go on running.
+  std::vector<engine::Ref<engine::WidgetGroup>> hideWhilePlaying;
 
   std::function<void(int)> onDone;
   bool isInvoking = false;
@@ -69,11 +75,19 @@ class GameBoard : public engine::Component {
   engine::Task Init();
   void Begin();
   void StopSequences();
+  void HideOthers();
+  void ShowOthers();
 
   static inline GameBoard* _ins = nullptr;
   engine::Ref<PlateItem> _firstPlate;
   std::unique_ptr<foundation::ESBool> _isFirstGame;
   engine::TaskHandle _countDown, _game;
+  struct Hidden {
+    engine::Ref<engine::WidgetGroup> group;
+    float alpha;
+    bool interactable, blocksRaycasts;
+  };
+  std::vector<Hidden> _hidden;  // those this game hid, as they were
 };
 
 }  // namespace ui

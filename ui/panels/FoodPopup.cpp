@@ -30,9 +30,15 @@ using namespace engine;
 
 namespace {
 
-Button& Arrow(GameObject& panel, std::string name, float x, bool left) {
-  Button& arrow = UIStyle::Button(panel, std::move(name), "", {x, -50}, {96, 150}, UIStyle::kOrange);
-  GameObject& icon = UIStyle::Place(arrow.gameObject(), "Icon", {0.5f, 0.5f}, {0, 0}, {56, 56}).gameObject();
+constexpr float kPagesY = -50;
+
+// A page arrow at the left or right edge of the panel, level with the pages' middle.
+Button& Arrow(GameObject& panel, std::string name, bool left) {
+  const float x = FoodPopup::kPanelSize.x / 2 - FoodPopup::kArrowInset - FoodPopup::kArrowSize.x / 2;
+  Button& arrow =
+      UIStyle::Button(panel, std::move(name), "", {left ? -x : x, kPagesY}, FoodPopup::kArrowSize, UIStyle::kOrange);
+  const float side = FoodPopup::kArrowSize.x - 14;
+  GameObject& icon = UIStyle::Place(arrow.gameObject(), "Icon", {0.5f, 0.5f}, {0, 0}, {side, side}).gameObject();
   icon.AddComponent<UIImage>("UI/Arrow").SetRaycastTarget(false);
   if (left) icon.transform().SetLocalRotation(180);
   return arrow;
@@ -41,10 +47,10 @@ Button& Arrow(GameObject& panel, std::string name, float x, bool left) {
 }  // namespace
 
 void FoodPopup::Build(GameObject& root) {
-  GameObject& panel = PanelLook::Dialog(root, "dishes", {1010, 1300});
+  GameObject& panel = PanelLook::Dialog(root, "dishes", kPanelSize);
   auto& self = root.AddComponent<FoodPopup>();
 
-  GameObject& view = UIStyle::Place(panel, "Pages", {0.5f, 0.5f}, {0, -50}, {FoodPage::kWidth, FoodPage::kHeight}).gameObject();
+  GameObject& view = UIStyle::Place(panel, "Pages", {0.5f, 0.5f}, {0, kPagesY}, {FoodPage::kWidth, FoodPage::kHeight}).gameObject();
   view.AddComponent<UIImage>().SetColor({1, 1, 1, 0.01f});
   view.AddComponent<Mask>();
   auto& scroll = view.AddComponent<ScrollRect>();
@@ -64,8 +70,8 @@ void FoodPopup::Build(GameObject& root) {
   self.scroll = &scroll;
   self._pageChanged = snap.OnPageChanged().Subscribe([popup](int index) { popup->PageChanged(index); });
 
-  Button& left = Arrow(panel, "Left", -FoodPage::kWidth / 2 - 8, true);
-  Button& right = Arrow(panel, "Right", FoodPage::kWidth / 2 + 8, false);
+  Button& left = Arrow(panel, "Left", true);
+  Button& right = Arrow(panel, "Right", false);
   left.OnClick().AddListener([popup] { popup->GoTo(popup->_currentIndex - 1); });
   right.OnClick().AddListener([popup] { popup->GoTo(popup->_currentIndex + 1); });
   self.leftArrow = &left;

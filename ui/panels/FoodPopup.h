@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/event/Subscription.h"
+#include "engine/math/Vec2.h"
 
 namespace engine {
 class Button;
@@ -30,6 +31,11 @@ class FoodPopup : public engine::Component {
   static constexpr const char* kPath = "UI/FoodPopup";
   static constexpr int kPageCount = 3;
   static constexpr float kPageSeconds = 0.3f;
+  // The page arrows are slim tabs in the panel's margin beside the pages, clear of the
+  // rows' cards and inside the panel's edge.
+  static constexpr engine::Vec2 kPanelSize{1040, 1300};
+  static constexpr engine::Vec2 kArrowSize{56, 150};
+  static constexpr float kArrowInset = 6;  // from the panel's edge
 
   engine::Ref<engine::RecyclingList> foodScroll;
   engine::Ref<engine::PageSnapper> snapper;

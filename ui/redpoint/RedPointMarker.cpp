@@ -22,12 +22,13 @@ engine::GameObject& RedPointMarker::BuildDot(engine::GameObject& control, engine
 
 engine::GameObject& RedPointMarker::BuildWorldDot(engine::GameObject& parent, engine::Vec2 at, float size) {
   engine::GameObject& ring = parent.AddChild("RedPoint");
-  ring.transform().SetLocalPosition({at.x, at.y, 0});
+  ring.transform().SetPosition(parent.transform().position() + engine::Vec3(at, 0));
   auto& back = ring.AddComponent<engine::SpriteRenderer>(engine::Sprite("Shape/Circle", {size, size}));
   back.SetColor(UIStyle::kCream);
+  back.SetSortingOrder(kWorldSortingOrder);
   engine::GameObject& dotObject = ring.AddChild("Dot");
   auto& dot = dotObject.AddComponent<engine::SpriteRenderer>(engine::Sprite("Shape/Circle", {size * 0.78f, size * 0.78f}));
-  dot.SetSortingOrder(1);
+  dot.SetSortingOrder(kWorldSortingOrder + 1);
   dot.SetColor(UIStyle::kRed);
   return ring;
 }

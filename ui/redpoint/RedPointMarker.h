@@ -18,7 +18,11 @@ class RedPointMarker : public engine::Component {
   // The round red dot with a light ring, in interface units, its centre at `at` from the
   // top-right corner of the control it sits on.
   static engine::GameObject& BuildDot(engine::GameObject& control, engine::Vec2 at = {-14, -14}, float size = 34);
-  // The same dot in the world, `size` world units wide, at `at` from the object's origin.
+  // The world dots draw over the furniture and the figures, as the stations' locks do.
+  static constexpr int kWorldSortingOrder = 50;
+
+  // The same dot in the world, `size` world units wide, its centre `at` from the object's
+  // origin along the world's axes (as seen on the screen, however the object is turned).
   static engine::GameObject& BuildWorldDot(engine::GameObject& parent, engine::Vec2 at, float size);
 
   ~RedPointMarker() override;

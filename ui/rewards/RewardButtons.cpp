@@ -11,6 +11,7 @@
 #include "engine/ui/UICanvas.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
+#include "engine/ui/WidgetGroup.h"
 #include "foundation/localization/LocalizedUtil.h"
 #include "foundation/values/ESBool.h"
 #include "game/GameController.h"
@@ -130,12 +131,17 @@ GameBoard& BuildBoard(engine::World& world) {
   timerBg.AddComponent<UIImage>("Shape/Circle").SetColor({0.2f, 0.12f, 0.06f, 0.8f});
   auto& count = UIStyle::Label(timerBg, "Count", "3", 150, UIStyle::kCream, {0, 0}, {220, 220});
   count.SetBold(true);
+  // Under the plates: the lids only ever rise, so none passes over it.
+  auto& hint = UIStyle::Label(panel, "Hint", LocalizedUtil::T("game_hint"), 44, UIStyle::kInk, {0, -388}, {860, 92});
+  hint.SetWrap(true);
+  hint.SetBestFit(24);
   GameObject& finger = Loose(panel, "Finger", "UI/Finger", {0, 0, 0}, 130);
   finger.SetActive(false);
   board.PlateItems = std::move(plates);
   board.CountDownText = &count;
   board.TimerBg = &timerBg;
   board.finger = &finger;
+  board.HintText = &hint;
   return board;
 }
 
@@ -181,6 +187,8 @@ RewardButtons RewardButtons::Build(engine::World& world, game::GameController& c
   text.SetEnabled(false);
   shakes.timerText = &timer.AddComponent<TimerText>();
   shakes.embeddedGame = &BuildBoard(world);
+  // The gift, the bag and the rocket would show through the board's dim: they wait hidden.
+  shakes.embeddedGame->hideWhilePlaying.emplace_back(&root.AddComponent<engine::WidgetGroup>());
   return {&gift, &shakes};
 }
 

@@ -1,7 +1,7 @@
 // The reward offers over the main screen, on a canvas of their own at its right edge: the
 // gift, the place where the rocket or the bag pops up with the speed-up countdown under
 // it, and the plate game the bag opens (hidden until then, over the screen and under the
-// dialogs).
+// dialogs; the offers hide while it is on).
 #pragma once
 
 #include <memory>

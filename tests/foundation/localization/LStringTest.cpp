@@ -38,7 +38,7 @@ class LStringTest : public ::testing::Test {
 
 TEST_F(LStringTest, HoldsEveryKeyOnceAsItsOwnName) {
   const std::vector<std::string_view>& keys = LString::All();
-  EXPECT_EQ(keys.size(), 228u);  // 196, the account dialog's binding, about and legal texts, and the ads' words
+  EXPECT_EQ(keys.size(), 229u);  // 196, the account dialog's binding, about and legal texts, the ads' words and the plate game's hint
   EXPECT_EQ(std::set<std::string_view>(keys.begin(), keys.end()).size(), keys.size());
   EXPECT_EQ(LString::res_thai_chef3_food4, "res_thai_chef3_food4");
   EXPECT_EQ(LString::double_, "double_");

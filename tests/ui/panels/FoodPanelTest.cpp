@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/Button.h"
 #include "engine/ui/PageSnapper.h"
 #include "engine/ui/RecyclingList.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UIText.h"
 #include "foundation/localization/LocalizedUtil.h"
@@ -129,6 +131,28 @@ TEST_F(FoodPanelTest, ALockedChefsRowsAreCoveredUntilHeIsHiredThroughTheUnlockPo
   EXPECT_FALSE(page.unlockButton->gameObject().activeSelf());
   EXPECT_FALSE(Row(page, FoodType::Food1).chefLocked());
   EXPECT_EQ(Row(page, FoodType::Food1).state(), ButtonState::Upgrade) << "hired with dish 1 at level 1";
+}
+
+// On every page, each shown arrow lies inside the panel's edge and clear of the page's rows.
+TEST_F(FoodPanelTest, ThePageArrowsStayInsideThePanelAndClearOfTheRows) {
+  for (int index = 0; index < FoodPopup::kPageCount; ++index) {
+    FoodPopup* popup = ShowChef(index);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(popup->CurrentPage(), nullptr);
+    const engine::Rect panel = popup->gameObject().Find("Panel")->GetComponent<engine::RectTransform>()->WorldRect();
+    int shown = 0;
+    for (engine::Button* arrow : {popup->leftArrow.get(), popup->rightArrow.get()}) {
+      if (!arrow->gameObject().activeSelf()) continue;
+      ++shown;
+      const engine::Rect at = arrow->gameObject().GetComponent<engine::RectTransform>()->WorldRect();
+      EXPECT_TRUE(panel.Contains(at.min()) && panel.Contains(at.max())) << arrow->gameObject().name() << " on page " << index;
+      for (const auto& row : popup->CurrentPage()->foodItems)
+        EXPECT_FALSE(at.Overlaps(row->gameObject().GetComponent<engine::RectTransform>()->WorldRect()))
+            << arrow->gameObject().name() << " over " << row->gameObject().name() << " on page " << index;
+    }
+    EXPECT_EQ(shown, index == 1 ? 2 : 1) << "page " << index;
+    Menu().Back(false);
+  }
 }
 
 }  // namespace

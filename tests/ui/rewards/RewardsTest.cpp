@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UICanvas.h"
 #include "engine/ui/UIText.h"
+#include "engine/ui/WidgetGroup.h"
 #include "game/data/money/CurrencyTool.h"
 #include "support/RewardScene.h"
 #include "ui/board/GameBoard.h"
@@ -125,6 +126,43 @@ TEST_F(RewardsTest, TheBagPaysTheScoreOnlyWhenThePopupsButtonIsPressed) {
   EXPECT_DOUBLE_EQ(scene.Money(), before + rate * 2700);
   EXPECT_FALSE(board.gameObject().activeSelf());
   EXPECT_FALSE(Shakes().paused());
+}
+
+// The board says what to do, and the offers under its dim are hidden while it is on (unseen
+// and out of reach of a finger or the keys): the bag that opened it, the gift and the
+// speed-up, back once the score is collected.
+TEST_F(RewardsTest, ThePlateGameSaysWhatToDoAndHidesTheOffersUntilItEnds) {
+  engine::GameObject& gift = *scene.rewards.gift->button;
+  engine::GameObject& bag = Shakes().bag->gameObject();
+  const auto hidden = [&] {
+    for (const engine::GameObject* offer : {&gift, &bag})
+      if (engine::WidgetGroup::AlphaOf(*offer) > 0 || engine::WidgetGroup::BlocksRaycastsOf(*offer) ||
+          offer->GetComponent<engine::Button>()->IsInteractable())
+        return false;
+    return true;
+  };
+  Shakes().bag->Open();
+  ASSERT_FALSE(hidden());
+  Shakes().OnBagClick();
+  scene.video->Finish(R"({"Status":true})");
+  GameBoard& board = *Shakes().embeddedGame;
+  ASSERT_TRUE(board.gameObject().activeSelf());
+  ASSERT_NE(board.HintText.get(), nullptr);
+  EXPECT_EQ(board.HintText->content(), "Follow the food, then pick two plates!");
+  EXPECT_TRUE(hidden());
+  scene.Run(3 + 1 + 6 + 8 * board.Duration + 0.5);
+  EXPECT_TRUE(hidden());
+  for (const auto& plate : board.PlateItems)
+    if (board.OpenCount < 2) plate->OnMoveClick();
+  scene.Run(2.5);
+  ASSERT_NE(Popup(), nullptr);
+  EXPECT_TRUE(hidden()) << "until the score is collected";
+  Popup()->button->Submit();
+  scene.Run(0.1);
+  EXPECT_FALSE(board.gameObject().activeSelf());
+  EXPECT_FLOAT_EQ(engine::WidgetGroup::AlphaOf(gift), 1);
+  EXPECT_TRUE(engine::WidgetGroup::BlocksRaycastsOf(gift));
+  EXPECT_TRUE(gift.GetComponent<engine::Button>()->IsInteractable());
 }
 
 // Where a widget is drawn, in screen pixels (the two canvases are laid out apart).
