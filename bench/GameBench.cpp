@@ -8,14 +8,19 @@
 //                 and allocating_quiet the share of those quiet frames that allocate (the
 //                 goal: none). A frame that saves (the restaurants written to the store
 //                 every 3 s, or the store's file encoded for its writer) serialises the
-//                 game, which allocates; saving_frames is their share. Allocations are
-//                 the frame loop's own (AllocationCounter.h).
+//                 game, which allocates; saving_frames is their share. So does a frame
+//                 in which a web request is on its way (the platform client sends its
+//                 logs every few seconds of wall time while it has any, and a request
+//                 is made, sent and answered with its own buffers): web_frames is their
+//                 share, and they are not quiet either. Allocations are the frame loop's
+//                 own (AllocationCounter.h).
 //   BM_MainScreenFrame  the main screen over the busiest restaurant, drawn by the software
 //                 renderer at 540 x 960 as `bistro --bench-frames` draws it, after two
 //                 seconds drawn to fill the glyph atlas: median_ms is the median frame
 //                 (the goal: at most 4 ms), allocating_quiet the share of quiet frames
 //                 that allocate (the goal: none); quiet here: nothing made or destroyed,
-//                 nothing saved and neither the balance nor any income per second changed.
+//                 nothing saved, no web request on its way and neither the balance nor
+//                 any income per second changed.
 //   BM_Startup    from the command line to the first frame drawn headless: settling the
 //                 data directory, assets and language, building the scene, one frame.
 //                 Pictures and text tables already cached by an earlier iteration make
@@ -39,6 +44,7 @@
 #include "engine/display/Graphics.h"
 #include "engine/core/Log.h"
 #include "engine/platform/PreferenceStore.h"
+#include "engine/platform/WebRequests.h"
 #include "game/ClientFactory.h"
 #include "game/GameController.h"
 #include "game/Restaurant.h"
@@ -80,6 +86,21 @@ struct SaveMark {
   bool operator==(const SaveMark&) const = default;
 };
 
+// Whether a frame made a web request, or had one on its way at either end (a request
+// without an address is made and answered within one frame).
+struct WebMark {
+  std::uint64_t made = 0;
+  std::size_t inFlight = 0;
+  static WebMark Now(engine::World& world) {
+    const engine::WebRequests& web = engine::WebRequests::Of(world);
+    return {web.madeCount(), web.InFlight()};
+  }
+  bool During(engine::World& world) const {
+    const WebMark after = Now(world);
+    return after.made != made || inFlight > 0 || after.inFlight > 0;
+  }
+};
+
 int HeldSeats(game::GameController& controller) {
   int held = 0;
   for (const auto& restaurant : controller.restaurants)
@@ -101,7 +122,7 @@ void BM_GameFrame(benchmark::State& state) {
   for (int frame = 0; frame < 60 * 60 || (HeldSeats(controller) < kAllSeats && frame < 600 * 60); ++frame)
     world.Step(kFrame);
 
-  std::uint64_t allocatingFrames = 0, quietFrames = 0, allocatingQuietFrames = 0, savingFrames = 0;
+  std::uint64_t allocatingFrames = 0, quietFrames = 0, allocatingQuietFrames = 0, savingFrames = 0, webFrames = 0;
   std::uint64_t customers = 0;
   std::uint64_t held = 0;
   for (auto _ : state) {
@@ -109,15 +130,18 @@ void BM_GameFrame(benchmark::State& state) {
     const std::size_t live = world.liveComponentCount();
     const std::uint64_t made = world.componentsMade();
     const SaveMark saved = SaveMark::Now();
+    const WebMark web = WebMark::Now(world);
     world.Step(kFrame);
     const bool allocated = bench::AllocationCount() != start;
     const bool saving = !(SaveMark::Now() == saved);
+    const bool requesting = web.During(world);
     allocatingFrames += allocated ? 1 : 0;
     state.PauseTiming();
     savingFrames += saving ? 1 : 0;
-    // Quiet: nothing was made or destroyed (no customer came, nothing was cooked or eaten)
-    // and nothing was saved.
-    if (world.liveComponentCount() == live && world.componentsMade() == made && !saving) {
+    webFrames += requesting ? 1 : 0;
+    // Quiet: nothing was made or destroyed (no customer came, nothing was cooked or eaten),
+    // nothing was saved and no web request was on its way.
+    if (world.liveComponentCount() == live && world.componentsMade() == made && !saving && !requesting) {
       ++quietFrames;
       allocatingQuietFrames += allocated ? 1 : 0;
     }
@@ -131,6 +155,7 @@ void BM_GameFrame(benchmark::State& state) {
   state.counters["allocating_frames"] = static_cast<double>(allocatingFrames) / frames;
   state.counters["quiet_frames"] = static_cast<double>(quietFrames) / frames;
   state.counters["saving_frames"] = static_cast<double>(savingFrames) / frames;
+  state.counters["web_frames"] = static_cast<double>(webFrames) / frames;
   state.counters["allocating_quiet"] =
       quietFrames > 0 ? static_cast<double>(allocatingQuietFrames) / static_cast<double>(quietFrames) : 0.0;
   state.counters["per_customer"] = benchmark::Counter(static_cast<double>(customers) / frames,
@@ -150,9 +175,10 @@ void BM_MainScreenFrame(benchmark::State& state) {
   engine::World& world = session->world();
   game::GameController& controller = session->controller();
   std::vector<double> rates(controller.restaurants.size());
-  std::uint64_t quiet = 0, allocatingQuiet = 0, start = 0, made = 0;
+  std::uint64_t quiet = 0, allocatingQuiet = 0, start = 0, made = 0, webFrames = 0;
   std::size_t live = 0;
   SaveMark saved;
+  WebMark web;
   double money = 0;
   // Just before and after each frame's step: what it made, and whether anything changed.
   const auto around = [&](bool after) {
@@ -160,14 +186,17 @@ void BM_MainScreenFrame(benchmark::State& state) {
       live = world.liveComponentCount();
       made = world.componentsMade();
       saved = SaveMark::Now();
+      web = WebMark::Now(world);
       money = controller.MoneyServices().Value();
       for (std::size_t i = 0; i < rates.size(); ++i) rates[i] = controller.restaurants[i]->SecondRate();
       start = bench::AllocationCount();
       return;
     }
     const bool allocated = bench::AllocationCount() != start;
+    const bool requesting = web.During(world);
+    webFrames += requesting ? 1 : 0;
     bool still = world.liveComponentCount() == live && world.componentsMade() == made && SaveMark::Now() == saved &&
-                 controller.MoneyServices().Value() == money;
+                 !requesting && controller.MoneyServices().Value() == money;
     for (std::size_t i = 0; i < rates.size() && still; ++i) still = rates[i] == controller.restaurants[i]->SecondRate();
     quiet += still ? 1 : 0;
     allocatingQuiet += still && allocated ? 1 : 0;
@@ -181,6 +210,7 @@ void BM_MainScreenFrame(benchmark::State& state) {
     state.counters["p99_ms"] = timer.Percentile(99) * 1000;
   }
   state.counters["quiet_frames"] = static_cast<double>(quiet) / kFrames;
+  state.counters["web_frames"] = static_cast<double>(webFrames) / kFrames;
   state.counters["allocating_quiet"] = quiet > 0 ? static_cast<double>(allocatingQuiet) / static_cast<double>(quiet) : 0;
 }
 BENCHMARK(BM_MainScreenFrame)->Unit(benchmark::kMillisecond)->Iterations(1);

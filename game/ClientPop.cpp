@@ -1,7 +1,9 @@
 #include "game/ClientPop.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/rx/Streams.h"
+#include "engine/core/Owner.h"
+#include "engine/core/World.h"
+#include "engine/rx/TimerRunner.h"
 
 namespace game {
 
@@ -14,7 +16,9 @@ void ClientPop::Show(const engine::Sprite& mood) {
   _everShown = true;
   if (childRender) childRender->SetSprite(mood);
   gameObject().SetActive(true);
-  _hideTimer = engine::Streams::Timer(kShowSeconds).Subscribe(*this, [this] { Hide(); });
+  // Straight on the timer runner: a stream would make its recipe and parts for every bubble.
+  _hideTimer = engine::TimerRunner::Of(world()).AddTimer(engine::Owner(*this).life(), kShowSeconds, -1,
+                                                         engine::TimeMode::Scaled, [this] { Hide(); });
 }
 
 void ClientPop::Hide() {

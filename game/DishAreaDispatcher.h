@@ -3,10 +3,10 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/RingQueue.h"
 #include "game/DishArea.h"
 #include "game/IDishAreaReceiver.h"
 
@@ -35,8 +35,9 @@ class DishAreaDispatcher {
  private:
   bool IsQueued(const DishArea& area) const;
 
-  std::deque<engine::Ref<IDishAreaReceiver>> _needQueue;
-  std::deque<engine::Ref<DishArea>> _fullQueue;
+  // Rings: customers ask and plates are handed out all the time, and the lines stay short.
+  engine::RingQueue<engine::Ref<IDishAreaReceiver>> _needQueue;
+  engine::RingQueue<engine::Ref<DishArea>> _fullQueue;
 };
 
 }  // namespace game

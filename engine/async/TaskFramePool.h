@@ -1,5 +1,6 @@
 // Keeps the frames of finished coroutines for the next ones of the same size class, so
-// that starting a task in a busy game costs no heap allocation once the pool is warm.
+// that starting a task in a busy game costs no heap allocation once the pool is warm; a
+// class that runs out after its first few frames makes a batch at once.
 #pragma once
 
 #include <cstddef>

@@ -3,7 +3,9 @@
 // ends, even after the slot is reused, or once the pool (its owner) is gone.
 //
 // Slots never move (a deque), so a reference stays good while a callback adds more; ended
-// slots are reused, so a runner in steady state allocates nothing.
+// slots are reused, so a runner in steady state allocates nothing. A pool with no slot free
+// makes a batch of them (as many as it has, at least kBatch) and room to free them all, so
+// that uses slowly reaching a new high mark meet the heap in a few frames only.
 #pragma once
 
 #include <cstdint>
@@ -71,14 +73,9 @@ class SlotPool {
   // A slot for a new use: a freed one, else a new one holding T{}. The caller fills it in
   // (a reused slot still holds what its last use left, unless that was cleared).
   SlotId Acquire() {
-    std::uint32_t index;
-    if (!_free.empty()) {
-      index = _free.back();
-      _free.pop_back();
-    } else {
-      index = static_cast<std::uint32_t>(_slots.size());
-      _slots.emplace_back();
-    }
+    if (_free.empty()) Grow();
+    const std::uint32_t index = _free.back();
+    _free.pop_back();
     Slot& slot = _slots[index];
     slot.live = true;
     ++_liveCount;
@@ -116,6 +113,7 @@ class SlotPool {
   bool IsLive(std::uint32_t index) const { return _slots[index].live; }
   SlotId IdOf(std::uint32_t index) const { return {index, _slots[index].generation}; }
 
+  // Slots made so far, in use or not.
   std::size_t size() const { return _slots.size(); }
   std::size_t liveCount() const { return _liveCount; }
   void Reserve(std::size_t count) { _free.reserve(count); }
@@ -127,6 +125,17 @@ class SlotPool {
   void Disown() { _anchor.reset(); }
 
  private:
+  static constexpr std::size_t kBatch = 8;
+
+  // New slots go on the free list highest first, so they are used in the order of their index.
+  void Grow() {
+    const std::size_t first = _slots.size();
+    const std::size_t count = first > kBatch ? first : kBatch;
+    _free.reserve(first + count);
+    for (std::size_t i = 0; i < count; ++i) _slots.emplace_back();
+    for (std::size_t i = first + count; i-- > first;) _free.push_back(static_cast<std::uint32_t>(i));
+  }
+
   struct Slot {
     T value{};
     std::uint32_t generation = 1;

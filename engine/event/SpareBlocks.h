@@ -2,6 +2,9 @@
 // that size: events made, subscribed to and dropped every frame then cost no heap
 // allocation once their blocks exist. `SpareAllocator` hands them to standard containers
 // and shared pointers (lists of up to kPooledCount elements; longer ones use the heap).
+// A request that finds no spare block lays in a batch (as many as the thread made so far,
+// at least kBatch), so that a game whose subscriptions slowly reach a new high mark
+// allocates in a few frames, not in every frame that needs one more block.
 #pragma once
 
 #include <cstddef>
@@ -14,10 +17,14 @@ namespace engine {
 template <std::size_t Size>
 class SpareBlocks {
  public:
+  static constexpr std::size_t kBatch = 16;
+
   static void* Take() {
     Lists& lists = lists_;
-    if (lists.head && !lists.closed) return std::exchange(lists.head, lists.head->next);
-    return ::operator new(kBytes);
+    if (lists.closed) return ::operator new(kBytes);
+    if (!lists.head) LayIn(lists);
+    --lists.spare;
+    return std::exchange(lists.head, lists.head->next);
   }
 
   static void Give(void* block) noexcept {
@@ -27,10 +34,11 @@ class SpareBlocks {
       ::operator delete(block);
       return;
     }
-    auto* link = static_cast<Link*>(block);
-    link->next = lists.head;
-    lists.head = link;
+    Push(lists, block);
   }
+
+  // Blocks waiting for a request (for tests).
+  static std::size_t spare() { return lists_.spare; }
 
  private:
   struct Link {
@@ -40,12 +48,28 @@ class SpareBlocks {
 
   struct Lists {
     Link* head = nullptr;
+    std::size_t spare = 0, made = 0;
     bool closed = false;  // the thread is ending: blocks given back from now on are freed
     ~Lists() {
       closed = true;
       while (head) ::operator delete(std::exchange(head, head->next));
     }
   };
+  static void Push(Lists& lists, void* block) noexcept {
+    auto* link = static_cast<Link*>(block);
+    link->next = lists.head;
+    lists.head = link;
+    ++lists.spare;
+  }
+
+  // Each block on its own, so that a block given back after the thread's lists are gone
+  // can still be freed alone.
+  static void LayIn(Lists& lists) {
+    const std::size_t count = lists.made > kBatch ? lists.made : kBatch;
+    for (std::size_t i = 0; i < count; ++i) Push(lists, ::operator new(kBytes));
+    lists.made += count;
+  }
+
   static inline thread_local Lists lists_;
 };
 

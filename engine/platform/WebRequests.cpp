@@ -168,6 +168,7 @@ void WebRequests::Get(std::string_view url, Callback onDone, const WebRequestLim
 }
 
 void WebRequests::Start(std::unique_ptr<Transfer> transfer, std::string_view url, const WebRequestLimits& limits) {
+  ++_madeCount;
   if (url.empty()) {
     _failedAtOnce.emplace_back(std::move(transfer->onDone), FailedAtOnce("no address: the service is offline"));
     return;

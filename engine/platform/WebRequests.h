@@ -12,6 +12,7 @@
 #include <curl/curl.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -50,6 +51,8 @@ class WebRequests : public WorldService {
   static std::string UrlEncode(std::string_view text);
 
   std::size_t InFlight() const { return _transfers.size() + _failedAtOnce.size(); }
+  // Requests made so far, those failed at once included: a frame that moves it made one.
+  std::uint64_t madeCount() const { return _madeCount; }
 
   // One non-blocking step: moves waiting bytes, then completes finished requests. The frame
   // loop calls it; tests may call it directly.
@@ -67,6 +70,7 @@ class WebRequests : public WorldService {
   CURLM* _multi = nullptr;
   std::vector<std::unique_ptr<Transfer>> _transfers;
   std::vector<std::pair<Callback, WebResponse>> _failedAtOnce;
+  std::uint64_t _madeCount = 0;
   Subscription _poll;
 };
 

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <initializer_list>
 #include <numbers>
+#include <string_view>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -20,6 +23,21 @@ namespace engine {
 namespace {
 
 constexpr float kMaxGlyphPixels = 160;
+
+// Huge texts are laid out at a size the glyph atlas holds and drawn enlarged.
+int PixelSize(float wanted) { return static_cast<int>(std::lround(std::min(wanted, kMaxGlyphPixels))); }
+
+// FNV-1a over the text, then the numbers that decide which glyphs a text needs.
+std::uint64_t Fingerprint(std::string_view text, std::initializer_list<std::uint64_t> more) {
+  std::uint64_t h = 14695981039346656037ull;
+  auto mix = [&h](std::uint64_t byte) {
+    h ^= byte;
+    h *= 1099511628211ull;
+  };
+  for (const char c : text) mix(static_cast<unsigned char>(c));
+  for (const std::uint64_t n : more) mix(n);
+  return h | 1;  // never 0, the note of a text made ready at no size
+}
 
 Rgba Tint(Color c) { return Rgba::From(c); }
 
@@ -220,6 +238,25 @@ void RenderSystem::AddSprite(const SpriteRenderer& sprite, const Item& item, Dra
     }
 }
 
+// A text its own transform scales through sizes (a pulse) gets the glyphs of all of them
+// with a new text or size, in that frame, not one size at a time during the animation.
+void RenderSystem::MakeScaledSizes(const TextRenderer& text, float wanted) {
+  if (text.largestScale() <= text.smallestScale()) return;
+  const float own = std::abs(text.transform().localScale().y);
+  if (own <= 0) return;
+  const float unscaled = wanted / own;
+  const int from = PixelSize(unscaled * text.smallestScale()), to = PixelSize(unscaled * text.largestScale());
+  const std::uint64_t note = Fingerprint(text.text(), {static_cast<std::uint64_t>(from), static_cast<std::uint64_t>(to),
+                                                       text.bold() ? 1u : 0u, reinterpret_cast<std::uintptr_t>(_text)});
+  if (note == text._sizesMade) return;
+  text._sizesMade = note;
+  static thread_local std::vector<PlacedGlyph> ignored;
+  for (int size = std::max(from, 2); size <= to; ++size) {
+    ignored.clear();
+    _text->Layout(text.text(), size, text.bold(), text.alignment(), ignored);
+  }
+}
+
 void RenderSystem::AddText(const TextRenderer& text, const Item& item, DrawFrame& frame) {
   if (!_text || text.text().empty()) return;
   const OrthoProjection& projection = _projections[item.projection];
@@ -228,8 +265,8 @@ void RenderSystem::AddText(const TextRenderer& text, const Item& item, DrawFrame
   const float scale = std::abs(t.lossyScale().y);
   const float wanted = text.fontSize() * scale * ppu;
   if (wanted < 2) return;
-  // Huge texts are laid out at a size the glyph atlas holds and drawn enlarged.
-  const int pixelSize = static_cast<int>(std::lround(std::min(wanted, kMaxGlyphPixels)));
+  MakeScaledSizes(text, wanted);
+  const int pixelSize = PixelSize(wanted);
   const float enlarge = wanted / static_cast<float>(pixelSize);
   static thread_local std::vector<PlacedGlyph> glyphs;
   glyphs.clear();

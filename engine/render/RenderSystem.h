@@ -70,6 +70,7 @@ class RenderSystem {
   void Collect(const GameObject& object, Context context);
   void AddSprite(const SpriteRenderer& sprite, const Item& item, DrawFrame& frame);
   void AddText(const TextRenderer& text, const Item& item, DrawFrame& frame);
+  void MakeScaledSizes(const TextRenderer& text, float wanted);
   static void Emit(DrawFrame& frame, int texture, DrawVertex (&quad)[4], bool opaque, const Item& item);
   static void EmitTriangle(DrawFrame& frame, int texture, const DrawVertex (&triangle)[3], const Item& item);
   Rect ScreenClip(const Context& context) const;

@@ -15,6 +15,8 @@
 namespace engine {
 namespace {
 
+constexpr std::size_t kSequenceRoom = 4;
+
 using detail::TweenKind;
 using detail::TweenNode;
 
@@ -51,7 +53,10 @@ Tween TweenRunner::Add(Node node) {
 }
 
 std::uint32_t TweenRunner::Place(Node node) {
+  const std::size_t made = _nodes.size();
   const std::uint32_t slot = _nodes.Acquire().index;
+  // Slots the pool has just made get room for a short sequence now, with their own making.
+  for (auto i = static_cast<std::uint32_t>(made); i < _nodes.size(); ++i) At(i).items.reserve(kSequenceRoom);
   node.killed = false;
   // A reused slot keeps its item list's capacity, so sequences cost no allocation once warm.
   std::vector<detail::SequenceItem> items = std::move(At(slot).items);

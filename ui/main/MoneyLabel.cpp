@@ -14,6 +14,8 @@ namespace ui {
 void MoneyLabel::Awake() {
   _label = gameObject().GetComponent<engine::UIText>();
   _restScale = transform().localScale();
+  // The pulse's sizes are made with each new balance, not during the pulse.
+  if (_label) _label->SetScaleRange(_restScale.y, _restScale.y * kPulseScale);
 }
 
 void MoneyLabel::Start() {

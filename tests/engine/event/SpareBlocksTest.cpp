@@ -28,6 +28,22 @@ TEST(SpareBlocksTest, AFreedBlockIsTheNextOneOfItsSize) {
   spare.deallocate(many, 9);
 }
 
+// A request that finds no spare block lays in a batch, larger as the thread makes more, so
+// a slowly rising count of blocks in use meets the heap in a few requests only.
+TEST(SpareBlocksTest, ARequestWithNoSpareBlockLaysInABatch) {
+  using Blocks = SpareBlocks<328>;  // a size no other test here uses
+  std::vector<void*> taken;
+  int layIns = 0;
+  for (int i = 0; i < 400; ++i) {
+    layIns += Blocks::spare() == 0 ? 1 : 0;
+    taken.push_back(Blocks::Take());
+  }
+  EXPECT_LE(layIns, 6);  // 16, 16, 32, 64, 128 and 256
+  const std::size_t spare = Blocks::spare();
+  for (void* block : taken) Blocks::Give(block);
+  EXPECT_EQ(Blocks::spare(), spare + taken.size());
+}
+
 // Events made and dropped in turn reuse one another's blocks and lose no handler.
 TEST(SpareBlocksTest, EventsMadeAndDroppedInTurnKeepTheirHandlers) {
   for (int round = 0; round < 3; ++round) {

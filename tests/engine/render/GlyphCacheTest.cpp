@@ -136,5 +136,33 @@ TEST_F(GlyphCacheTest, HugeTextIsDrawnEnlargedWithoutOverflowingTheAtlas) {
   EXPECT_GT(bottom - top, 300);
 }
 
+// A pulsing label with its scale range has every size of the pulse made when a text is
+// first drawn, so the pulse renders no glyph; without the range it renders size after size.
+TEST_F(GlyphCacheTest, APulseWithinTheTextsScaleRangeRendersNoGlyph) {
+  for (const bool ranged : {true, false}) {
+    GlyphCache fresh;
+    World world;
+    world.CreateObject("Main Camera").AddComponent<Camera>();
+    GameObject& label = world.CreateObject("balance");
+    auto& text = label.AddComponent<TextRenderer>("", 0.6f);
+    if (ranged) text.SetScaleRange(1, 1.3f);
+    for (const char* balance : {"12.5Mg", "7.25Bk"}) {  // a new text brings new letters
+      label.transform().SetLocalScale({1, 1, 1});
+      text.SetText(balance);
+      Screenshot::Capture(world, nullptr, &fresh, 540, 960);
+      const std::size_t atRest = fresh.renderedCount();
+      for (float scale = 1; scale <= 1.3f; scale += 0.025f) {
+        label.transform().SetLocalScale({scale, scale, 1});
+        Screenshot::Capture(world, nullptr, &fresh, 540, 960);
+      }
+      if (ranged) {
+        EXPECT_EQ(fresh.renderedCount(), atRest) << balance;
+      } else {
+        EXPECT_GT(fresh.renderedCount(), atRest) << balance;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace engine
