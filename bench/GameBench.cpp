@@ -9,7 +9,9 @@
 //                 goal: none). A frame that saves (the restaurants written to the store
 //                 every 3 s, or the store's file encoded for its writer) serialises the
 //                 game, which allocates; saving_frames is their share. Allocations are
-//                 the frame loop's own (AllocationCounter.h).
+//                 the frame loop's own (AllocationCounter.h). Under callgrind, started with
+//                 --instr-atstart=no, only the timed frames are instrumented, so that the
+//                 total over the 6000 iterations gives the instructions of a steady frame.
 //   BM_MainScreenFrame  the main screen over the busiest restaurant, drawn by the software
 //                 renderer at 540 x 960 as `bistro --bench-frames` draws it, after two
 //                 seconds drawn to fill the glyph atlas: median_ms is the median frame
@@ -30,6 +32,13 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_STOP_INSTRUMENTATION
+#endif
 
 #include "AllocationCounter.h"
 #include "BenchDataDirectory.h"
@@ -104,6 +113,7 @@ void BM_GameFrame(benchmark::State& state) {
   std::uint64_t allocatingFrames = 0, quietFrames = 0, allocatingQuietFrames = 0, savingFrames = 0;
   std::uint64_t customers = 0;
   std::uint64_t held = 0;
+  CALLGRIND_START_INSTRUMENTATION;
   for (auto _ : state) {
     const std::uint64_t start = bench::AllocationCount();
     const std::size_t live = world.liveComponentCount();
@@ -125,6 +135,7 @@ void BM_GameFrame(benchmark::State& state) {
     for (const auto& r : controller.restaurants) customers += r->clientFactory->ActiveClients().size();
     state.ResumeTiming();
   }
+  CALLGRIND_STOP_INSTRUMENTATION;
   const auto frames = static_cast<double>(state.iterations());
   state.counters["customers"] = static_cast<double>(customers) / frames;
   state.counters["seats_held"] = static_cast<double>(held) / frames;

@@ -27,6 +27,10 @@ bool BehaviorNode::Guarded(const char* stepName, Step step) {
 TaskStatus BehaviorNode::Tick() {
   if (_plainTest) return TickTest();
   if (_status != TaskStatus::Running) {
+    if (_held) {
+      _held = false;
+      return _status;
+    }
     _status = TaskStatus::Running;
     if (!Guarded("start", [this] { OnStart(); })) {
       Finish(TaskStatus::Failure);
@@ -57,6 +61,18 @@ TaskStatus BehaviorNode::TickTest() {
   }
   _status = result;
   return result;
+}
+
+bool BehaviorNode::PathGuards::Add(const BehaviorNode& guard) {
+  if (!guard.UnchangedSinceTest() || count == kMost) return false;
+  nodes[count++] = &guard;
+  return true;
+}
+
+bool BehaviorNode::PathGuards::AllUnchanged() const {
+  for (std::size_t i = 0; i < count; ++i)
+    if (!nodes[i]->UnchangedSinceTest()) return false;
+  return true;
 }
 
 bool BehaviorNode::Conditional() {
