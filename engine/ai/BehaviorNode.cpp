@@ -64,14 +64,19 @@ TaskStatus BehaviorNode::TickTest() {
 }
 
 bool BehaviorNode::PathGuards::Add(const BehaviorNode& guard) {
-  if (!guard.UnchangedSinceTest() || count == kMost) return false;
-  nodes[count++] = &guard;
+  if (!guard.UnchangedSinceTest()) return false;
+  // An unchanged guard saw its token's present revision, as every other one on that token.
+  const detail::LifeToken* token = guard._watch.get();
+  for (std::size_t i = 0; i < count; ++i)
+    if (tokens[i].token == token) return true;
+  if (count == kMost) return false;
+  tokens[count++] = {token, guard._testedRevision};
   return true;
 }
 
 bool BehaviorNode::PathGuards::AllUnchanged() const {
   for (std::size_t i = 0; i < count; ++i)
-    if (!nodes[i]->UnchangedSinceTest()) return false;
+    if (!tokens[i].token->alive || tokens[i].token->revision != tokens[i].revision) return false;
   return true;
 }
 

@@ -56,9 +56,14 @@ class BehaviorNode {
   enum class PathStep : std::uint8_t { Leaf, Through, Blocked };
   // The guards a running path rests on: each has given its result and reads only what its
   // token announces, so the path holds while none of their tokens has announced a change.
+  // Kept as the tokens and the revisions seen (guards on one object share its token).
   struct PathGuards {
     static constexpr std::size_t kMost = 16;
-    std::array<const BehaviorNode*, kMost> nodes;
+    struct Seen {
+      const detail::LifeToken* token;
+      std::uint32_t revision;
+    };
+    std::array<Seen, kMost> tokens;
     std::size_t count = 0;
     // False when the guard would be tested again, or when there is no room left.
     bool Add(const BehaviorNode& guard);
