@@ -37,7 +37,7 @@ void BehaviorComposite::Load(GameObject& owner) {
     BehaviorNode* node = _children[i].get();
     node->Load(owner);
     if (node->IsConditional()) _guards.push_back({i, node});
-    auto* composite = dynamic_cast<BehaviorComposite*>(node);
+    BehaviorComposite* composite = node->AsComposite();
     if (composite && AbortsLowerPriority(composite->abortType())) _watches.push_back({i, composite});
   }
 }

@@ -34,6 +34,7 @@ class BehaviorComposite : public BehaviorNode {
   void OnStart() final;
   void AbortChildren() override;
   void Load(GameObject& owner) override;
+  BehaviorComposite* AsComposite() final { return this; }
 
   // Ticks the children in order from the current one, moving on within the same tick while a
   // child returns proceedOn; the first other result is the composite's. After the last

@@ -19,6 +19,7 @@
 
 namespace engine {
 
+class BehaviorComposite;
 class GameObject;
 
 class BehaviorNode {
@@ -81,6 +82,9 @@ class BehaviorNode {
   virtual void AbortChildren() {}
   // Called once, when the tree is set up on the object that runs it.
   virtual void Load(GameObject& owner) = 0;
+  // The node as a composite, or null: a tree being loaded (in the frame after its object
+  // is made) learns its composites without a dynamic_cast.
+  virtual BehaviorComposite* AsComposite() { return nullptr; }
 
   // For conditions, whose start, end and abort steps are empty by construction: their tick
   // is just the test, without the calls to those steps (customers re-test guards every frame).
