@@ -70,10 +70,7 @@ class BehaviorNode {
     bool Add(const BehaviorNode& guard);
     bool AllUnchanged() const;
   };
-  virtual PathStep StepOnPath(BehaviorNode*& next, PathGuards& guards) const {
-    (void)next, (void)guards;
-    return PathStep::Blocked;
-  }
+  virtual PathStep StepOnPath(BehaviorNode*& /*next*/, PathGuards& /*guards*/) const { return PathStep::Blocked; }
 
   virtual void OnStart() {}
   virtual TaskStatus OnUpdate() = 0;
