@@ -13,7 +13,9 @@
 //                 logs every few seconds of wall time while it has any, and a request
 //                 is made, sent and answered with its own buffers): web_frames is their
 //                 share, and they are not quiet either. Allocations are the frame loop's
-//                 own (AllocationCounter.h).
+//                 own (AllocationCounter.h). Under callgrind, started with
+//                 --instr-atstart=no, only the timed frames are instrumented, so that the
+//                 total over the 6000 iterations gives the instructions of a steady frame.
 //   BM_MainScreenFrame  the main screen over the busiest restaurant, drawn by the software
 //                 renderer at 540 x 960 as `bistro --bench-frames` draws it, after two
 //                 seconds drawn to fill the glyph atlas: median_ms is the median frame
@@ -35,6 +37,13 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_STOP_INSTRUMENTATION
+#endif
 
 #include "AllocationCounter.h"
 #include "BenchDataDirectory.h"
@@ -125,6 +134,7 @@ void BM_GameFrame(benchmark::State& state) {
   std::uint64_t allocatingFrames = 0, quietFrames = 0, allocatingQuietFrames = 0, savingFrames = 0, webFrames = 0;
   std::uint64_t customers = 0;
   std::uint64_t held = 0;
+  CALLGRIND_START_INSTRUMENTATION;
   for (auto _ : state) {
     const std::uint64_t start = bench::AllocationCount();
     const std::size_t live = world.liveComponentCount();
@@ -149,6 +159,7 @@ void BM_GameFrame(benchmark::State& state) {
     for (const auto& r : controller.restaurants) customers += r->clientFactory->ActiveClients().size();
     state.ResumeTiming();
   }
+  CALLGRIND_STOP_INSTRUMENTATION;
   const auto frames = static_cast<double>(state.iterations());
   state.counters["customers"] = static_cast<double>(customers) / frames;
   state.counters["seats_held"] = static_cast<double>(held) / frames;

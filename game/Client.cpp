@@ -101,7 +101,7 @@ void Client::Init(Seat& seat, engine::Ref<engine::GameObject> leavePos, engine::
 bool Client::AllocDishArea(DishArea& dishArea) {
   if (IsDestroying() || _state != ClientState::WaitFood) return false;
   dishArea.SetLock(true);
-  _ownDishArea = &dishArea;
+  SetOwnDishArea(&dishArea);
   --chance;
   SetState(ClientState::EatFood);
   return true;
@@ -147,8 +147,8 @@ void Client::TakeFood() {
   plate.transform().SetPosition(self.position() + engine::Vec3(self.up() * reach));
   plate.transform().SetLocalRotation(0);
   MoveSpritesToLayer(plate.gameObject(), "HumanFood");
-  _ownDishArea = nullptr;
-  _ownDish = &plate;
+  SetOwnDishArea(nullptr);
+  SetOwnDish(&plate);
 }
 
 void Client::EatFood(std::function<void()> onComplete) { engine::StartTask(*this, EatSequence(std::move(onComplete))); }
@@ -159,7 +159,7 @@ engine::Task Client::EatSequence(std::function<void()> onComplete) {
   for (int slot = 1; slot <= Dish::kSlotCount && plate; ++slot)
     if (const engine::Ref<Food> item = plate->TakeFood(slot)) co_await EatItem(*item);
   if (plate) plate->gameObject().Destroy();
-  _ownDish = nullptr;
+  SetOwnDish(nullptr);
   ChooseNextState();
   if (onComplete) onComplete();
 }
@@ -226,8 +226,8 @@ void Client::FreeFood() {
   DishArea* place = _ownDishArea.get();
   if (!place || !place->Lock()) return;
   place->SetLock(false);
-  _ownDishArea = nullptr;  // not its place any more: the plate stays there for someone else
-  _ownDish = nullptr;
+  SetOwnDishArea(nullptr);  // not its place any more: the plate stays there for someone else
+  SetOwnDish(nullptr);
 }
 
 void Client::Angry() {

@@ -105,10 +105,18 @@ class Client : public engine::Component, public IDishAreaReceiver {
   void SetLeavePos(engine::Ref<engine::GameObject> exit) { _leavePos = std::move(exit); }
   Seat* OwnSeat() const { return _ownSeat.get(); }
   void SetOwnSeat(Seat* seat) { _ownSeat = seat; }
+  // The plate it holds and the place it fetches one from: every change of either is
+  // announced on the life token, as a change of state is (HaveNoFood reads them).
   Dish* OwnDish() const { return _ownDish.get(); }
-  void SetOwnDish(Dish* dish) { _ownDish = dish; }
+  void SetOwnDish(Dish* dish) {
+    _ownDish = dish;
+    NoteChanged();
+  }
   DishArea* OwnDishArea() const { return _ownDishArea.get(); }
-  void SetOwnDishArea(DishArea* dishArea) { _ownDishArea = dishArea; }
+  void SetOwnDishArea(DishArea* dishArea) {
+    _ownDishArea = dishArea;
+    NoteChanged();
+  }
   IDishAreaScheduler* FoodsScheduler() const { return _foodsScheduler.get(); }
   void SetFoodsScheduler(engine::Ref<IDishAreaScheduler> scheduler) { _foodsScheduler = std::move(scheduler); }
   IDishAreaScheduler* WinesScheduler() const { return _winesScheduler.get(); }

@@ -21,6 +21,7 @@ void BehaviorComposite::AddChild(std::unique_ptr<BehaviorNode> child) {
 
 void BehaviorComposite::OnStart() {
   _current = 0;
+  _pathChecked = false;
   for (auto& c : _children) c->Forget();
 }
 
@@ -36,7 +37,7 @@ void BehaviorComposite::Load(GameObject& owner) {
     BehaviorNode* node = _children[i].get();
     node->Load(owner);
     if (node->IsConditional()) _guards.push_back({i, node});
-    auto* composite = dynamic_cast<BehaviorComposite*>(node);
+    BehaviorComposite* composite = node->AsComposite();
     if (composite && AbortsLowerPriority(composite->abortType())) _watches.push_back({i, composite});
   }
 }
@@ -44,9 +45,10 @@ void BehaviorComposite::Load(GameObject& owner) {
 std::size_t BehaviorComposite::FirstChangedGuard(std::size_t end, TaskStatus& changedResult) {
   for (const Guard& guard : _guards) {
     if (guard.index >= end) break;
+    // Skipped when not tested since this composite began, or when nothing it reads has
+    // changed since.
+    if (!guard.node->NeedsRetest()) continue;
     const TaskStatus before = guard.node->status();
-    if (before == TaskStatus::Inactive) continue;  // not tested since this composite began
-    if (guard.node->UnchangedSinceTest()) continue;  // nothing it reads has changed since
     const TaskStatus now = guard.node->Tick();
     if (now != before) {
       changedResult = now;
@@ -61,10 +63,34 @@ bool BehaviorComposite::GuardsChanged() {
   return FirstChangedGuard(_children.size(), ignored) != _children.size();
 }
 
+bool BehaviorComposite::AddTestedGuards(std::size_t end, PathGuards& guards) const {
+  for (const Guard& guard : _guards) {
+    if (guard.index >= end) break;
+    if (guard.node->Tested() && !guards.Add(*guard.node)) return false;
+  }
+  return true;
+}
+
+// The same re-tests as RunInOrder makes before it ticks the current child, only asked.
+BehaviorNode::PathStep BehaviorComposite::PassToCurrentChild(BehaviorNode*& next, PathGuards& guards) const {
+  if (_current >= _children.size() || !_children[_current]->running()) return PathStep::Blocked;
+  if (_current > 0) {
+    if (AbortsSelf(_abortType) && !AddTestedGuards(_current, guards)) return PathStep::Blocked;
+    for (const Watch& watch : _watches) {
+      if (watch.index >= _current) break;
+      if (!watch.composite->AddTestedGuards(watch.composite->_children.size(), guards)) return PathStep::Blocked;
+    }
+  }
+  next = _children[_current].get();
+  return PathStep::Through;
+}
+
 TaskStatus BehaviorComposite::RunInOrder(TaskStatus proceedOn) {
   if (_children.empty()) return proceedOn;
   TaskStatus known = TaskStatus::Inactive;  // the result of the child at _current when re-tested this tick
-  if (_current > 0) {
+  // The tree's shortcut has made these re-tests for this tick already (without a change).
+  const bool checked = std::exchange(_pathChecked, false);
+  if (_current > 0 && !checked) {
     std::size_t next = AbortsSelf(_abortType) ? FirstChangedGuard(_current, known) : _current;
     for (const Watch& watch : _watches) {
       if (watch.index >= next) break;

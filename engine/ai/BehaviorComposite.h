@@ -34,11 +34,15 @@ class BehaviorComposite : public BehaviorNode {
   void OnStart() final;
   void AbortChildren() override;
   void Load(GameObject& owner) override;
+  BehaviorComposite* AsComposite() final { return this; }
 
   // Ticks the children in order from the current one, moving on within the same tick while a
   // child returns proceedOn; the first other result is the composite's. After the last
   // child the result is proceedOn. Guards are re-tested first, as described above.
   TaskStatus RunInOrder(TaskStatus proceedOn);
+  // For composites that tick through RunInOrder: the path goes on through the running
+  // current child when none of the guards RunInOrder would re-test needs a re-test.
+  PathStep PassToCurrentChild(BehaviorNode*& next, PathGuards& guards) const;
 
  private:
   // Only the children that take part in aborts are listed, in child order, so that the
@@ -56,6 +60,8 @@ class BehaviorComposite : public BehaviorNode {
   // changedResult), or end when none does.
   std::size_t FirstChangedGuard(std::size_t end, TaskStatus& changedResult);
   bool GuardsChanged();
+  // Adds the guards before end that a re-test would meet; false when one of them needs it.
+  bool AddTestedGuards(std::size_t end, PathGuards& guards) const;
 
   std::vector<std::unique_ptr<BehaviorNode>> _children;
   std::vector<Guard> _guards;

@@ -17,6 +17,9 @@ class BehaviorDecorator : public BehaviorNode {
   void Load(GameObject& owner) override;
   // The child's result for this tick; Failure when there is no child.
   TaskStatus TickChild() { return _child ? _child->Tick() : TaskStatus::Failure; }
+  // For decorators that give back Running while their child runs: the path goes on
+  // through the running child.
+  PathStep PassToRunningChild(BehaviorNode*& next) const;
 
  private:
   std::unique_ptr<BehaviorNode> _child;

@@ -11,6 +11,7 @@ class BehaviorInverter : public BehaviorDecorator {
   bool IsConditional() const override { return child() && child()->IsConditional(); }
 
  protected:
+  PathStep StepOnPath(BehaviorNode*& next, PathGuards& /*guards*/) const override { return PassToRunningChild(next); }
   TaskStatus OnUpdate() override {
     const TaskStatus result = TickChild();
     if (result == TaskStatus::Success) return TaskStatus::Failure;

@@ -27,6 +27,10 @@ bool BehaviorNode::Guarded(const char* stepName, Step step) {
 TaskStatus BehaviorNode::Tick() {
   if (_plainTest) return TickTest();
   if (_status != TaskStatus::Running) {
+    if (_held) {
+      _held = false;
+      return _status;
+    }
     _status = TaskStatus::Running;
     if (!Guarded("start", [this] { OnStart(); })) {
       Finish(TaskStatus::Failure);
@@ -57,6 +61,23 @@ TaskStatus BehaviorNode::TickTest() {
   }
   _status = result;
   return result;
+}
+
+bool BehaviorNode::PathGuards::Add(const BehaviorNode& guard) {
+  if (!guard.UnchangedSinceTest()) return false;
+  // An unchanged guard saw its token's present revision, as every other one on that token.
+  const detail::LifeToken* token = guard._watch.get();
+  for (std::size_t i = 0; i < count; ++i)
+    if (tokens[i].token == token) return true;
+  if (count == kMost) return false;
+  tokens[count++] = {token, guard._testedRevision};
+  return true;
+}
+
+bool BehaviorNode::PathGuards::AllUnchanged() const {
+  for (std::size_t i = 0; i < count; ++i)
+    if (!tokens[i].token->alive || tokens[i].token->revision != tokens[i].revision) return false;
+  return true;
 }
 
 bool BehaviorNode::Conditional() {

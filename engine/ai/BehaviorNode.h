@@ -8,6 +8,8 @@
 // An exception escaping a step is logged, the node counts as failed, and its end step runs.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -17,6 +19,7 @@
 
 namespace engine {
 
+class BehaviorComposite;
 class GameObject;
 
 class BehaviorNode {
@@ -45,6 +48,30 @@ class BehaviorNode {
   void SetName(std::string name) { _name = std::move(name); }
 
  protected:
+  // How a tick of this node, while it runs, reaches the task at the end of its running
+  // branch (see BehaviorTree::Tick): Leaf for a running task, whose own tick is the work;
+  // Through when the tick would only pass on to the running child given in next and give
+  // back Running when that child does (no guard it re-tests can have changed since its
+  // test; those it would meet are added to guards); Blocked when only a whole tick tells.
+  // Nodes say Blocked unless they know better.
+  enum class PathStep : std::uint8_t { Leaf, Through, Blocked };
+  // The guards a running path rests on: each has given its result and reads only what its
+  // token announces, so the path holds while none of their tokens has announced a change.
+  // Kept as the tokens and the revisions seen (guards on one object share its token).
+  struct PathGuards {
+    static constexpr std::size_t kMost = 16;
+    struct Seen {
+      const detail::LifeToken* token;
+      std::uint32_t revision;
+    };
+    std::array<Seen, kMost> tokens;
+    std::size_t count = 0;
+    // False when the guard would be tested again, or when there is no room left.
+    bool Add(const BehaviorNode& guard);
+    bool AllUnchanged() const;
+  };
+  virtual PathStep StepOnPath(BehaviorNode*& /*next*/, PathGuards& /*guards*/) const { return PathStep::Blocked; }
+
   virtual void OnStart() {}
   virtual TaskStatus OnUpdate() = 0;
   virtual void OnEnd() {}
@@ -52,6 +79,9 @@ class BehaviorNode {
   virtual void AbortChildren() {}
   // Called once, when the tree is set up on the object that runs it.
   virtual void Load(GameObject& owner) = 0;
+  // The node as a composite, or null: a tree being loaded (in the frame after its object
+  // is made) learns its composites without a dynamic_cast.
+  virtual BehaviorComposite* AsComposite() { return nullptr; }
 
   // For conditions, whose start, end and abort steps are empty by construction: their tick
   // is just the test, without the calls to those steps (customers re-test guards every frame).
@@ -75,6 +105,10 @@ class BehaviorNode {
   TaskStatus TickTest();
   // A plain test that would give its last result again (see RetestOnlyOnChange).
   bool UnchangedSinceTest() const { return _watch && _watch->alive && _watch->revision == _testedRevision; }
+  // A guard whose re-test could change something: tested since its composite began and
+  // not known to give the same result.
+  bool NeedsRetest() const { return _status != TaskStatus::Inactive && !UnchangedSinceTest(); }
+  bool Tested() const { return _status != TaskStatus::Inactive; }
   // IsConditional, asked once: what a node is does not change once it runs (an inverter's
   // child is given while the tree is built), and a running action is ticked every frame.
   bool Conditional();
@@ -83,6 +117,11 @@ class BehaviorNode {
 
   TaskStatus _status = TaskStatus::Inactive;
   bool _plainTest = false;
+  // Set by the tree for one tick: a task that finished in the tree's shortcut gives that
+  // result to the next tick instead of beginning again (held), and a composite on the way
+  // to it does not re-test its guards, which the shortcut found unchanged (pathChecked).
+  bool _held = false;
+  bool _pathChecked = false;
   Answer _conditional = Answer::Unknown;
   std::uint32_t _testedRevision = 0;
   std::shared_ptr<const detail::LifeToken> _watch;

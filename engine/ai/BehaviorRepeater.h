@@ -14,6 +14,7 @@ class BehaviorRepeater : public BehaviorDecorator {
   int completedRuns() const { return _runs; }
 
  protected:
+  PathStep StepOnPath(BehaviorNode*& next, PathGuards& /*guards*/) const override { return PassToRunningChild(next); }
   void OnStart() override { _runs = 0; }
   TaskStatus OnUpdate() override {
     const TaskStatus result = TickChild();

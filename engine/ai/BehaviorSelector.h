@@ -11,6 +11,9 @@ class BehaviorSelector : public BehaviorComposite {
   using BehaviorComposite::BehaviorComposite;
 
  protected:
+  PathStep StepOnPath(BehaviorNode*& next, PathGuards& guards) const override {
+    return PassToCurrentChild(next, guards);
+  }
   TaskStatus OnUpdate() override { return RunInOrder(TaskStatus::Failure); }
 };
 

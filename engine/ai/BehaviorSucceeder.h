@@ -7,6 +7,7 @@ namespace engine {
 
 class BehaviorSucceeder : public BehaviorDecorator {
  protected:
+  PathStep StepOnPath(BehaviorNode*& next, PathGuards& /*guards*/) const override { return PassToRunningChild(next); }
   TaskStatus OnUpdate() override {
     const TaskStatus result = TickChild();
     return result == TaskStatus::Running ? result : TaskStatus::Success;

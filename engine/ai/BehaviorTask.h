@@ -22,6 +22,7 @@ class BehaviorTask : public BehaviorNode {
   bool loaded() const { return _owner != nullptr; }
 
  protected:
+  PathStep StepOnPath(BehaviorNode*& /*next*/, PathGuards& /*guards*/) const override { return PathStep::Leaf; }
   virtual void OnLoad() {}
   TaskStatus OnUpdate() override { return TaskStatus::Success; }
 

@@ -17,10 +17,53 @@ TaskStatus BehaviorTree::Tick() {
     _warnedUnloaded = true;
     return TaskStatus::Inactive;
   }
+  if (_root->running())
+    if (const std::optional<TaskStatus> result = TickRunningTask()) return *result;
+  _task = nullptr;
   return _root->Tick();
 }
 
+bool BehaviorTree::FindRunningPath() {
+  _task = nullptr;
+  _depth = 0;
+  _pathGuards.count = 0;
+  BehaviorNode* node = _root.get();
+  for (;;) {
+    BehaviorNode* next = nullptr;
+    const BehaviorNode::PathStep step = node->StepOnPath(next, _pathGuards);
+    if (step == BehaviorNode::PathStep::Leaf) break;
+    if (step == BehaviorNode::PathStep::Blocked || _depth == kDeepest) return false;
+    _path[_depth++] = node;
+    node = next;
+  }
+  _task = node;
+  return true;
+}
+
+std::optional<TaskStatus> BehaviorTree::TickRunningTask() {
+  // A branch aborted from outside is looked for again.
+  if (_task && !_task->running()) _task = nullptr;
+  if (_task ? !_pathGuards.AllUnchanged() : !FindRunningPath()) {
+    _task = nullptr;
+    return std::nullopt;
+  }
+  BehaviorNode& task = *_task;
+  const TaskStatus result = task.Tick();
+  if (result == TaskStatus::Running) return result;
+  _task = nullptr;
+  if (!_root->running()) return result;
+  // The task finished: the nodes above it take its result in a whole tick, which meets the
+  // task once more (held) and skips the re-tests already made.
+  task._held = true;
+  for (std::size_t i = 0; i < _depth; ++i) _path[i]->_pathChecked = true;
+  const TaskStatus rootResult = _root->Tick();
+  task._held = false;
+  for (std::size_t i = 0; i < _depth; ++i) _path[i]->_pathChecked = false;
+  return rootResult;
+}
+
 void BehaviorTree::Abort() {
+  _task = nullptr;
   if (_root) _root->Abort();
 }
 

@@ -1,7 +1,10 @@
 // One behaviour tree instance: its root node, set up once on the object that runs it, then ticked.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <memory>
+#include <optional>
 
 #include "engine/ai/BehaviorNode.h"
 
@@ -22,7 +25,10 @@ class BehaviorTree {
   bool loaded() const { return _owner != nullptr; }
   GameObject* owner() const { return _owner; }
 
-  // One tick of the root; Inactive for an empty tree or one not loaded yet.
+  // One tick of the root; Inactive for an empty tree or one not loaded yet. While the
+  // running branch has no guard to re-test, the tick goes straight to the task at its end
+  // (the nodes above it would only pass it on), and through them only when it finishes.
+  // The branch found is kept, with the guards it rests on, until a whole tick runs.
   TaskStatus Tick();
   // Aborts the running branch: the end step of every running node runs, innermost first.
   void Abort();
@@ -31,7 +37,20 @@ class BehaviorTree {
   bool finished() const { return status() == TaskStatus::Success || status() == TaskStatus::Failure; }
 
  private:
+  static constexpr std::size_t kDeepest = 16;  // deeper branches take the whole tick
+
+  // The shortcut: the result of the running task's tick, or nullopt when a whole tick is needed.
+  std::optional<TaskStatus> TickRunningTask();
+  // Finds the running branch down to its task when it has nothing to re-test.
+  bool FindRunningPath();
+
   std::unique_ptr<BehaviorNode> _root;
+  // The running branch of the shortcut: the nodes above its task, the task (null while
+  // none is known) and the guards it rests on.
+  std::array<BehaviorNode*, kDeepest> _path{};
+  std::size_t _depth = 0;
+  BehaviorNode* _task = nullptr;
+  BehaviorNode::PathGuards _pathGuards{};
   GameObject* _owner = nullptr;
   bool _warnedUnloaded = false;
 };

@@ -86,7 +86,6 @@ void NavMap::Rebuild() {
         _links[i * n + j] = _links[j * n + i] = Vec2::Distance(_corners[i], _corners[j]);
 
   _fromStart.assign(n, -1.0f);
-  _toGoal.assign(n, -1.0f);
   _cost.assign(n + 1, kUnreached);
   _estimate.assign(n + 1, 0.0f);
   _previous.assign(n + 1, -1);
@@ -151,7 +150,6 @@ NavPathStatus NavMap::FindPath(Vec2 from, Vec2 to, std::vector<Vec2>& waypoints)
     const Vec2 c = _corners[static_cast<std::size_t>(i)];
     const auto k = static_cast<std::size_t>(i);
     _fromStart[k] = IsClearLine(start, c) ? Vec2::Distance(start, c) : -1.0f;
-    _toGoal[k] = IsClearLine(c, goal) ? Vec2::Distance(c, goal) : -1.0f;
     _cost[k] = _fromStart[k] >= 0 ? _fromStart[k] : kUnreached;
     _estimate[k] = Vec2::Distance(c, goal);
     _previous[k] = -1;
@@ -192,8 +190,11 @@ NavPathStatus NavMap::FindPath(Vec2 from, Vec2 to, std::vector<Vec2>& waypoints)
         _previous[k] = pick;
       }
     }
-    if (_toGoal[p] >= 0 && _cost[p] + _toGoal[p] < _cost[goalIndex]) {
-      _cost[goalIndex] = _cost[p] + _toGoal[p];
+    // The line to the goal is tested only from the corners the search settles on.
+    const Vec2 corner = _corners[p];
+    const float toGoal = IsClearLine(corner, goal) ? Vec2::Distance(corner, goal) : -1.0f;
+    if (toGoal >= 0 && _cost[p] + toGoal < _cost[goalIndex]) {
+      _cost[goalIndex] = _cost[p] + toGoal;
       _previous[goalIndex] = pick;
     }
   }

@@ -71,7 +71,6 @@ class NavMap {
 
   // Search scratch, sized by Rebuild: corners first, then the goal.
   std::vector<float> _fromStart;
-  std::vector<float> _toGoal;
   std::vector<float> _cost;
   std::vector<float> _estimate;
   std::vector<int> _previous;  // -1: reached straight from the start

@@ -5,7 +5,9 @@
 // Slots never move (a deque), so a reference stays good while a callback adds more; ended
 // slots are reused, so a runner in steady state allocates nothing. A pool with no slot free
 // makes a batch of them (as many as it has, at least kBatch) and room to free them all, so
-// that uses slowly reaching a new high mark meet the heap in a few frames only.
+// that uses slowly reaching a new high mark meet the heap in a few frames only. Whether a
+// slot is in use and its generation lie in plain arrays beside the values: runners ask that
+// of every slot on every frame.
 #pragma once
 
 #include <cstdint>
@@ -76,47 +78,48 @@ class SlotPool {
     if (_free.empty()) Grow();
     const std::uint32_t index = _free.back();
     _free.pop_back();
-    Slot& slot = _slots[index];
-    slot.live = true;
+    _live[index] = 1;
     ++_liveCount;
-    return {index, slot.generation};
+    return {index, _generations[index]};
   }
 
   // Ends the slot's use: every id of it turns invalid now. The slot is reused only after
   // Recycle, so a pass walking the slots never meets a new use in an old place.
   void Retire(std::uint32_t index) {
-    Slot& slot = _slots[index];
-    if (!slot.live) return;
-    slot.live = false;
-    ++slot.generation;
+    if (!_live[index]) return;
+    _live[index] = 0;
+    ++_generations[index];
     --_liveCount;
   }
   void Recycle(std::uint32_t index) {
-    if (!_slots[index].live) _free.push_back(index);
+    if (!_live[index]) _free.push_back(index);
   }
   // Both at once.
   void Free(std::uint32_t index) {
-    if (!_slots[index].live) return;
+    if (!_live[index]) return;
     Retire(index);
     _free.push_back(index);
   }
 
   bool IsValid(SlotId id) const {
-    return id.generation != 0 && id.index < _slots.size() && _slots[id.index].live &&
-           _slots[id.index].generation == id.generation;
+    return id.generation != 0 && id.index < _live.size() && _live[id.index] && _generations[id.index] == id.generation;
   }
   // The value of a valid id, else null.
-  T* Find(SlotId id) { return IsValid(id) ? &_slots[id.index].value : nullptr; }
+  T* Find(SlotId id) { return IsValid(id) ? &_slots[id.index] : nullptr; }
   // By index, whether in use or not.
-  T& operator[](std::uint32_t index) { return _slots[index].value; }
-  const T& operator[](std::uint32_t index) const { return _slots[index].value; }
-  bool IsLive(std::uint32_t index) const { return _slots[index].live; }
-  SlotId IdOf(std::uint32_t index) const { return {index, _slots[index].generation}; }
+  T& operator[](std::uint32_t index) { return _slots[index]; }
+  const T& operator[](std::uint32_t index) const { return _slots[index]; }
+  bool IsLive(std::uint32_t index) const { return _live[index] != 0; }
+  SlotId IdOf(std::uint32_t index) const { return {index, _generations[index]}; }
 
   // Slots made so far, in use or not.
   std::size_t size() const { return _slots.size(); }
   std::size_t liveCount() const { return _liveCount; }
-  void Reserve(std::size_t count) { _free.reserve(count); }
+  void Reserve(std::size_t count) {
+    _free.reserve(count);
+    _generations.reserve(count);
+    _live.reserve(count);
+  }
 
   // Handles of the owner's slots; they read as ownerless once Disown ran (or the pool died).
   SlotHandle<Owner> Handle(SlotId id) const { return {_anchor, id}; }
@@ -132,17 +135,20 @@ class SlotPool {
     const std::size_t first = _slots.size();
     const std::size_t count = first > kBatch ? first : kBatch;
     _free.reserve(first + count);
-    for (std::size_t i = 0; i < count; ++i) _slots.emplace_back();
+    _generations.reserve(first + count);
+    _live.reserve(first + count);
+    for (std::size_t i = 0; i < count; ++i) {
+      _slots.emplace_back();
+      _generations.push_back(1);
+      _live.push_back(0);
+    }
     for (std::size_t i = first + count; i-- > first;) _free.push_back(static_cast<std::uint32_t>(i));
   }
 
-  struct Slot {
-    T value{};
-    std::uint32_t generation = 1;
-    bool live = false;
-  };
   std::shared_ptr<detail::SlotAnchor<Owner>> _anchor;
-  std::deque<Slot> _slots;
+  std::deque<T> _slots;
+  std::vector<std::uint32_t> _generations;
+  std::vector<std::uint8_t> _live;
   std::vector<std::uint32_t> _free;
   std::size_t _liveCount = 0;
 };

@@ -49,8 +49,8 @@ Subscription TimerRunner::Keep(Life owner, std::vector<Subscription> parts) {
 
 Subscription TimerRunner::Add(Entry entry) {
   const SlotId id = _entries.Acquire();
+  _order.push_back({id.index, entry.kind, entry.owner.get()});
   _entries[id.index] = std::move(entry);
-  _order.push_back(id.index);
   return Subscription(_entries.anchor(), id.Pack());
 }
 
@@ -79,14 +79,15 @@ void TimerRunner::RunFrame() {
   const Time& time = _world->time();
   const std::size_t count = _order.size();  // entries made during the pass wait for the next
   for (std::size_t i = 0; i < count; ++i) {
-    const std::uint32_t index = _order[i];
+    const Place place = _order[i];
+    const std::uint32_t index = place.index;
     if (!_entries.IsLive(index)) continue;
-    Entry& entry = _entries[index];
-    if (!entry.owner->alive) {
+    if (!place.owner->alive) {
       End(index);
       continue;
     }
-    if (entry.kind == Kind::Keep) continue;
+    if (place.kind == Kind::Keep) continue;
+    Entry& entry = _entries[index];
     if (entry.kind == Kind::Timer) {
       const double now = entry.mode == TimeMode::Scaled ? time.time() : time.unscaledTime();
       if (now + kTimeEpsilon < entry.next) continue;
@@ -115,9 +116,9 @@ void TimerRunner::Tick(std::uint32_t index) {
 
 void TimerRunner::Compact() {
   _dirty = false;
-  std::erase_if(_order, [this](std::uint32_t index) {
-    if (_entries.IsLive(index)) return false;
-    _entries.Recycle(index);
+  std::erase_if(_order, [this](const Place& place) {
+    if (_entries.IsLive(place.index)) return false;
+    _entries.Recycle(place.index);
     return true;
   });
 }

@@ -68,7 +68,13 @@ class TimerRunner final : public WorldService {
 
   World* _world;
   SlotPool<Entry, TimerRunner> _entries{*this};
-  std::vector<std::uint32_t> _order;
+  // The run order, with what a pass asks of every entry before it needs the entry itself.
+  struct Place {
+    std::uint32_t index;
+    Kind kind;
+    const detail::LifeToken* owner;  // the entry's owner, held by the entry while it is live
+  };
+  std::vector<Place> _order;
   std::uint32_t _ticking = UINT32_MAX;  // the entry whose callback runs now
   bool _dirty = false;
   Subscription _phase;

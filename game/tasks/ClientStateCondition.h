@@ -1,5 +1,6 @@
-// The base of the customer's conditions on its state alone: the state is announced on every
-// change (Client::SetState), so composites re-test them only after one.
+// The base of the customer's conditions on what it announces on every change: its state
+// (Client::SetState), its plate and its place. Composites re-test them only after an
+// announcement.
 #pragma once
 
 #include "game/tasks/ClientCondition.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -91,6 +92,27 @@ TEST_F(ClientTest, AcceptingAPlaceLocksItAndCountsOneCourse) {
   client.FreeFood();  // leaving with the place still held
   EXPECT_FALSE(place.Lock());
   EXPECT_TRUE(client.HaveNoFood());
+}
+
+// The tree re-tests "has no food" only after the customer announces a change, so giving
+// back a place (which changes no state) must be announced too.
+TEST_F(ClientTest, EveryChangeOfItsPlateOrPlaceIsAnnounced) {
+  Client& client = MakeClient(2, 2, 0);
+  DishArea& place = world.CreateObject("DishArea").AddComponent<DishArea>();
+  ASSERT_TRUE(client.AllocDishArea(place));
+  const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+      {"the place given back", [&] { client.FreeFood(); }},
+      {"a place set", [&] { client.SetOwnDishArea(&place); }},
+      {"the plate cleared", [&] { client.SetOwnDish(nullptr); }},
+  };
+  for (const auto& [name, change] : changes) {
+    SCOPED_TRACE(name);
+    const std::uint32_t before = client.lifeToken()->revision;
+    const ClientState state = client.State();
+    change();
+    EXPECT_EQ(client.State(), state);
+    EXPECT_NE(client.lifeToken()->revision, before);
+  }
 }
 
 // The counter offers a plate to a customer that cannot take it any more: the place stays

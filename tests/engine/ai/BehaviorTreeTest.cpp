@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -225,6 +226,107 @@ TEST_F(BehaviorTreeTest, StateGuardedBranchesFollowTheStateBothWays) {
   setMood(Mood::Eating);
   loop.RunFrames(1);
   EXPECT_EQ(Since(), (Lines{"eat:start"}));
+}
+
+// A tree whose guards all read what a token announces ticks only the task at the end of its
+// running branch while nothing is announced; it must step exactly as a tree whose guards are
+// tested every tick: the same starts, ends and aborts on the same frames.
+TEST_F(BehaviorTreeTest, GuardsThatAnnounceTheirChangesStepAsGuardsTestedEveryTick) {
+  // A flag whose condition is re-tested only after the token announces a change, or always.
+  class Watched : public BehaviorCondition {
+   public:
+    Watched(const bool& value, std::shared_ptr<detail::LifeToken> token) : _value(value), _token(std::move(token)) {}
+
+   protected:
+    void OnLoad() override {
+      if (_token) RetestOnlyOnChange(_token);
+    }
+    TaskStatus OnUpdate() override { return _value ? TaskStatus::Success : TaskStatus::Failure; }
+
+   private:
+    const bool& _value;
+    std::shared_ptr<detail::LifeToken> _token;
+  };
+  // Takes two ticks; as it finishes it clears the flag of its own guard and announces it.
+  class LeaveTable : public BehaviorAction {
+   public:
+    LeaveTable(bool& eating, detail::LifeToken& token) : _eating(eating), _token(token) {}
+
+   protected:
+    void OnStart() override { _ticks = 0; }
+    TaskStatus OnUpdate() override {
+      if (++_ticks < 2) return TaskStatus::Running;
+      _eating = false;
+      ++_token.revision;
+      return TaskStatus::Success;
+    }
+
+   private:
+    int _ticks = 0;
+    bool& _eating;
+    detail::LifeToken& _token;
+  };
+  const auto play = [this](bool watched) {
+    auto token = std::make_shared<detail::LifeToken>();
+    const std::shared_ptr<detail::LifeToken> watch = watched ? token : nullptr;
+    bool leaving = false, eating = false, waiting = true;
+    S walk = S::Running;
+    BehaviorTreeRunner& runner = Run(BehaviorTreeBuilder()
+                                         .Repeat()
+                                         .Selector()
+                                         .Sequence(AbortType::LowerPriority)
+                                         .Condition<Watched>(leaving, watch)
+                                         .Action<Probe>("leave", journal, results.emplace_back(S::Running))
+                                         .End()
+                                         .Sequence(AbortType::Both)
+                                         .Condition<Watched>(eating, watch)
+                                         .Action<Probe>("walk", journal, walk)
+                                         .Action<LeaveTable>(eating, *token)
+                                         .Action<Probe>("eat", journal, results.emplace_back(S::Running))
+                                         .End()
+                                         .Sequence(AbortType::Self)
+                                         .Condition<Watched>(waiting, watch)
+                                         .Action<Probe>("wait", journal, results.emplace_back(S::Running))
+                                         .End()
+                                         .End()
+                                         .Build());
+    std::vector<Lines> frames;
+    const auto step = [&](int count) {
+      for (int i = 0; i < count; ++i) {
+        loop.RunFrames(1);
+        frames.push_back(Since());
+      }
+    };
+    const auto announce = [&] { ++token->revision; };
+    step(3);
+    eating = true, waiting = false;  // a higher branch's guard rises
+    announce();
+    step(3);
+    walk = S::Success;  // the walk ends under the shortcut, then the next task as it announces a change
+    step(3);
+    waiting = true;
+    announce();
+    step(2);
+    runner.tree().Abort();  // from outside: the next tick begins again at the root
+    step(2);
+    leaving = true;
+    announce();
+    step(2);
+    runner.gameObject().Destroy();
+    step(1);
+    return frames;
+  };
+  const std::vector<Lines> everyTick = play(false);
+  const std::vector<Lines> onChange = play(true);
+  EXPECT_EQ(onChange, everyTick);
+  // The story the frames tell: a task's end hands on to the next task within its frame,
+  // and a guard that task made fall is seen on the next tick.
+  ASSERT_EQ(everyTick.size(), 16u);
+  EXPECT_EQ(everyTick[3], (Lines{"wait:abort", "walk:start"}));
+  EXPECT_EQ(everyTick[6], (Lines{"walk:end"}));
+  EXPECT_EQ(everyTick[7], (Lines{"eat:start"}));
+  EXPECT_EQ(everyTick[8], (Lines{"eat:abort"}));
+  EXPECT_EQ(everyTick[9], (Lines{"wait:start"}));
 }
 
 TEST_F(BehaviorTreeTest, AnExceptionInATaskIsLoggedAndCountsAsItsFailure) {
