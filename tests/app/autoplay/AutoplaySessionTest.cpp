@@ -82,6 +82,8 @@ TEST(AutoplaySessionTest, TheSummaryNamesTheFiguresOfTheEconomy) {
                            "american: opened at 00:00:00", "egyptian: not open"})
     EXPECT_NE(summary.str().find(line), std::string::npos) << line << "\n" << summary.str();
   EXPECT_EQ(autoplay.timeline().Samples().size(), 3u) << "at 0 and 60 s, and the closing one";
+  EXPECT_TRUE(autoplay.session().controller().IsFinishTutorial().Value())
+      << "a player that never taps plays without the first-run tutorial";
 }
 
 // The player's game runs on a coarser frame than the window's; customers and chefs then act
