@@ -118,8 +118,9 @@ void GameSession::BuildMenu(engine::World& world) {
       _mealIncome += food.value;
     }));
   PlaceCamera();
-  // The headless player buys through the upgrade service and nothing is drawn: the main
-  // screen, its panels and red points would only follow every coin for nobody.
+  // The headless player buys through the upgrade service and never taps, and nothing is
+  // drawn: the main screen, its panels and red points would only follow every coin for
+  // nobody, and the first-run tutorial would look up its target every frame of the run.
   if (_options.autoplay()) return;
   const ui::MainScreenLinks links = MainScreenLinks();
   ui::MainScreen& screen = ui::MainScreen::Build(world, *_controller, *world.Find("Main Camera"), links);

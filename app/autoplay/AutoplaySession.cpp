@@ -20,7 +20,6 @@
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/PlainPreferenceStore.h"
 #include "engine/platform/PreferenceStore.h"
-#include "foundation/prefs/PrefsAES.h"
 #include "game/GameController.h"
 #include "game/Restaurant.h"
 #include "game/data/money/CurrencyTool.h"
@@ -75,9 +74,6 @@ AutoplaySession::AutoplaySession(const CommandLine& options, std::uint64_t seed)
   engine::DataDirectory::Set(_scratch);
   _previousSettings = engine::PlainPreferenceStore::ReplaceShared(std::make_unique<engine::PreferenceStore>(
       _scratch / engine::PlainPreferenceStore::kFileName, _fileOps));
-  // The player plays through the upgrade service and never taps: the first-run tutorial
-  // would hold its overlay over a target it looks up every frame, for the whole run.
-  foundation::PrefsAES::SetBool(game::GameController::kFinishTutorialKey, true);
   _session = std::make_unique<GameSession>(_options);
   _session->WriteStoresOnWallClock();  // a game day plays in a minute or two
   if (!_session->hasController()) return;
