@@ -71,8 +71,8 @@ class CommandLine {
   const std::string& autoplayPlot() const { return _autoplayPlot; }
   // The game seconds of one frame of the headless player's game (--autoplay-step). By
   // default three of the window's frames: things happen up to a frame late, which puts the
-  // economy about 1% behind the window's clock for a third of the frames; at 1/10 s the lag
-  // is several percent.
+  // economy under 1% behind the window's clock for a third of the frames; at 1/10 s the lag
+  // is over 1%.
   static constexpr double kMinAutoplayStep = 1.0 / 240, kMaxAutoplayStep = 1.0 / 4;
   static constexpr double kDefaultAutoplayStep = 1.0 / 20;
   double autoplayStep() const { return _autoplayStep; }

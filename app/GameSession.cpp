@@ -119,6 +119,10 @@ void GameSession::BuildMenu(engine::World& world) {
       _mealIncome += food.value;
     }));
   PlaceCamera();
+  // The headless player buys through the upgrade service and never taps, and nothing is
+  // drawn: the main screen, its panels and red points would only follow every coin for
+  // nobody, and the first-run tutorial would look up its target every frame of the run.
+  if (_options.autoplay()) return;
   ui::MainScreenLinks links = MainScreenLinks();
   links.television = TVMode();
   ui::MainScreen& screen = ui::MainScreen::Build(world, *_controller, *world.Find("Main Camera"), links);
@@ -341,9 +345,7 @@ int GameSession::RunHeadless(std::ostream& out, Length length) {
   // A script without --seconds runs until it is done.
   const bool endless = length == Length::UntilInterrupted || (_script && !_options.secondsGiven());
   const InterruptWatch interrupts;
-  // The frames run as fast as they can: the stores are written once a real second.
-  _prefsLoop.SetClock(engine::PreferenceStoreLoop::WallSeconds);
-  _settingsLoop.SetClock(engine::PreferenceStoreLoop::WallSeconds);
+  WriteStoresOnWallClock();  // the frames run as fast as they can
   double nextStatus = _world.time().time() + kStatusSeconds;
   for (std::uint64_t frame = 0; (endless || frame < frames) && !interrupts.requested() && !_world.quitRequested() &&
                                    !ScriptOver();
@@ -391,6 +393,11 @@ bool GameSession::WriteScreenshot(std::ostream& out) {
   }
   out << "bistro: could not write the screenshot " << _options.screenshot() << "\n";
   return false;
+}
+
+void GameSession::WriteStoresOnWallClock() {
+  _prefsLoop.SetClock(engine::PreferenceStoreLoop::WallSeconds);
+  _settingsLoop.SetClock(engine::PreferenceStoreLoop::WallSeconds);
 }
 
 // Until the time is up, or the game quits (the host's quit).

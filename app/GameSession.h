@@ -61,6 +61,9 @@ class GameSession {
   // False when the scene could not be built (then Run only reports it).
   bool hasController() const { return _controller != nullptr; }
 
+  // For runs faster than real time: the stores are written once a real second rather than
+  // once a game second.
+  void WriteStoresOnWallClock();
   // Runs game seconds on the fixed frame clock, in frames of frameSeconds.
   void RunFixed(double seconds, float frameSeconds = kFrameSeconds);
   // What the run did: balance, meals eaten, and each open restaurant's figures.

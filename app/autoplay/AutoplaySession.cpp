@@ -29,8 +29,8 @@ namespace {
 
 // A new private directory for the scratch store and the services' files (mkdtemp: created
 // with mode 0700, a name nobody else can take first). In memory where the system has a
-// memory file system: the game writes its files every few game seconds, which a fast run
-// turns into hundreds of disk writes a second, and nothing of them is kept.
+// memory file system: the store, the analytics and the services' files are written as the
+// game goes, many game minutes to the real second, and nothing of them is kept.
 std::filesystem::path MakeScratchDirectory() {
   std::error_code error;
   const std::filesystem::path memory = "/dev/shm";
@@ -75,6 +75,7 @@ AutoplaySession::AutoplaySession(const CommandLine& options, std::uint64_t seed)
   _previousSettings = engine::PlainPreferenceStore::ReplaceShared(std::make_unique<engine::PreferenceStore>(
       _scratch / engine::PlainPreferenceStore::kFileName, _fileOps));
   _session = std::make_unique<GameSession>(_options);
+  _session->WriteStoresOnWallClock();  // a game day plays in a minute or two
   if (!_session->hasController()) return;
   game::GameController& controller = _session->controller();
   // Nothing is drawn: the figures may as well rest.

@@ -1,6 +1,7 @@
 // A headless game played by the autoplayer: a fresh save in a scratch directory that also
 // takes the settings, the services' files and the analytics (the player's own are never
-// touched), no drawing, frames of --autoplay-step, one decision every game second and a
+// touched), no interface and no tutorial (nothing is drawn and nobody taps), the stores
+// written once a real second, frames of --autoplay-step, one decision every game second and a
 // sample of the economy every minute; prints each purchase with its game time, then the
 // figures, and writes the JSON timeline and the chart when asked.
 #pragma once

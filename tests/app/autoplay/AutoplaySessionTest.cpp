@@ -18,6 +18,8 @@
 #include "game/GameController.h"
 #include "support/ScopedPreferenceStore.h"
 #include "support/ScratchDirectory.h"
+#include "ui/main/MainScreen.h"
+#include "ui/tutorial/Tutorial.h"
 
 namespace app {
 namespace {
@@ -82,6 +84,9 @@ TEST(AutoplaySessionTest, TheSummaryNamesTheFiguresOfTheEconomy) {
                            "american: opened at 00:00:00", "egyptian: not open"})
     EXPECT_NE(summary.str().find(line), std::string::npos) << line << "\n" << summary.str();
   EXPECT_EQ(autoplay.timeline().Samples().size(), 3u) << "at 0 and 60 s, and the closing one";
+  for (std::string_view screen : {ui::MainScreen::kName, ui::Tutorial::kName})
+    EXPECT_EQ(autoplay.session().world().Find(screen), nullptr)
+        << screen << ": a player that never taps, in a game nobody sees, plays without the interface";
 }
 
 // The player's game runs on a coarser frame than the window's; customers and chefs then act
