@@ -39,14 +39,17 @@ bool UICanvas::spans() const {
 float UICanvas::PixelsPerUnit() const {
   if (!spans()) return ScreenPixelsPerUnit();
   const UICanvas& outer = root();
-  return outer._spanPixels > 0 ? outer._spanPixels : ScreenPixelsPerUnit();
+  // A span sized by nothing but the window needs no layout first; one sized by its
+  // widgets keeps what its last layout measured (measured now before any).
+  if (!outer._spanFits || outer._spanPixels <= 0) outer.MeasureSpan();
+  return outer._spanPixels;
 }
 
 float UICanvas::FloorPixels() const { return root()._spanFloor * ScreenPixelsPerUnit(); }
 
 // The span's scale: the window's height over the units it must hold, no larger than its
 // width allows, no smaller than the game screen's.
-void UICanvas::MeasureSpan() {
+void UICanvas::MeasureSpan() const {
   const Vec2 least = _spanFits ? UILayout::LeastSize(gameObject()) + Vec2{2 * kSpanMargin, 2 * kSpanMargin} : Vec2{};
   const float ow = static_cast<float>(Screen::outputWidth());
   const float oh = static_cast<float>(Screen::outputHeight()) - FloorPixels();

@@ -81,13 +81,13 @@ class UICanvas : public Component, public IDrawScope {
   float PixelsPerUnit() const;
   // The pixels of the window's bottom a span leaves free.
   float FloorPixels() const;
-  void MeasureSpan();
+  void MeasureSpan() const;
 
   int _sortingOrder = 0;
   float _spanHeight = 0;
   bool _spanFits = true;
   float _spanFloor = 0;
-  float _spanPixels = 0;  // the pixels per unit the last layout chose for a span (0: none yet)
+  mutable float _spanPixels = 0;  // the pixels per unit the last layout chose for a span (0: none yet)
   int _focusGroup = 0;  // 0: the rank
 };
 
