@@ -24,8 +24,9 @@ void UICanvas::OnDisable() { std::erase(Registry(), this); }
 
 namespace {
 
-// Canvas units kept free between a spanning canvas's placed widgets and the window's edges.
-constexpr float kSpanMargin = 24;
+// Canvas units kept free between a spanning canvas's placed widgets (their shadows and
+// badges included) and the window's edges.
+constexpr float kSpanMargin = 8;
 
 float ScreenPixelsPerUnit() { return static_cast<float>(std::max(1, Screen::width())) / UICanvas::kReferenceWidth; }
 

@@ -246,18 +246,16 @@ TEST_P(TelevisionScreensTest, TheDialogsUseTheWindowsHeightAndReadFromASofa) {
   engine::World& world = session->world();
   engine::UIModule& menu = ui::ModMenu::Of(world);
   game::Restaurant& first = *session->controller().restaurants.front();
-  // The smallest label each may draw. The food panel is the tallest (1300 units): above the
-  // banner its units get 0.74 pixels, its rows' figures (36 units) 26.5 pixels, and a long
-  // dish name (Russian, Thai) shrinks to 25. A long German "Collect x3" shrinks to 26.7.
+  // The smallest label each may draw. The food panel is the tallest (1300 units, 1380 with its
+  // shadow): above the banner its units get 0.71 pixels, its rows' figures (36 units) 25.7
+  // pixels, and a long dish name (Russian, Thai) shrinks to 24.5. A long German "Collect x3"
+  // shrinks to 26.7.
   struct Dialog {
     const char* name;
     float smallest;
     std::function<void()> show;
   } dialogs[] = {
       {"offline", 26, [] {}},  // shown at the start, the player having been away two hours
-      {"food", 25, [&] { ui::FoodPopup::Show(world, first); }},
-      {"settings", 28, [&] { ui::SettingPopup::Show(world); }},
-      {"reward", 28, [&] { ui::GetMoneyPopup::Show(world); }},
       {"keyboard", 28,
        [&] {
          GameClient::OVPassUI::Show(world, "bistro", {}, GameClient::OVPassUIType::Login);
@@ -266,6 +264,9 @@ TEST_P(TelevisionScreensTest, TheDialogsUseTheWindowsHeightAndReadFromASofa) {
          ASSERT_NE(field, nullptr);
          ui::ScreenKeyboard::Open(world, *field->GetComponent<engine::InputField>());
        }},
+      {"food", 24, [&] { ui::FoodPopup::Show(world, first); }},
+      {"settings", 28, [&] { ui::SettingPopup::Show(world); }},
+      {"reward", 28, [&] { ui::GetMoneyPopup::Show(world); }},
   };
   for (const Dialog& dialog : dialogs) {
     SCOPED_TRACE(dialog.name);
