@@ -80,7 +80,10 @@ OrthoProjection UICanvas::projection() const {
   return OrthoProjection::FitWidth(outer.transform().position().xy(), kReferenceWidth, sw, sh);
 }
 
-float UICanvas::unitsPerPixel() const { return 1 / PixelsPerUnit(); }
+float UICanvas::unitsPerPixel() const {
+  if (!spans()) return kReferenceWidth / static_cast<float>(std::max(1, Screen::width()));
+  return 1 / PixelsPerUnit();
+}
 
 const UICanvas& UICanvas::root() const {
   const UICanvas* found = this;

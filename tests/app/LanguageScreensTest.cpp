@@ -37,6 +37,9 @@
 #include "ui/ModMenu.h"
 #include "ui/main/MainScreen.h"
 #include "ui/panels/FoodPopup.h"
+#include "ui/panels/SpeedDownList.h"
+#include "ui/panels/UpgradePanels.h"
+#include "ui/widgets/BaseButton.h"
 #include "ui/rewards/GetMoneyPopup.h"
 #include "ui/rewards/ShakeButtonController.h"
 #include "ui/settings/SettingPopup.h"
@@ -57,7 +60,8 @@ class ScreensTest : public testing::Test {
   // The game in the language (in television mode on tv), settled on its main screen.
   void Open(const char* language, bool tv = false, std::vector<std::string_view> more = {}) {
     _language = language;
-    std::vector<std::string_view> arguments{"--headless", "--quiet", "--skip-tutorial", "--seed", "1", "--lang", language};
+    std::vector<std::string_view> arguments{"--headless", "--quiet", "--seed", "1", "--lang", language};
+    if (skipTutorial) arguments.push_back("--skip-tutorial");
     if (tv) arguments.push_back("--tv");
     arguments.insert(arguments.end(), more.begin(), more.end());
     const CommandLine options = CommandLine::Parse(arguments);
@@ -127,6 +131,7 @@ class ScreensTest : public testing::Test {
       ADD_FAILURE() << _language << ", " << screen << ": " << label;
   }
 
+  bool skipTutorial = true;
   test::ScopedPreferenceStore store;
   test::ScopedDataDirectory data;
   std::unique_ptr<GameSession> session;
@@ -287,6 +292,38 @@ TEST_P(TelevisionScreensTest, TheDialogsUseTheWindowsHeightAndReadFromASofa) {
     session->RunFixed(0.3);
   }
   ExpectEveryCharacter();
+}
+
+// The tutorial's card reads from a sofa, its darkness covers the whole window (the list and the
+// money panel beside the game too), and its hole stays on the control it points at.
+TEST_P(TelevisionScreensTest, TheTutorialsCardReadsFromASofaAndItsDarknessCoversTheWindow) {
+  skipTutorial = false;
+  Open(GetParam(), true);
+  session->RunFixed(1.0);  // the first step's list slides out and its hole is placed
+  Shoot("tv-tutorial");
+  const auto sizes = DrawnSizes("Tutorial/Board");
+  ASSERT_EQ(sizes.size(), 1u);
+  EXPECT_GE(sizes[0].second, 28.0f) << GetParam();
+  engine::World& world = session->world();
+  engine::GameObject* tutorial = ScriptRunner::FindPath(world, "Tutorial");
+  ASSERT_NE(tutorial, nullptr);
+  engine::UICanvas& canvas = *tutorial->GetComponent<engine::UICanvas>();
+  auto screen = [&](const char* path) {
+    engine::GameObject* o = ScriptRunner::FindPath(world, path);
+    EXPECT_NE(o, nullptr) << path;
+    const engine::Rect r = o ? o->GetComponent<engine::RectTransform>()->WorldRect() : engine::Rect{};
+    const engine::Vec2 lo = canvas.CanvasToScreen(r.min()), hi = canvas.CanvasToScreen(r.max());
+    return engine::Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+  };
+  EXPECT_LE(screen("Tutorial/DarkHole/Left").x, -655.0f) << "over the list on the left bar";
+  EXPECT_GE(screen("Tutorial/DarkHole/Right").xMax(), 608.0f + 655.0f) << "over the money panel";
+  EXPECT_LE(screen("Tutorial/DarkHole/Below").y, 1.0f);
+  EXPECT_GE(screen("Tutorial/DarkHole/Above").yMax(), 1079.0f);
+  auto* panels = world.Find("Main")->GetComponent<ui::UpgradePanels>();
+  ASSERT_TRUE(panels && panels->speed && panels->speed->upgradeButton);
+  const auto target = ScriptRunner::ScreenPointOf(world, panels->speed->upgradeButton->gameObject());
+  ASSERT_TRUE(target.has_value());
+  EXPECT_TRUE(screen("Tutorial/DarkHole/Frame").Contains(*target)) << "the hole on the speed list's buy button";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TelevisionScreensTest, testing::Values("en", "de", "ru", "zh", "th"),

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UICanvas.h"
 #include "ui/ModMenu.h"
 #include "ui/ModTip.h"
@@ -15,8 +16,17 @@ void TVDialogs::Span(engine::World& world) {
     if (auto* canvas = root ? root->GetComponent<engine::UICanvas>() : nullptr) canvas->SpanOutput(kLeastHeight, true, MainScreen::kBannerRoom);
   // The tutorial's hole and finger follow controls wherever they are: they do not size it;
   // its darkness covers the whole window (the banner is drawn over it in any case).
-  if (engine::GameObject* tutorial = world.Find(Tutorial::kName))
-    if (auto* canvas = tutorial->GetComponent<engine::UICanvas>()) canvas->SpanOutput(kLeastHeight, false);
+  engine::GameObject* tutorial = world.Find(Tutorial::kName);
+  if (!tutorial) return;
+  if (auto* canvas = tutorial->GetComponent<engine::UICanvas>()) canvas->SpanOutput(kLeastHeight, false);
+  // The card takes the width beside the game too, so a long language's line keeps its size.
+  engine::GameObject* board = tutorial->Find("Board");
+  engine::GameObject* text = board ? board->Find("Text") : nullptr;
+  if (!text) return;
+  for (engine::GameObject* o : {board, text}) {
+    auto* rect = o->GetComponent<engine::RectTransform>();
+    rect->SetSizeDelta({rect->sizeDelta().x + kTutorialCardWider, rect->sizeDelta().y});
+  }
 }
 
 }  // namespace ui
