@@ -58,6 +58,7 @@
 #include "ui/widgets/TimeUtil.h"
 #include "ui/redpoint/MainScreenRedPoints.h"
 #include "ui/tutorial/Tutorial.h"
+#include "ui/tv/TVDialogs.h"
 #include "ui/tv/TVMoneyPanel.h"
 #include "ui/tv/TVRemote.h"
 #include "ui/tutorial/TutorialSteps.h"
@@ -131,6 +132,7 @@ void GameSession::BuildMenu(engine::World& world) {
   BuildRewards(world, screen, panels, links);
   ui::Tutorial::Build(world, *_controller, ui::TutorialSteps::ForGame(world, *_controller));
   if (!TVMode()) return;
+  ui::TVDialogs::Span(world);
   ui::TVMoneyPanel::Build(screen, *_controller);
   ui::TVRemote::Build(screen, [] {
     GameClient::Client* client = GameClient::Client::Ins();

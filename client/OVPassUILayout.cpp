@@ -73,6 +73,7 @@ class OVPassUIBuilder {
     toggle.SetTargetGraphic(box.GetComponent<UIImage>());
     auto& text = UIStyle::Label(row, "Text", LocalizedUtil::T("OVPass_Register_UserAgreement"), 28, UIStyle::kInk,
                                 {50, 0}, {640, 90});
+    text.SetWrap(true);  // two lines before it shrinks: the longer languages' agreement runs wide
     text.SetBestFit(18);
     return toggle;
   }

@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/time/RealTime.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/OutputFill.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIModule.h"
@@ -45,6 +46,7 @@ void OrvoAdDialog::Show(std::function<void(bool)> onReward) {
 
 void OrvoAdDialog::BuildBlocker(GameObject& root) {
   root.AddComponent<RectTransform>().SetStretch();
+  root.AddComponent<engine::OutputFill>();  // a television's whole window, the banner's band too
   root.AddComponent<UIImage>().SetColor(ui::UIStyle::kDim);
 }
 

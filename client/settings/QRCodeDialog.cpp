@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/OutputFill.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
@@ -48,6 +49,7 @@ void QRCodeDialog::Show(World& world, const std::string& url) {
 
 void QRCodeDialog::BuildBlocker(GameObject& root) {
   root.AddComponent<RectTransform>().SetStretch();
+  root.AddComponent<engine::OutputFill>();  // a television's whole window, the banner's band too
   root.AddComponent<UIImage>().SetColor(ui::UIStyle::kDim);
   root.AddComponent<AlphaBg>();
 }

@@ -56,8 +56,9 @@ struct GlyphCache::Impl {
   std::size_t missing = 0, rendered = 0, nextName = 0;
   bool resetPending = false;
   bool ttf = false;
+  int largestAtlas;
 
-  explicit Impl(int atlasSize) : atlas(atlasSize, atlasSize) {}
+  Impl(int atlasSize, int largest) : atlas(atlasSize, atlasSize), largestAtlas(std::max(largest, atlasSize)) {}
 
   ~Impl() {
     for (auto& chain : chains)
@@ -207,8 +208,8 @@ struct GlyphCache::Impl {
   }
 };
 
-GlyphCache::GlyphCache(std::vector<FontFace> regular, std::vector<FontFace> bold, int atlasSize)
-    : _impl(std::make_unique<Impl>(atlasSize)) {
+GlyphCache::GlyphCache(std::vector<FontFace> regular, std::vector<FontFace> bold, int atlasSize, int largestAtlas)
+    : _impl(std::make_unique<Impl>(atlasSize, largestAtlas)) {
   if (TTF_Init() != 0) {
     Log::Error("the font library failed to start (", TTF_GetError(), "); no text is drawn");
     return;
@@ -247,8 +248,15 @@ void GlyphCache::SetLanguage(std::string_view language) {
 
 void GlyphCache::BeginFrame() {
   if (!_impl->resetPending) return;
-  Log::Debug("the glyph atlas is full; it starts over");
-  _impl->atlas.Clear();
+  const int size = _impl->atlas.image().width();
+  if (size < _impl->largestAtlas) {
+    const int larger = std::min(size * 2, _impl->largestAtlas);
+    Log::Info("the glyph atlas is full; it starts over at ", larger, " x ", larger);
+    _impl->atlas.Resize(larger, larger);
+  } else {
+    Log::Debug("the glyph atlas is full; it starts over");
+    _impl->atlas.Clear();
+  }
   _impl->glyphs.clear();
   _impl->resetPending = false;
 }
@@ -320,6 +328,7 @@ Vec2 GlyphCache::Measure(std::string_view text, int pixelSize, bool bold) {
 
 const Image& GlyphCache::image() const { return _impl->atlas.image(); }
 std::uint64_t GlyphCache::version() const { return _impl->atlas.version(); }
+bool GlyphCache::leftOut() const { return _impl->resetPending; }
 std::size_t GlyphCache::missingCount() const { return _impl->missing; }
 std::size_t GlyphCache::renderedCount() const { return _impl->rendered; }
 std::u32string GlyphCache::missingCharacters() const {

@@ -4,7 +4,8 @@
 // Each character is taken from the first face of the chain that has it; marks that sit on
 // the previous letter (Thai vowels and tones) have no advance and overlap it as the font
 // places them, except that a tone mark after an upper vowel is lifted above it (the fonts
-// put both at one height). When the atlas fills up it starts over with the next frame.
+// put both at one height). When the atlas fills up it starts over with the next frame, twice
+// as large each time up to its largest size (a television's text takes more than a phone's).
 // The figures and the signs of numbers ("0123456789.,:+-%") are rendered together, at a
 // size the first time one of them is needed there, so a changing number needs no new glyph.
 #pragma once
@@ -22,8 +23,12 @@ namespace engine {
 
 class GlyphCache final : public TextLayout {
  public:
-  // Regular and bold chains; the defaults when empty.
-  explicit GlyphCache(std::vector<FontFace> regular = {}, std::vector<FontFace> bold = {}, int atlasSize = 1024);
+  static constexpr int kLargestAtlas = 4096;
+
+  // Regular and bold chains; the defaults when empty. The atlas starts at atlasSize and
+  // grows up to largestAtlas.
+  explicit GlyphCache(std::vector<FontFace> regular = {}, std::vector<FontFace> bold = {}, int atlasSize = 1024,
+                      int largestAtlas = kLargestAtlas);
   ~GlyphCache() override;
   GlyphCache(const GlyphCache&) = delete;
   GlyphCache& operator=(const GlyphCache&) = delete;
@@ -40,6 +45,7 @@ class GlyphCache final : public TextLayout {
               std::vector<PlacedGlyph>& out) override;
   const Image& image() const override;
   std::uint64_t version() const override;
+  bool leftOut() const override;
 
   // The width and height in pixels the text takes at that size.
   Vec2 Measure(std::string_view text, int pixelSize, bool bold = false);

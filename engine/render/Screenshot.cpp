@@ -6,6 +6,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SoftwareRenderer.h"
+#include "engine/render/TextLayout.h"
 
 namespace engine {
 
@@ -24,6 +25,8 @@ Image Screenshot::Capture(World& world, const TextureAtlas* art, TextLayout* tex
     system.SetArt(art);
     system.SetTextLayout(text);
     system.DrawNow();
+    // A picture is one frame: text the glyph atlas had no room for is drawn again once it has.
+    if (text && text->leftOut()) system.DrawNow();
   }
   Screen::SetSize(savedWidth, savedHeight);
   Screen::SetOutput(savedOutputWidth, savedOutputHeight);

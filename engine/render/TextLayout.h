@@ -28,6 +28,9 @@ class TextLayout {
                       std::vector<PlacedGlyph>& out) = 0;
   virtual const Image& image() const = 0;
   virtual std::uint64_t version() const = 0;
+  // Whether glyphs of this frame were left out (the atlas filled up): the next frame,
+  // after BeginFrame makes room, draws them.
+  virtual bool leftOut() const { return false; }
 };
 
 }  // namespace engine

@@ -51,6 +51,11 @@ const AtlasRegion* TextureAtlas::Find(std::string_view name) const {
   return it == _regions.end() ? nullptr : &it->second;
 }
 
+void TextureAtlas::Resize(int width, int height) {
+  _image = Image(width, height);
+  Clear();
+}
+
 void TextureAtlas::Clear() {
   _image.Fill({});
   _regions.clear();

@@ -26,6 +26,8 @@ class TextureAtlas {
   const AtlasRegion* Find(std::string_view name) const;
   // Forgets every picture (a cache starting over).
   void Clear();
+  // Forgets every picture and takes a new size (a cache starting over larger).
+  void Resize(int width, int height);
   bool Contains(std::string_view name) const { return Find(name) != nullptr; }
   std::size_t size() const { return _regions.size(); }
 

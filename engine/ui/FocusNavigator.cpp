@@ -11,6 +11,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/SortingLayers.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
@@ -88,11 +89,18 @@ int FocusNavigator::TopRank() const {
 }
 
 // Widgets a layer's first focus, or a focus that lost its widget, passes over while the
-// layer has others: the start skip (a dialog's close control) and widgets off the screen
-// (another page of a paged panel).
+// layer has others: the start skip (a dialog's close control) and widgets off the screen or
+// outside a mask they lie under (another page of a paged panel, which on a canvas as wide as
+// a television's window lies on the screen beside the page in view).
 bool FocusNavigator::PassedOver(const Selectable& s) const {
   const UICanvas* canvas = UICanvas::Of(s.gameObject());
-  return (_skip && _skip(s)) || (canvas && !canvas->root().rect().Contains(CenterOf(s)));
+  if ((_skip && _skip(s)) || (canvas && !canvas->root().rect().Contains(CenterOf(s)))) return true;
+  if (!canvas) return false;
+  const Vec2 screen = canvas->CanvasToScreen(CenterOf(s));
+  for (const GameObject* o = s.gameObject().parent(); o; o = o->parent())
+    if (const auto* mask = o->GetComponent<Mask>(); mask && mask->isActiveAndEnabled() && !mask->ContainsScreenPoint(screen))
+      return true;
+  return false;
 }
 
 Selectable* FocusNavigator::First() const {

@@ -32,6 +32,19 @@ class UICanvas : public Component, public IDrawScope {
   // Canvas units per screen pixel.
   float unitsPerPixel() const;
 
+  // Spanning the output: at least leastHeight units high (the largest its units get), and,
+  // when fitWidgets, high and wide enough for every widget its dialogs place at a point
+  // (their panels) with a margin; never smaller than on the game's screen. Its rectangle
+  // leaves the window's bottom floor units of the game's screen (a banner ad's band) to
+  // what is under it. 0: a canvas over the game's screen alone.
+  void SpanOutput(float leastHeight, bool fitWidgets = true, float floor = 0) {
+    _spanHeight = leastHeight;
+    _spanFits = fitWidgets;
+    _spanFloor = floor;
+  }
+  // Whether the canvas covers more than the game's screen now.
+  bool spans() const;
+
   int sortingOrder() const { return _sortingOrder; }
   void SetSortingOrder(int order) { _sortingOrder = order; }
   // The order this canvas is drawn and hit in: its own sorting order, or, for a canvas
@@ -64,7 +77,17 @@ class UICanvas : public Component, public IDrawScope {
 
  private:
   static std::vector<UICanvas*>& Registry();
+  // Screen pixels per canvas unit, the canvas's own choice when it spans.
+  float PixelsPerUnit() const;
+  // The pixels of the window's bottom a span leaves free.
+  float FloorPixels() const;
+  void MeasureSpan() const;
+
   int _sortingOrder = 0;
+  float _spanHeight = 0;
+  bool _spanFits = true;
+  float _spanFloor = 0;
+  mutable float _spanPixels = 0;  // the pixels per unit the last layout chose for a span (0: none yet)
   int _focusGroup = 0;  // 0: the rank
 };
 

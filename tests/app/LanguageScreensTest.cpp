@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -28,7 +29,21 @@
 #include "engine/ui/UICanvas.h"
 #include "engine/ui/UIText.h"
 #include "foundation/localization/LocalizedUtil.h"
+#include "client/OVPassUI.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIModule.h"
+#include "game/GameController.h"
+#include "ui/ModMenu.h"
+#include "ui/main/MainScreen.h"
+#include "ui/panels/FoodPopup.h"
+#include "ui/panels/SpeedDownList.h"
+#include "ui/panels/UpgradePanels.h"
+#include "ui/widgets/BaseButton.h"
+#include "ui/rewards/GetMoneyPopup.h"
 #include "ui/rewards/ShakeButtonController.h"
+#include "ui/settings/SettingPopup.h"
+#include "ui/widgets/ScreenKeyboard.h"
 #include "ui/settings/LanguageSwitch.h"
 #include "support/OverflowingLabels.h"
 #include "support/ScopedPreferenceStore.h"
@@ -43,10 +58,12 @@ constexpr const char* kLanguages[] = {"en", "zh", "zht", "jp", "kr", "th", "vi",
 class ScreensTest : public testing::Test {
  protected:
   // The game in the language (in television mode on tv), settled on its main screen.
-  void Open(const char* language, bool tv = false) {
+  void Open(const char* language, bool tv = false, std::vector<std::string_view> more = {}) {
     _language = language;
-    std::vector<std::string_view> arguments{"--headless", "--quiet", "--skip-tutorial", "--seed", "1", "--lang", language};
+    std::vector<std::string_view> arguments{"--headless", "--quiet", "--seed", "1", "--lang", language};
+    if (skipTutorial) arguments.push_back("--skip-tutorial");
     if (tv) arguments.push_back("--tv");
+    arguments.insert(arguments.end(), more.begin(), more.end());
     const CommandLine options = CommandLine::Parse(arguments);
     Startup::ChooseLanguage(options);  // as the program does before its session
     session = std::make_unique<GameSession>(options);
@@ -87,6 +104,25 @@ class ScreensTest : public testing::Test {
     return sizes;
   }
 
+  // A dialog's panel lies inside the 1920 x 1080 window, clear of the banner's band along
+  // its bottom, and is larger than it would be over the game's column alone.
+  void ExpectInsideTheWindow(engine::GameObject& dialog) {
+    engine::GameObject* panel = dialog.Find("Panel");
+    if (!panel) panel = dialog.Find("Content");
+    ASSERT_NE(panel, nullptr) << dialog.name();
+    engine::UICanvas* canvas = engine::UICanvas::Of(*panel);
+    canvas->Layout();
+    const engine::Rect r = panel->GetComponent<engine::RectTransform>()->WorldRect();
+    const engine::Vec2 lo = canvas->CanvasToScreen(r.min()), hi = canvas->CanvasToScreen(r.max());
+    // Screen pixels of the game's 608-pixel column; the window reaches 656 pixels beyond each side.
+    EXPECT_GE(lo.x, -656.0f) << dialog.name();
+    EXPECT_LE(hi.x, 608.0f + 656.0f) << dialog.name();
+    EXPECT_GE(lo.y, ui::MainScreen::kBannerRoom * 608.0f / 1080.0f) << dialog.name();
+    EXPECT_LE(hi.y, 1080.0f) << dialog.name();
+    EXPECT_GT(canvas->unitsPerPixel(), 0.0f);
+    EXPECT_LT(canvas->unitsPerPixel(), 1080.0f / 608.0f * 0.9f) << dialog.name() << ": drawn larger than over the column";
+  }
+
   // The screen as a PNG, and what its labels get wrong.
   void Shoot(const std::string& screen) {
     const std::string file = "languages-" + screen + "-" + _language + ".png";
@@ -95,6 +131,7 @@ class ScreensTest : public testing::Test {
       ADD_FAILURE() << _language << ", " << screen << ": " << label;
   }
 
+  bool skipTutorial = true;
   test::ScopedPreferenceStore store;
   test::ScopedDataDirectory data;
   std::unique_ptr<GameSession> session;
@@ -204,6 +241,89 @@ TEST_P(TelevisionScreensTest, TheListAndTheMoneyPanelBesideTheGameReadFromASofa)
   EXPECT_EQ(text("Main/Safe/TVMoney/Money"), text("Main/Safe/Top/MoneyBox/Money"));
   EXPECT_EQ(text("Main/Safe/TVMoney/Name"), text("Main/Safe/Top/Name"));
   ExpectEveryCharacter();
+}
+
+// The dialogs span the whole window: each shown alone is shot (languages-tv-NAME-LANG.png),
+// its labels drawn at 28 pixels or more, none overflowing, every character with a font, its
+// panel inside the window above the banner's band, its backdrop dimming the bars beside the game.
+TEST_P(TelevisionScreensTest, TheDialogsUseTheWindowsHeightAndReadFromASofa) {
+  Open(GetParam(), true, {"--offline-seconds", "7200"});
+  engine::World& world = session->world();
+  engine::UIModule& menu = ui::ModMenu::Of(world);
+  game::Restaurant& first = *session->controller().restaurants.front();
+  // The smallest label each may draw. The food panel is the tallest (1300 units, 1380 with its
+  // shadow): above the banner its units get 0.71 pixels, its rows' figures (36 units) 25.7
+  // pixels, and a long dish name (Russian, Thai) shrinks to 24.5. A long German "Collect x3"
+  // shrinks to 26.7.
+  struct Dialog {
+    const char* name;
+    float smallest;
+    std::function<void()> show;
+  } dialogs[] = {
+      {"offline", 26, [] {}},  // shown at the start, the player having been away two hours
+      {"keyboard", 28,
+       [&] {
+         GameClient::OVPassUI::Show(world, "bistro", {}, GameClient::OVPassUIType::Login);
+         session->RunFixed(0.6);
+         engine::GameObject* field = ScriptRunner::FindPath(world, "ModMenu/OVPass/Login/UserName");
+         ASSERT_NE(field, nullptr);
+         ui::ScreenKeyboard::Open(world, *field->GetComponent<engine::InputField>());
+       }},
+      {"food", 24, [&] { ui::FoodPopup::Show(world, first); }},
+      {"settings", 28, [&] { ui::SettingPopup::Show(world); }},
+      {"reward", 28, [&] { ui::GetMoneyPopup::Show(world); }},
+  };
+  for (const Dialog& dialog : dialogs) {
+    SCOPED_TRACE(dialog.name);
+    dialog.show();
+    session->RunFixed(0.8);
+    ASSERT_NE(menu.Top(), nullptr);
+    Shoot(std::string("tv-") + dialog.name);
+    int labels = 0;
+    for (const auto& [path, pixels] : DrawnSizes(("ModMenu/" + menu.Top()->name()).c_str())) {
+      ++labels;
+      if (!path.ends_with("/Version")) {  // the settings' fine print, 22 pixels
+        EXPECT_GE(pixels, dialog.smallest) << GetParam() << ": " << path;
+      }
+    }
+    EXPECT_GE(labels, 2);
+    ExpectInsideTheWindow(*menu.Top());
+    while (menu.Top()) menu.Back(true);
+    session->RunFixed(0.3);
+  }
+  ExpectEveryCharacter();
+}
+
+// The tutorial's card reads from a sofa, its darkness covers the whole window (the list and the
+// money panel beside the game too), and its hole stays on the control it points at.
+TEST_P(TelevisionScreensTest, TheTutorialsCardReadsFromASofaAndItsDarknessCoversTheWindow) {
+  skipTutorial = false;
+  Open(GetParam(), true);
+  session->RunFixed(1.0);  // the first step's list slides out and its hole is placed
+  Shoot("tv-tutorial");
+  const auto sizes = DrawnSizes("Tutorial/Board");
+  ASSERT_EQ(sizes.size(), 1u);
+  EXPECT_GE(sizes[0].second, 28.0f) << GetParam();
+  engine::World& world = session->world();
+  engine::GameObject* tutorial = ScriptRunner::FindPath(world, "Tutorial");
+  ASSERT_NE(tutorial, nullptr);
+  engine::UICanvas& canvas = *tutorial->GetComponent<engine::UICanvas>();
+  auto screen = [&](const char* path) {
+    engine::GameObject* o = ScriptRunner::FindPath(world, path);
+    EXPECT_NE(o, nullptr) << path;
+    const engine::Rect r = o ? o->GetComponent<engine::RectTransform>()->WorldRect() : engine::Rect{};
+    const engine::Vec2 lo = canvas.CanvasToScreen(r.min()), hi = canvas.CanvasToScreen(r.max());
+    return engine::Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+  };
+  EXPECT_LE(screen("Tutorial/DarkHole/Left").x, -655.0f) << "over the list on the left bar";
+  EXPECT_GE(screen("Tutorial/DarkHole/Right").xMax(), 608.0f + 655.0f) << "over the money panel";
+  EXPECT_LE(screen("Tutorial/DarkHole/Below").y, 1.0f);
+  EXPECT_GE(screen("Tutorial/DarkHole/Above").yMax(), 1079.0f);
+  auto* panels = world.Find("Main")->GetComponent<ui::UpgradePanels>();
+  ASSERT_TRUE(panels && panels->speed && panels->speed->upgradeButton);
+  const auto target = ScriptRunner::ScreenPointOf(world, panels->speed->upgradeButton->gameObject());
+  ASSERT_TRUE(target.has_value());
+  EXPECT_TRUE(screen("Tutorial/DarkHole/Frame").Contains(*target)) << "the hole on the speed list's buy button";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TelevisionScreensTest, testing::Values("en", "de", "ru", "zh", "th"),

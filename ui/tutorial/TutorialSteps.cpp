@@ -75,7 +75,15 @@ std::optional<engine::Rect> TutorialSteps::RectOf(GameObject* object) {
     if (auto* canvas = o->GetComponent<engine::UICanvas>(); canvas && canvas->isActiveAndEnabled()) outermost = canvas;
   if (!rect || !outermost) return std::nullopt;
   outermost->Layout();
-  return rect->WorldRect();
+  const engine::Rect r = rect->WorldRect();
+  // A canvas spanning a television's window has units of its own: the rectangle goes
+  // through the screen's pixels into the tutorial's.
+  GameObject* tutorial = object->world().Find(Tutorial::kName);
+  engine::UICanvas* own = tutorial ? tutorial->GetComponent<engine::UICanvas>() : nullptr;
+  if (!own || (!own->spans() && !outermost->spans())) return r;
+  const engine::Vec2 lo = own->ScreenToCanvas(outermost->CanvasToScreen(r.min()));
+  const engine::Vec2 hi = own->ScreenToCanvas(outermost->CanvasToScreen(r.max()));
+  return engine::Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
 bool TutorialSteps::Press(GameObject* object) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/OutputFill.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
@@ -60,6 +61,7 @@ Button& UIStyle::Button(GameObject& parent, std::string name, std::string captio
 
 GameObject& UIStyle::Backdrop(GameObject& dialog, Color tint) {
   GameObject& o = Stretch(dialog, "Backdrop").gameObject();
+  o.AddComponent<engine::OutputFill>();  // on a television's spanning canvas, the whole window
   o.AddComponent<UIImage>().SetColor(tint);
   o.SetSiblingIndex(0);
   return o;

@@ -99,6 +99,43 @@ TEST_F(GlyphCacheTest, AFullAtlasStartsOverWithTheNextFrame) {
   EXPECT_EQ(glyphs.size(), 2u);
 }
 
+// A frame's text that did not fit is drawn whole the next frame, up to the largest size.
+TEST_F(GlyphCacheTest, AFullAtlasGrowsUpToItsLargestSize) {
+  GlyphCache growing({}, {}, 64, 128);
+  const char* lines[] = {"ABCDEFGH", "IJKLMNOP", "QRSTUVWX"};
+  for (int frame = 0; frame < 3; ++frame) {
+    growing.BeginFrame();
+    const std::size_t before = growing.renderedCount();
+    for (const char* s : lines) growing.Layout(s, 30, false, TextAlignment::Left, glyphs);
+    if (frame == 2) {
+      EXPECT_EQ(growing.renderedCount(), before) << "the third frame finds every glyph made";
+    }
+  }
+  EXPECT_EQ(growing.image().width(), 128);
+  for (int frame = 0; frame < 3; ++frame) {
+    growing.BeginFrame();
+    for (const char* s : lines) growing.Layout(s, 60, false, TextAlignment::Left, glyphs);
+  }
+  EXPECT_EQ(growing.image().width(), 128) << "no larger than the largest";
+}
+
+// A picture is a single frame: text that overflowed the atlas is in it all the same.
+TEST_F(GlyphCacheTest, AScreenshotShowsTextThatOverflowedTheAtlas) {
+  World world;
+  world.CreateObject("Main Camera").AddComponent<Camera>().SetBackgroundColor(Color::Black());
+  world.CreateObject("label").AddComponent<TextRenderer>("ABCDEFGHIJ", 1.0f);
+  auto lit = [&](GlyphCache& font) {
+    const Image shot = Screenshot::Capture(world, nullptr, &font, 540, 960);
+    int count = 0;
+    for (int y = 0; y < shot.height(); ++y)
+      for (int x = 0; x < shot.width(); ++x) count += shot.at(x, y).r > 128 ? 1 : 0;
+    return count;
+  };
+  GlyphCache small({}, {}, 64);
+  EXPECT_EQ(lit(small), lit(cache));
+  EXPECT_GT(lit(cache), 2000);
+}
+
 TEST_F(GlyphCacheTest, WorldTextIsDrawnAtItsObject) {
   World world;
   world.CreateObject("Main Camera").AddComponent<Camera>().SetBackgroundColor(Color::Black());

@@ -17,6 +17,7 @@
 #include "engine/ui/IBeginDragHandler.h"
 #include "engine/ui/IDragHandler.h"
 #include "engine/ui/IEndDragHandler.h"
+#include "engine/ui/OutputFill.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UICanvas.h"
@@ -80,6 +81,48 @@ TEST_F(UITest, APanelBesideTheViewportFitsTheBarItIsOn) {
     EXPECT_NEAR(right.WorldCenter().x, 540 + bar / 2, 0.5f) << w.width;
     EXPECT_NEAR(left.WorldCenter().y, canvas.rect().max().y - 300, 0.5f) << "its own height";
   }
+}
+
+// A canvas spanning a television's window: its panel, with the badge over its top edge, fills
+// the height above the floor it leaves; its backdrop reaches the whole window; a tap on the
+// bar beside the game's column reaches a button there. Over the column alone it is a plain canvas.
+TEST_F(UITest, ASpanningCanvasFitsItsPanelToTheWindowAndTakesTapsBesideTheGame) {
+  canvas.SpanOutput(1350, true, 150);
+  GameObject& dialog = canvas.gameObject().AddChild("Dialog");
+  dialog.AddComponent<RectTransform>().SetStretch();
+  auto& backdrop = Widget(dialog, "Backdrop", {0, 0}, {}, {});
+  backdrop.SetStretch();
+  backdrop.gameObject().AddComponent<OutputFill>();
+  auto& panel = Widget(dialog, "Panel", {0.5f, 0.5f}, {0, 0}, {1000, 1400});
+  Widget(panel.gameObject(), "Badge", {0.5f, 1}, {0, 20}, {400, 100});  // 70 units over the edge
+  auto& side = Widget(dialog, "Side", {0, 0.5f}, {200, 0}, {200, 200});  // on the left bar
+  side.gameObject().AddComponent<UIImage>();
+  int clicks = 0;
+  auto click = side.gameObject().AddComponent<Button>().OnClick().Subscribe([&] { ++clicks; });
+
+  Screen::SetSize(608, 1080);
+  Screen::SetOutput(1920, 1080);
+  canvas.Layout();
+  const float floor = 150 * 608 / 1080.0f, p = 1 / canvas.unitsPerPixel();
+  EXPECT_NEAR(p, (1080 - floor) / (1400 + 2 * 70 + 16), 1e-4f) << "the panel and its badge, with a margin";
+  const Vec2 top = canvas.CanvasToScreen(panel.WorldRect().max() + Vec2{0, 70});
+  EXPECT_NEAR(top.y, 1080 - 8 * p, 0.5f);
+  const Vec2 bottom = canvas.CanvasToScreen(panel.WorldRect().min() - Vec2{0, 70});
+  EXPECT_NEAR(bottom.y, floor + 8 * p, 0.5f);
+  const Rect fill = backdrop.WorldRect();
+  EXPECT_NEAR(canvas.CanvasToScreen(fill.min()).x, -656, 0.5f);
+  EXPECT_NEAR(canvas.CanvasToScreen(fill.min()).y, 0, 0.5f);
+  EXPECT_NEAR(canvas.CanvasToScreen(fill.max()).x, 608 + 656, 0.5f);
+  InputSystem::Of(world).InjectTapAtScreen(canvas.CanvasToScreen(side.WorldCenter()));
+  loop.RunFrames(1);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_LT(canvas.CanvasToScreen(side.WorldCenter()).x, 0) << "beside the game's column";
+
+  Screen::SetOutput(608, 1080);
+  canvas.Layout();
+  EXPECT_FALSE(canvas.spans());
+  EXPECT_NEAR(canvas.unitsPerPixel(), 1080 / 608.0f, 1e-5f);
+  EXPECT_NEAR(backdrop.WorldRect().width, canvas.rect().width, 1e-3f);
 }
 
 TEST_F(UITest, RectanglesFollowTheirAnchorsPivotAndOffsets) {
