@@ -34,6 +34,7 @@ float Width(char32_t c) {
 
 UIText::UIText(std::string text, float fontSize) : TextRenderer(text, fontSize), _content(std::move(text)), _maxSize(fontSize) {
   SetSortingLayerID(SortingLayers::kUI);
+  SetCanvasOnly();
   SetRaycastTarget(false);  // labels let taps through to their button, as players expect
 }
 
