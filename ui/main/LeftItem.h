@@ -1,5 +1,5 @@
 // One entry of the restaurant list at the side of the main screen: the restaurant's flag,
-// name and income per second ("/s"); a tap (or Enter while focused) moves the camera to
+// its name (where the list's layout has room for it) and income per second ("/s"); a tap (or Enter while focused) moves the camera to
 // the restaurant in 0.3 s, stopping a glide first. A locked restaurant's entry is dimmed
 // and shows a lock; the entry of the restaurant in view is highlighted.
 #pragma once

@@ -1,22 +1,23 @@
 #include "ui/main/ListLayout.h"
 
+#include "game/scene/RestaurantLayout.h"
+
 namespace ui {
 
 ListLayout ListLayout::Portrait() {
   ListLayout l;
+  l.entry = {94, 112};
+  l.gap = 8;
   l.listAnchor = {0, 1};
-  l.listAt = {118, -350 - 520};
-  l.listSize = {216, 1040};
-  l.entry = {212, 120};
-  l.gap = 10;
-  // The flag row sits high, so a name of two lines fits under it at its full size.
-  l.flag = {{0, 0.5f}, {44, 27}, {56, 56}};
-  l.rate = {{0, 0.5f}, {144, 27}, {112, 44}};
-  l.lock = {{0, 0.5f}, {120, 27}, {48, 48}};
-  l.name = {{0.5f, 0}, {0, 31}, {204, 58}};
-  l.rateSize = 26;
-  l.nameSize = 23;
-  l.twoLineNames = true;
+  const auto count = static_cast<float>(game::RestaurantLayout::kRestaurantIDs.size());
+  l.listSize = {l.entry.x, count * l.entry.y + (count - 1) * l.gap};
+  l.listAt = {4 + l.listSize.x / 2, -350 - l.listSize.y / 2};
+  l.flag = {{0.5f, 0.5f}, {0, 15}, {72, 72}};
+  l.lock = {{0.5f, 0.5f}, {0, -36}, {38, 38}};  // where a locked restaurant has no rate
+  l.rate = {{0.5f, 0.5f}, {0, -36}, {88, 34}};
+  l.rateSize = 25;
+  l.smallestShare = 0.62f;
+  l.names = false;
   return l;
 }
 

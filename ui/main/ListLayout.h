@@ -1,5 +1,6 @@
 // Where the restaurant list and the parts of its entries go, in canvas units: the portrait
-// list at the side of the game, or the television's list on the bar left of the game,
+// list, a slim column of flags and rates at the game's left edge, or the television's list
+// of names on the bar left of the game,
 // drawn at sizes that read from a sofa (a name of 34 and a rate of 29 pixels at 1080 rows).
 #pragma once
 
@@ -19,11 +20,15 @@ struct ListLayout {
   float rateSize = 0, nameSize = 0;  // font sizes
   float smallestShare = 0.55f;       // best fit goes down to this share of a font size
   float smallest = 0;                // or, when set, to this size (canvas units)
+  bool names = true;                 // an entry shows its restaurant's name
   bool twoLineNames = false;         // a long name takes a second line before it shrinks
   bool leftAligned = false;          // the name and the rate start at their box's left edge
   bool boldNames = false;
   bool beyondViewport = false;       // on the bar left of the game (BesideViewport places it)
 
+  // Left of the first stove and of the tables' chairs, whatever the camera shows, so that
+  // the world a player taps never hides under it: the flag and the rate, no name (the name
+  // of the restaurant in view heads the screen).
   static ListLayout Portrait();
   // Made for the bar of a 1920 x 1080 window, 656 pixels (1165 units) beside the 608-pixel
   // game; the list keeps above the video button, the last stop of the remote's ring.

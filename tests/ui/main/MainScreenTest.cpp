@@ -5,6 +5,10 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Gesture.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UICanvas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIText.h"
 #include "game/Restaurant.h"
@@ -163,6 +167,30 @@ TEST_F(MainScreenTest, TheHandlesAndTheSettingsAreThereToHookOnto) {
   EXPECT_EQ(pressed, (std::vector<std::string>{"SpeedList", "SeatsList", "FoodsList", "DrinksList"}));
   screen->OpenSettings();  // no settings template yet: logged, nothing opens
   EXPECT_EQ(Text("Upgrades/SpeedList/Label"), "Speed");
+}
+
+// The camera moves only up and down, so whatever it shows, the list at the left edge keeps
+// clear of the first stove's tap area and of the left tables with their chairs.
+TEST_F(MainScreenTest, TheRestaurantListLeavesTheFirstStoveAndTheTablesUncovered) {
+  Build();
+  engine::GameObject& list = *world.Find("Main/Safe/Restaurants");
+  engine::UICanvas& canvas = *engine::UICanvas::Of(list);
+  const auto& view = *camera->GetComponent<engine::Camera>();
+  const engine::GameObject& diner = controller->restaurants[0]->gameObject();
+  const engine::GameObject& hearth = *diner.Find("CookHearth 0");
+  const engine::Rect tapArea = engine::Rect::FromCenter(hearth.transform().position().xy(), RestaurantLayout::kHearthTapSize);
+  auto left = [&](const engine::Rect& r) { return view.WorldToScreenPoint({r.x, r.y, 0}).x; };
+  for (const auto& [width, height] : {std::pair{540, 960}, std::pair{540, 1170}, std::pair{1080, 2400}}) {
+    engine::Screen::SetSize(width, height);
+    loop.RunFrames(1);  // the camera fits the new screen
+    canvas.Layout();
+    const float listRight = canvas.CanvasToScreen(list.GetComponent<engine::RectTransform>()->WorldRect().max()).x;
+    EXPECT_LT(listRight, left(tapArea)) << width << "x" << height;
+    for (const char* table : {"DiningTable 0", "DiningTable 2"})
+      for (const auto* drawing : diner.Find(table)->GetComponentsInChildren<engine::SpriteRenderer>())
+        EXPECT_LT(listRight, left(drawing->bounds())) << width << "x" << height << ", " << table << "/" << drawing->gameObject().name();
+  }
+  engine::Screen::Reset();
 }
 
 }  // namespace
