@@ -37,8 +37,7 @@ FoodPage& FoodPage::Build(GameObject& page) {
   name.SetBold(true);
   name.SetAlignment(TextAlignment::Left);
   self.chefName = &name;
-  BaseButton& hire = PanelLook::BuyButton(page, "UnlockChef", {130, 295}, {400, 96}, UIStyle::kGreen);
-  hire.buttonText->SetText(foundation::LocalizedUtil::T("unlock"));
+  BaseButton& hire = PanelLook::HireButton(page, "UnlockChef", {130, 295}, {400, 96});
   self.unlockButton = &hire;
   hire.button()->OnClick().AddListener([&self] { self.AskUnlockChef(); });
   for (int i = 0; i < 4; ++i) {
@@ -87,6 +86,7 @@ void FoodPage::UpdateBoard() {
     if (!chef->IsUnlocked()) {
       const game::UpgradeOffer offer = _gameController->UpgradeServices().OfferChef(_restaurantID, _index);
       hire->SetInteractable(offer.AffordableWith(Shop::Balance(world())));
+      if (UIText* price = hire->buttonText.get()) price->SetText(Shop::Price(chef->CookHearthConfigs().UnlockCost));
     }
   }
 }

@@ -112,10 +112,15 @@ TEST_F(FoodPanelTest, ALockedChefsRowsAreCoveredUntilHeIsHiredThroughTheUnlockPo
   }
   ASSERT_TRUE(page.unlockButton->gameObject().activeSelf());
   const double cost = Chef(2).CookHearthConfigs().UnlockCost;
+  EXPECT_EQ(page.unlockButton->buttonText->content(), Shop::Price(cost)) << "the price beside the coin";
+  EXPECT_EQ(page.unlockButton->gameObject().Find("Caption")->GetComponent<engine::UIText>()->content(),
+            foundation::LocalizedUtil::T("unlock"));
   SetMoney(cost - 1);
   EXPECT_FALSE(page.unlockButton->isActive());
+  ExpectUnaffordableLook(*page.unlockButton);
   SetMoney(cost);
   EXPECT_TRUE(page.unlockButton->isActive());
+  EXPECT_FALSE(page.unlockButton->inactiveCover->activeSelf());
   Tap(*page.unlockButton);
   loop.RunFor(0.4);
   CommonPopup* ask = Menu().Top()->GetComponent<CommonPopup>();
