@@ -74,7 +74,8 @@ BaseButton& PanelLook::HireButton(GameObject& parent, std::string name, Vec2 at,
   BaseButton& base = BuyButton(parent, std::move(name), at, size, UIStyle::kGreen);
   GameObject& self = base.gameObject();
   const float coin = size.y * 0.62f, split = size.x * 0.5f;
-  UIText& caption = UIStyle::Place(self, "Caption", {0, 0.5f}, {(18 + split) / 2, 3}, {split - 18, size.y - 20})
+  // The word keeps a little clear of the coin: a long one shrinks rather than touch it.
+  UIText& caption = UIStyle::Place(self, "Caption", {0, 0.5f}, {(16 + split - 10) / 2, 3}, {split - 26, size.y - 20})
                         .gameObject()
                         .AddComponent<UIText>(foundation::LocalizedUtil::T("unlock"), size.y * 0.4f);
   caption.SetBold(true);

@@ -160,5 +160,21 @@ TEST_F(FoodPanelTest, ThePageArrowsStayInsideThePanelAndClearOfTheRows) {
   }
 }
 
+// A locked chef's page: his portrait, name and hire button each stand clear of the others
+// and of the first row, and the portrait inside the page that clips it.
+TEST_F(FoodPanelTest, TheChefsHeadOfThePageStandsClearOfItsRows) {
+  FoodPopup* popup = ShowChef(2);
+  ASSERT_NE(popup, nullptr);
+  FoodPage& page = *popup->CurrentPage();
+  auto rect = [&](const char* name) { return page.gameObject().Find(name)->GetComponent<engine::RectTransform>()->WorldRect(); };
+  const engine::Rect pageRect = page.gameObject().GetComponent<engine::RectTransform>()->WorldRect();
+  const engine::Rect row = rect("Food1");
+  const engine::Rect portrait = rect("Portrait"), hire = rect("UnlockChef");
+  EXPECT_TRUE(pageRect.Contains(portrait.min()) && pageRect.Contains(portrait.max()));
+  for (const auto& [name, r] : {std::pair{"Portrait", portrait}, std::pair{"UnlockChef", hire}})
+    EXPECT_FALSE(r.Overlaps(row)) << name;
+  EXPECT_FALSE(hire.Overlaps(portrait));
+}
+
 }  // namespace
 }  // namespace ui
