@@ -320,6 +320,7 @@ Vec2 GlyphCache::Measure(std::string_view text, int pixelSize, bool bold) {
 
 const Image& GlyphCache::image() const { return _impl->atlas.image(); }
 std::uint64_t GlyphCache::version() const { return _impl->atlas.version(); }
+bool GlyphCache::overflowed() const { return _impl->resetPending; }
 std::size_t GlyphCache::missingCount() const { return _impl->missing; }
 std::size_t GlyphCache::renderedCount() const { return _impl->rendered; }
 std::u32string GlyphCache::missingCharacters() const {

@@ -4,7 +4,8 @@
 // Each character is taken from the first face of the chain that has it; marks that sit on
 // the previous letter (Thai vowels and tones) have no advance and overlap it as the font
 // places them, except that a tone mark after an upper vowel is lifted above it (the fonts
-// put both at one height). When the atlas fills up it starts over with the next frame.
+// put both at one height). When the atlas fills up it starts over with the next frame; the
+// renderer builds the frame that filled it once more, so no frame it draws lacks a letter.
 // The figures and the signs of numbers ("0123456789.,:+-%") are rendered together, at a
 // size the first time one of them is needed there, so a changing number needs no new glyph.
 #pragma once
@@ -40,6 +41,7 @@ class GlyphCache final : public TextLayout {
               std::vector<PlacedGlyph>& out) override;
   const Image& image() const override;
   std::uint64_t version() const override;
+  bool overflowed() const override;
 
   // The width and height in pixels the text takes at that size.
   Vec2 Measure(std::string_view text, int pixelSize, bool bold = false);

@@ -69,6 +69,9 @@ void RenderSystem::RenderPhase() {
 
 void RenderSystem::DrawNow() {
   BuildFrame(_frame);
+  // Letters that found the glyph atlas full of earlier frames' glyphs were left out: it
+  // starts over and the frame is built again, so that no frame (a screenshot is one) lacks them.
+  if (_text && _text->overflowed()) BuildFrame(_frame);
   _renderer->Draw(_frame);
   _stats.drawn = true;
 }

@@ -28,6 +28,9 @@ class TextLayout {
                       std::vector<PlacedGlyph>& out) = 0;
   virtual const Image& image() const = 0;
   virtual std::uint64_t version() const = 0;
+  // Glyphs were left out since the last BeginFrame for want of room; the next one makes
+  // room again.
+  virtual bool overflowed() const { return false; }
 };
 
 }  // namespace engine
