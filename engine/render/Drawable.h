@@ -31,13 +31,20 @@ class Drawable : public Component, public IFadeTarget {
 
   // Drawn this frame: enabled, on an active object and not fully transparent.
   bool visible() const { return isActiveAndEnabled() && _color.a > 0; }
+  // An interface drawing, sized in canvas units: it has a place on the screen only through
+  // a canvas's mapping and is never drawn in the world, where it would be huge.
+  bool onCanvasOnly() const { return _canvasOnly; }
   // The drawn area in world units (axis-aligned around any rotation).
   virtual Rect bounds() const = 0;
+
+ protected:
+  void SetCanvasOnly() { _canvasOnly = true; }
 
  private:
   Color _color = Color::White();
   int _layer = 0;
   int _order = 0;
+  bool _canvasOnly = false;
 };
 
 }  // namespace engine

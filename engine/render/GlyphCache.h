@@ -5,7 +5,8 @@
 // the previous letter (Thai vowels and tones) have no advance and overlap it as the font
 // places them, except that a tone mark after an upper vowel is lifted above it (the fonts
 // put both at one height). When the atlas fills up it starts over with the next frame, twice
-// as large each time up to its largest size (a television's text takes more than a phone's).
+// as large each time up to its largest size (a television's text takes more than a phone's);
+// the renderer builds the frame that filled it once more, so no frame it draws lacks a letter.
 // The figures and the signs of numbers ("0123456789.,:+-%") are rendered together, at a
 // size the first time one of them is needed there, so a changing number needs no new glyph.
 #pragma once

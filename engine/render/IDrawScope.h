@@ -42,6 +42,10 @@ class IDrawScope {
   // Called once per drawn frame before the object's drawings are collected; an inactive
   // or disabled scope is not asked.
   virtual void EnterDrawScope(DrawScope& scope) = 0;
+  // A scope whose subtree has no place on the screen without it (an interface canvas, which
+  // maps it there): switched off, nothing on its object or under it is drawn. Others, when
+  // switched off, just stop changing how their subtree is drawn.
+  virtual bool hidesWhenSwitchedOff() const { return false; }
 };
 
 }  // namespace engine

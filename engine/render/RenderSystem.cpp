@@ -69,6 +69,9 @@ void RenderSystem::RenderPhase() {
 
 void RenderSystem::DrawNow() {
   BuildFrame(_frame);
+  // Letters that found the glyph atlas full of earlier frames' glyphs were left out: it
+  // starts over and the frame is built again, so that no frame (a screenshot is one) lacks them.
+  if (_text && _text->leftOut()) BuildFrame(_frame);
   _renderer->Draw(_frame);
   _stats.drawn = true;
 }
@@ -81,7 +84,12 @@ void RenderSystem::Collect(const GameObject& object, Context context) {
     if (const auto* drawable = component->As<Drawable>()) {
       if (drawable->visible()) _pending.push_back(drawable);
     }
-    if (auto* scope = component->As<IDrawScope>(); scope && component->isActiveAndEnabled()) {
+    auto* scope = component->As<IDrawScope>();
+    if (scope && !component->enabled() && scope->hidesWhenSwitchedOff()) {
+      _pending.resize(first);
+      return;
+    }
+    if (scope && component->isActiveAndEnabled()) {
       scope->EnterDrawScope(context.scope);
       if (context.scope.projectionChanged) {
         context.scope.projectionChanged = false;
@@ -95,6 +103,7 @@ void RenderSystem::Collect(const GameObject& object, Context context) {
     const Rect clip = context.scope.clipped ? ScreenClip(context) : Rect{};
     for (std::size_t i = first; i < _pending.size(); ++i) {
       const Drawable* d = _pending[i];
+      if (d->onCanvasOnly() && !context.scope.overlay) continue;
       _items.push_back({context.scope.overlay, context.scope.rank, d->sortingLayerID(), d->sortingOrder(), _items.size(), d,
                         context.projection, alpha, context.scope.clipped, clip, context.scope.beyond});
     }

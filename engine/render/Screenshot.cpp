@@ -24,9 +24,7 @@ Image Screenshot::Capture(World& world, const TextureAtlas* art, TextLayout* tex
     RenderSystem system(world, renderer);
     system.SetArt(art);
     system.SetTextLayout(text);
-    system.DrawNow();
-    // A picture is one frame: text the glyph atlas had no room for is drawn again once it has.
-    if (text && text->leftOut()) system.DrawNow();
+    system.DrawNow();  // a frame that found the glyph atlas full is built again inside
   }
   Screen::SetSize(savedWidth, savedHeight);
   Screen::SetOutput(savedOutputWidth, savedOutputHeight);

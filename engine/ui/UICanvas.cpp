@@ -116,9 +116,15 @@ void UICanvas::EnterDrawScope(DrawScope& scope) {
 }
 
 UICanvas* UICanvas::Of(const GameObject& object) {
+  UICanvas* nearest = nullptr;
   for (const GameObject* o = &object; o; o = o->parent())
-    if (auto* c = o->GetComponent<UICanvas>(); c && c->isActiveAndEnabled()) return c;
-  return nullptr;
+    if (auto* c = o->GetComponent<UICanvas>()) {
+      if (!c->enabled()) return nullptr;
+      if (!nearest && c->isActiveAndEnabled()) nearest = c;
+    }
+  return nearest;
 }
+
+bool UICanvas::shown() const { return isActiveAndEnabled() && Of(gameObject()) == this; }
 
 }  // namespace engine

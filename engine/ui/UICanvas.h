@@ -59,17 +59,21 @@ class UICanvas : public Component, public IDrawScope {
 
   // Lays out every rectangle under the canvas, parents before children.
   void Layout();
-  // The canvas an object is drawn on (its nearest ancestor's, or its own), or null.
+  // The canvas an object is drawn on (its nearest ancestor's, or its own), or null: none,
+  // or one on its object or above it is switched off, which hides all it holds.
   static UICanvas* Of(const GameObject& object);
-  // The enabled canvases of a world, in the order they were enabled; visits them without
+  // Enabled, and inside no switched-off canvas: what it holds is drawn and hit.
+  bool shown() const;
+  // The shown canvases of a world, in the order they were enabled; visits them without
   // making a list.
   template <typename Visit>
   static void ForEachEnabled(const World& world, Visit visit) {
     for (UICanvas* c : Registry())
-      if (&c->world() == &world && c->isActiveAndEnabled()) visit(*c);
+      if (&c->world() == &world && c->shown()) visit(*c);
   }
 
   void EnterDrawScope(DrawScope& scope) override;
+  bool hidesWhenSwitchedOff() const override { return true; }
 
  protected:
   void OnEnable() override;

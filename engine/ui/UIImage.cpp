@@ -10,7 +10,10 @@ namespace engine {
 
 UIImage::UIImage() : UIImage(Sprite("Shape/White")) {}
 
-UIImage::UIImage(Sprite sprite) : SpriteRenderer(std::move(sprite)) { SetSortingLayerID(SortingLayers::kUI); }
+UIImage::UIImage(Sprite sprite) : SpriteRenderer(std::move(sprite)) {
+  SetSortingLayerID(SortingLayers::kUI);
+  SetCanvasOnly();
+}
 
 UIImage::UIImage(std::string_view spriteName) : UIImage(PictureBook::Shared().Get(spriteName)) {}
 

@@ -33,8 +33,10 @@ void Search(GameObject& object, int rank, Vec2 screen, std::size_t& sequence, Hi
   const Drawable* hitDrawing = nullptr;
   for (const auto& c : object.components()) {
     Component* component = c.get();
-    if (auto* canvas = dynamic_cast<UICanvas*>(component); canvas && canvas->isActiveAndEnabled())
+    if (auto* canvas = dynamic_cast<UICanvas*>(component)) {
+      if (!canvas->enabled()) return;  // a switched-off layer: nothing on it or under it is hit
       rank = std::max(rank, canvas->sortingOrder());
+    }
     if (auto* mask = dynamic_cast<Mask*>(component); mask && mask->isActiveAndEnabled() && !mask->ContainsScreenPoint(screen))
       return;  // nothing under a mask is hit outside it
     if (!rect) rect = dynamic_cast<RectTransform*>(component);

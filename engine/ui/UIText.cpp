@@ -25,8 +25,15 @@ constexpr short kAscii[95] = {
     572, 561, 615, 480, 615, 564, 344, 615, 618, 258, 258, 534, 258, 935, 618, 605,  // ` to o
     615, 615, 413, 479, 361, 618, 508, 786, 529, 508, 470, 372, 551, 372, 572};      // p to ~
 
+// A mark drawn over or under the letter before it (the accents that combine, Thai vowels
+// and tone marks above and below the line) takes no room of its own.
+bool Combining(char32_t c) {
+  return (c >= 0x0300 && c <= 0x036F) || c == 0x0E31 || (c >= 0x0E34 && c <= 0x0E3A) || (c >= 0x0E47 && c <= 0x0E4E);
+}
+
 float Width(char32_t c) {
   if (c >= 0x20 && c < 0x7F) return static_cast<float>(kAscii[c - 0x20]) / 1000.0f;
+  if (Combining(c)) return 0;
   return Utf8::IsWide(c) ? kWide : kNarrow;
 }
 
@@ -34,6 +41,7 @@ float Width(char32_t c) {
 
 UIText::UIText(std::string text, float fontSize) : TextRenderer(text, fontSize), _content(std::move(text)), _maxSize(fontSize) {
   SetSortingLayerID(SortingLayers::kUI);
+  SetCanvasOnly();
   SetRaycastTarget(false);  // labels let taps through to their button, as players expect
 }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -16,7 +18,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UICanvas.h"
 #include "engine/ui/UIEventSystem.h"
+#include "engine/ui/UIImage.h"
 #include "engine/ui/UIModule.h"
+#include "engine/ui/UIText.h"
 #include "game/GameController.h"
 #include "game/Restaurant.h"
 #include "game/scene/MenuScene.h"
@@ -89,6 +93,20 @@ class PanelFixture : public testing::Test {
     loop.RunFrames(1);
   }
   void Tap(const ui::BaseButton& button) { Tap(button.gameObject()); }
+  // A buy button the balance cannot pay: its dark cover is on and its price reads on it
+  // (a contrast of at least 3 to 1, as large text needs).
+  static void ExpectUnaffordableLook(const ui::BaseButton& button) {
+    const engine::GameObject* cover = button.inactiveCover.get();
+    ASSERT_NE(cover, nullptr);
+    EXPECT_TRUE(cover->activeSelf());
+    const auto luminance = [](engine::Color c) {
+      const auto linear = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+      return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+    };
+    const float text = luminance(button.buttonText->color());
+    const float face = luminance(cover->GetComponent<engine::UIImage>()->color());
+    EXPECT_GE((std::max(text, face) + 0.05f) / (std::min(text, face) + 0.05f), 3.0f);
+  }
   void Key(engine::Key key) {
     LayOut();
     engine::InputSystem::Of(world).PushKey(key);

@@ -19,6 +19,7 @@ struct ListLayout {
   float rateSize = 0, nameSize = 0;  // font sizes
   float smallestShare = 0.55f;       // best fit goes down to this share of a font size
   float smallest = 0;                // or, when set, to this size (canvas units)
+  bool names = true;                 // an entry shows its restaurant's name
   bool twoLineNames = false;         // a long name takes a second line before it shrinks
   bool leftAligned = false;          // the name and the rate start at their box's left edge
   bool boldNames = false;

@@ -119,7 +119,8 @@ void MainScreen::BuildTop(GameObject& safe) {
   GameObject& top = UIStyle::Place(safe, "Top", {0.5f, 1}, {0, -96}, {1050, 156}).gameObject();
   UIStyle::Sliced(top, "UI/Panel", kBar).SetRaycastTarget(false);
   _flag = &Icon(top, "Flag", "Emblem/american", {0, 0.5f}, {86, 0}, {116, 116});
-  _name = &Text(top, "Name", 40, UIStyle::kCream, {0, 0.5f}, {272, 0}, {230, 90}, engine::TextAlignment::Left);
+  // From the flag to the money box: a long name keeps as much of its size as it can.
+  _name = &Text(top, "Name", 40, UIStyle::kCream, {0, 0.5f}, {301, 0}, {288, 96}, engine::TextAlignment::Left);
   _name->SetBold(true);
   _name->SetWrap(true);  // a long name takes two lines before it shrinks
 
@@ -149,8 +150,9 @@ void MainScreen::BuildHandles(GameObject& safe) {
     const std::string_view name = kHandles[i];
     _subscriptions.push_back(
         handle.AddComponent<engine::Button>().OnClick().Subscribe([this, name] { _handleClick.Invoke(name); }));
-    Icon(handle, "Icon", kIcons[i], {0, 0.5f}, {58, 6}, {82, 82});
-    UIText& caption = Text(handle, "Label", 36, Color::White(), {0, 0.5f}, {165, 6}, {150, 70});
+    // The caption starts right of the icon, so a long word never runs over it.
+    Icon(handle, "Icon", kIcons[i], {0, 0.5f}, {54, 6}, {78, 78});
+    UIText& caption = Text(handle, "Label", 36, Color::White(), {0, 0.5f}, {170, 6}, {144, 70});
     caption.SetBold(true);
     caption.SetText(foundation::LocalizedUtil::T(kCaptions[i]));
     // Where the handle's drop-down list hangs.
@@ -179,9 +181,11 @@ void MainScreen::BuildList(GameObject& safe, bool television) {
     entry.AddComponent<engine::Button>();
     item.flag = &Icon(entry, "Flag", "Emblem/american", l.flag.anchor, l.flag.at, l.flag.size);
     item.rateText = text(entry, "Rate", l.rate, l.rateSize, kGold);
-    item.nameText = text(entry, "Name", l.name, l.nameSize, UIStyle::kCream);
-    item.nameText->SetWrap(l.twoLineNames);
-    item.nameText->SetBold(l.boldNames);
+    if (l.names) {
+      item.nameText = text(entry, "Name", l.name, l.nameSize, UIStyle::kCream);
+      item.nameText->SetWrap(l.twoLineNames);
+      item.nameText->SetBold(l.boldNames);
+    }
     item.rateText->SetOutlineColor(kOutline);  // gold reads on the orange of the entry in view too
     item.lockMark = &Icon(entry, "Lock", "UI/Lock", l.lock.anchor, l.lock.at, l.lock.size).gameObject();
     item.camera = _camera.get();
@@ -198,8 +202,9 @@ void MainScreen::BuildDoubleIncome(GameObject& safe, const MainScreenLinks& link
   UIStyle::Sliced(button, "UI/Button", UIStyle::kGreen, 40);
   button.AddComponent<engine::Button>();
   Icon(button, "Icon", "UI/Video", {0, 0.5f}, {66, 6}, {88, 88});
-  UIText& label = Text(button, "Label", 38, Color::White(), {0, 0.5f}, {212, 6}, {220, 80});
+  UIText& label = Text(button, "Label", 38, Color::White(), {0, 0.5f}, {224, 6}, {212, 84});
   label.SetBold(true);
+  label.SetWrap(true);  // two words take two lines rather than shrink
   constexpr engine::Vec2 kBadge{80, 56};
   GameObject& badge = UIStyle::Place(button, "Badge", {1, 1}, {-44, kBadgeRise - kBadge.y / 2}, kBadge).gameObject();
   UIStyle::Sliced(badge, "UI/Badge", UIStyle::kRed, 26).SetRaycastTarget(false);

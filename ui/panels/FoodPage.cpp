@@ -30,15 +30,15 @@ constexpr float kFirstRowY = 175;
 
 FoodPage& FoodPage::Build(GameObject& page) {
   auto& self = page.AddComponent<FoodPage>();
-  GameObject& frame = UIStyle::Place(page, "Portrait", {0.5f, 0.5f}, {-290, 340}, {200, 200}).gameObject();
+  // The chef's head of the page stands clear above the first row.
+  GameObject& frame = UIStyle::Place(page, "Portrait", {0.5f, 0.5f}, {-290, 368}, {180, 180}).gameObject();
   UIStyle::Sliced(frame, "Shape/Circle", UIStyle::kOrange, 0).SetRaycastTarget(false);
-  self.profilePicture = &PanelLook::Picture(frame, "Picture", {0, 0}, {176, 176});
-  UIText& name = PanelLook::FitLabel(page, "Chef", "", 46, UIStyle::kInk, {120, 380}, {540, 70});
+  self.profilePicture = &PanelLook::Picture(frame, "Picture", {0, 0}, {158, 158});
+  UIText& name = PanelLook::FitLabel(page, "Chef", "", 46, UIStyle::kInk, {120, 404}, {540, 64});
   name.SetBold(true);
   name.SetAlignment(TextAlignment::Left);
   self.chefName = &name;
-  BaseButton& hire = PanelLook::BuyButton(page, "UnlockChef", {130, 295}, {400, 96}, UIStyle::kGreen);
-  hire.buttonText->SetText(foundation::LocalizedUtil::T("unlock"));
+  BaseButton& hire = PanelLook::HireButton(page, "UnlockChef", {170, 314}, {480, 88});
   self.unlockButton = &hire;
   hire.button()->OnClick().AddListener([&self] { self.AskUnlockChef(); });
   for (int i = 0; i < 4; ++i) {
@@ -87,6 +87,7 @@ void FoodPage::UpdateBoard() {
     if (!chef->IsUnlocked()) {
       const game::UpgradeOffer offer = _gameController->UpgradeServices().OfferChef(_restaurantID, _index);
       hire->SetInteractable(offer.AffordableWith(Shop::Balance(world())));
+      if (UIText* price = hire->buttonText.get()) price->SetText(Shop::Price(chef->CookHearthConfigs().UnlockCost));
     }
   }
 }

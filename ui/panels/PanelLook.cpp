@@ -57,10 +57,34 @@ BaseButton& PanelLook::BuyButton(GameObject& parent, std::string name, Vec2 at, 
       .SetRaycastTarget(false);
   auto* label = self.Find("Label")->GetComponent<RectTransform>();
   label->SetOffsets({coin + 24, 8}, {-14, -4});
+  GameObject& cover = UIStyle::Stretch(self, "Cover").gameObject();
+  cover.SetSiblingIndex(0);  // over the face, under the coin and the price
+  UIStyle::Sliced(cover, "UI/Button", kUnaffordable, UIStyle::kCorner).SetRaycastTarget(false);
+  cover.SetActive(false);
   auto& base = self.AddComponent<BaseButton>();
   base.activeSprite = base.inactiveSprite = "UI/Button";
   base.buttonImage = self.GetComponent<UIImage>();
   base.buttonText = self.Find("Label")->GetComponent<UIText>();
+  base.inactiveCover = &cover;
+  base.inactiveTextColor = kShortPrice;
+  return base;
+}
+
+BaseButton& PanelLook::HireButton(GameObject& parent, std::string name, Vec2 at, Vec2 size) {
+  BaseButton& base = BuyButton(parent, std::move(name), at, size, UIStyle::kGreen);
+  GameObject& self = base.gameObject();
+  // The word takes most of the width: a long one ("Freischalten") keeps its size, the price
+  // beside the coin is a few figures.
+  const float coin = size.y * 0.62f, split = size.x * 0.6f;
+  // The word keeps a little clear of the coin: a long one shrinks rather than touch it.
+  UIText& caption = UIStyle::Place(self, "Caption", {0, 0.5f}, {(16 + split - 10) / 2, 3}, {split - 26, size.y - 20})
+                        .gameObject()
+                        .AddComponent<UIText>(foundation::LocalizedUtil::T("unlock"), size.y * 0.4f);
+  caption.SetBold(true);
+  caption.SetBestFit(size.y * 0.22f);
+  caption.SetOutlineColor({0, 0, 0, 0.35f});
+  self.Find("Coin")->GetComponent<RectTransform>()->SetAnchoredPosition({split + coin / 2, 2});
+  self.Find("Label")->GetComponent<RectTransform>()->SetOffsets({split + coin + 6, 8}, {-14, -4});
   return base;
 }
 

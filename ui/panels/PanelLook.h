@@ -23,15 +23,21 @@ class PanelLook {
  public:
   static constexpr engine::Color kRow{1.0f, 0.93f, 0.82f, 1};     // a row's card on the cream panel
   static constexpr engine::Color kCover{0.3f, 0.24f, 0.2f, 0.82f};  // over a row that cannot be bought yet
+  static constexpr engine::Color kUnaffordable{0.36f, 0.3f, 0.26f, 1};  // a buy button's face then
+  static constexpr engine::Color kShortPrice{1, 0.6f, 0.52f, 1};       // and its price
 
   // Makes root a dialog: the dim, a panel of size with its title, the close button (Back,
   // and the Back key, close it without destroying it), the pop and the open and close
   // sounds. Returns the panel the contents go on.
   static engine::GameObject& Dialog(engine::GameObject& root, std::string_view titleKey, engine::Vec2 size);
-  // A buy button: a coin and the price caption ("Label", shrunk to fit), greyed with a red
-  // price while the purchase cannot be made.
+  // A buy button: a coin and the price caption ("Label", shrunk to fit). While the purchase
+  // cannot be made its face takes the dark look of what cannot be bought yet and its price
+  // turns a light red that reads on it.
   static BaseButton& BuyButton(engine::GameObject& parent, std::string name, engine::Vec2 at, engine::Vec2 size,
                                engine::Color tint);
+  // The buy button that hires a chef or a barman: what it does ("Caption") on its left,
+  // then the coin and the price ("Label").
+  static BaseButton& HireButton(engine::GameObject& parent, std::string name, engine::Vec2 at, engine::Vec2 size);
   // A text that fits its box: wrapped when wrap, shrunk down to minSize otherwise too.
   static engine::UIText& FitLabel(engine::GameObject& parent, std::string name, std::string text, float size,
                                   engine::Color color, engine::Vec2 at, engine::Vec2 box, bool wrap = false);

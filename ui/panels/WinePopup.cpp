@@ -34,8 +34,7 @@ void WinePopup::Build(GameObject& root) {
                                      {150, 320}, {520, 70});
   name.SetBold(true);
   name.SetAlignment(TextAlignment::Left);
-  BaseButton& hire = PanelLook::BuyButton(panel, "UnlockBarMan", {150, 220}, {420, 100}, UIStyle::kGreen);
-  hire.buttonText->SetText(foundation::LocalizedUtil::T("unlock"));
+  BaseButton& hire = PanelLook::HireButton(panel, "UnlockBarMan", {150, 220}, {420, 100});
   WinePopup* popup = &self;
   hire.button()->OnClick().AddListener([popup] { popup->AskUnlockBarMan(); });
   self.unlockButton = &hire;
@@ -79,9 +78,11 @@ void WinePopup::UpdateBoard() {
     if (FoodItem* item = wines[static_cast<std::size_t>(i)].get()) UpdateItem(static_cast<WineType>(i), *item);
   if (BaseButton* hire = unlockButton.get()) {
     hire->gameObject().SetActive(!b->IsUnlocked());
-    if (game::GameController* controller = Shop::Controller(world()); controller && !b->IsUnlocked())
+    if (game::GameController* controller = Shop::Controller(world()); controller && !b->IsUnlocked()) {
       hire->SetInteractable(
           controller->UpgradeServices().OfferBarMan(_restaurant->ID).AffordableWith(Shop::Balance(world())));
+      if (UIText* price = hire->buttonText.get()) price->SetText(Shop::Price(b->BarManConfigs().UnlockCost));
+    }
   }
 }
 

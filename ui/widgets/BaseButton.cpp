@@ -22,7 +22,8 @@ void BaseButton::SetInteractable(bool value) {
   };
   swap(buttonImage.get(), activeSprite, inactiveSprite);
   swap(buttonImage2.get(), activeSprite2, inactiveSprite2);
-  if (UIText* text = buttonText.get()) text->SetColor(value ? Color::White() : Color{1, 0, 0, 1});
+  if (UIText* text = buttonText.get()) text->SetColor(value ? Color::White() : inactiveTextColor);
+  if (GameObject* cover = inactiveCover.get()) cover->SetActive(!value);
 }
 
 }  // namespace ui

@@ -1,15 +1,18 @@
 // A button with an active and an inactive look: SetInteractable switches the button, the
-// sprites of its image (and second image) and its caption's colour (white when active, red
-// when not), only when the state changes.
+// sprites of its image (and second image), its caption's colour (white when active,
+// inactiveTextColor when not) and the optional cover laid over its face while inactive,
+// only when the state changes.
 #pragma once
 
 #include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Color.h"
 
 namespace engine {
 class Button;
+class GameObject;
 class UIImage;
 class UIText;
 }  // namespace engine
@@ -22,6 +25,8 @@ class BaseButton : public engine::Component {
   engine::Ref<engine::UIImage> buttonImage;
   engine::Ref<engine::UIImage> buttonImage2;  // optional
   engine::Ref<engine::UIText> buttonText;     // optional
+  engine::Ref<engine::GameObject> inactiveCover;  // optional: shown over the face while inactive
+  engine::Color inactiveTextColor{1, 0, 0, 1};
 
   void SetInteractable(bool value);
   bool isActive() const { return _isActive; }

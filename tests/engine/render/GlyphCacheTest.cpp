@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -134,6 +135,39 @@ TEST_F(GlyphCacheTest, AScreenshotShowsTextThatOverflowedTheAtlas) {
   GlyphCache small({}, {}, 64);
   EXPECT_EQ(lit(small), lit(cache));
   EXPECT_GT(lit(cache), 2000);
+}
+
+// A frame whose letters find the atlas full of earlier glyphs is built again once it starts
+// over: a single frame (a screenshot) has every letter.
+TEST_F(GlyphCacheTest, AFrameThatFindsTheAtlasFullIsBuiltAgainWithEveryLetter) {
+  World world;
+  world.CreateObject("Main Camera").AddComponent<Camera>().SetBackgroundColor(Color::Black());
+  world.CreateObject("label").AddComponent<TextRenderer>("WMW", 1.0f);
+  GlyphCache small({}, {}, 128);
+  auto lit = [&] {
+    const Image shot = Screenshot::Capture(world, nullptr, &small, 540, 960);
+    int count = 0;
+    for (int y = 0; y < shot.height(); ++y)
+      for (int x = 0; x < shot.width(); ++x) count += shot.at(x, y).r > 128 ? 1 : 0;
+    return count;
+  };
+  const int whole = lit();
+  ASSERT_GT(whole, 300);
+  // Smaller letters, up to one short of filling the atlas: the text's bigger ones find no room.
+  const std::string letters = "abcdefghijklmnopqrstuvwxyz";
+  auto fill = [&](int count) {
+    int laid = 0;
+    for (; laid < count && !small.leftOut(); ++laid)
+      small.Layout(letters.substr(static_cast<std::size_t>(laid % 26), 1), 30 + laid / 26, false, TextAlignment::Left, glyphs);
+    return laid;
+  };
+  small.BeginFrame();
+  const int room = fill(100);
+  ASSERT_TRUE(small.leftOut()) << "the letters fill the atlas";
+  small.BeginFrame();
+  fill(room - 1);
+  ASSERT_FALSE(small.leftOut());
+  EXPECT_EQ(lit(), whole);
 }
 
 TEST_F(GlyphCacheTest, WorldTextIsDrawnAtItsObject) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -166,6 +167,57 @@ TEST_F(UITest, InterfaceIsDrawnOverTheWorldAndFadedByItsGroup) {
   shot = Screenshot::Capture(world, &atlas, nullptr, 540, 960);
   EXPECT_NEAR(shot.at(10, 10).r, 128, 2);
   EXPECT_NEAR(shot.at(10, 10).g, 100, 2);
+}
+
+// A layer switched off, its own or one it sits in, shows and catches nothing, and a widget
+// with no canvas to map it is never drawn in the world (where its canvas units would make
+// it a hundred times too big).
+TEST_F(UITest, WidgetsOfASwitchedOffLayerAreNeitherDrawnNorHit) {
+  TextureAtlas atlas(64, 64);
+  atlas.Add("Shape/White", Image(4, 4, {255, 255, 255, 255}));
+  atlas.Add("Green", Image(4, 4, {0, 200, 0, 255}));
+  world.CreateObject("ground").AddComponent<SpriteRenderer>(Sprite("Green", {20, 20}));
+  GameObject& layer = canvas.gameObject().AddChild("layer");
+  auto& inner = layer.AddComponent<UICanvas>();
+  auto& panel = Widget(layer, "panel", {0.5f, 0.5f}, {0, 0}, {300, 120});
+  panel.gameObject().AddComponent<UIImage>().SetColor({1, 0, 0, 1});
+  int clicks = 0;
+  auto click = panel.gameObject().AddComponent<Button>().OnClick().Subscribe([&] { ++clicks; });
+  auto redPixels = [&] {
+    const Image shot = Screenshot::Capture(world, &atlas, nullptr, 540, 960);
+    int red = 0;
+    for (int y = 0; y < shot.height(); ++y)
+      for (int x = 0; x < shot.width(); ++x) red += shot.at(x, y).r > 128 ? 1 : 0;
+    return red;
+  };
+  ASSERT_EQ(redPixels(), 150 * 60);
+  struct Case {
+    const char* what;
+    std::function<void(bool)> off;
+  };
+  const Case cases[] = {
+      {"its canvas switched off", [&](bool off) { inner.SetEnabled(!off); }},
+      {"its object inactive", [&](bool off) { layer.SetActive(!off); }},
+      {"the canvas it sits in switched off", [&](bool off) { canvas.SetEnabled(!off); }},
+      {"both canvases switched off",
+       [&](bool off) {
+         inner.SetEnabled(!off);
+         canvas.SetEnabled(!off);
+       }},
+      {"the canvas it sits in inactive", [&](bool off) { canvas.gameObject().SetActive(!off); }},
+      {"no canvas at all", [&](bool off) { panel.gameObject().SetParent(off ? nullptr : &layer, false); }},
+  };
+  for (const Case& c : cases) {
+    c.off(true);
+    EXPECT_EQ(redPixels(), 0) << c.what;
+    clicks = 0;
+    Tap({0, 0});
+    EXPECT_EQ(clicks, 0) << c.what;
+    c.off(false);
+    EXPECT_EQ(redPixels(), 150 * 60) << c.what << ", back on";
+    Tap({0, 0});
+    EXPECT_EQ(clicks, 1) << c.what << ", back on";
+  }
 }
 
 TEST_F(UITest, ButtonsClickOnPressAndReleaseOverThemAndKeepTheTapFromTheWorld) {

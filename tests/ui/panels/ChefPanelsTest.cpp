@@ -70,6 +70,7 @@ TEST_F(ChefPanelsTest, TheBarmanPanelRaisesHisAttributesAndGreysWhatTheBalanceCa
   const double cost = Bar().BarManConfigs().GetBuffManUnlockCostByManAttributeAndLevel(game::BarManAttribute::Taste, 1);
   SetMoney(cost - 1);
   EXPECT_FALSE(taste.unlockButton->isActive());
+  ExpectUnaffordableLook(*taste.unlockButton);
   Tap(*taste.unlockButton);
   EXPECT_EQ(Bar().TasteLevel(), 0);
   SetMoney(cost);
@@ -92,6 +93,7 @@ TEST_F(ChefPanelsTest, TheDrinksPanelHiresTheBarmanThenUnlocksTheWinesInOrder) {
     EXPECT_EQ(Wine(*popup, static_cast<WineType>(i)).lockText->content(), foundation::LocalizedUtil::T("unlock_barman"));
   }
   ASSERT_TRUE(popup->unlockButton->gameObject().activeSelf());
+  EXPECT_EQ(popup->unlockButton->buttonText->content(), Shop::Price(Bar().BarManConfigs().UnlockCost));
 
   // The free hire with no video ready: the popup closes, a tip says so, nothing is hired.
   Tap(*popup->unlockButton);

@@ -112,10 +112,15 @@ TEST_F(FoodPanelTest, ALockedChefsRowsAreCoveredUntilHeIsHiredThroughTheUnlockPo
   }
   ASSERT_TRUE(page.unlockButton->gameObject().activeSelf());
   const double cost = Chef(2).CookHearthConfigs().UnlockCost;
+  EXPECT_EQ(page.unlockButton->buttonText->content(), Shop::Price(cost)) << "the price beside the coin";
+  EXPECT_EQ(page.unlockButton->gameObject().Find("Caption")->GetComponent<engine::UIText>()->content(),
+            foundation::LocalizedUtil::T("unlock"));
   SetMoney(cost - 1);
   EXPECT_FALSE(page.unlockButton->isActive());
+  ExpectUnaffordableLook(*page.unlockButton);
   SetMoney(cost);
   EXPECT_TRUE(page.unlockButton->isActive());
+  EXPECT_FALSE(page.unlockButton->inactiveCover->activeSelf());
   Tap(*page.unlockButton);
   loop.RunFor(0.4);
   CommonPopup* ask = Menu().Top()->GetComponent<CommonPopup>();
@@ -153,6 +158,22 @@ TEST_F(FoodPanelTest, ThePageArrowsStayInsideThePanelAndClearOfTheRows) {
     EXPECT_EQ(shown, index == 1 ? 2 : 1) << "page " << index;
     Menu().Back(false);
   }
+}
+
+// A locked chef's page: his portrait, name and hire button each stand clear of the others
+// and of the first row, and the portrait inside the page that clips it.
+TEST_F(FoodPanelTest, TheChefsHeadOfThePageStandsClearOfItsRows) {
+  FoodPopup* popup = ShowChef(2);
+  ASSERT_NE(popup, nullptr);
+  FoodPage& page = *popup->CurrentPage();
+  auto rect = [&](const char* name) { return page.gameObject().Find(name)->GetComponent<engine::RectTransform>()->WorldRect(); };
+  const engine::Rect pageRect = page.gameObject().GetComponent<engine::RectTransform>()->WorldRect();
+  const engine::Rect row = rect("Food1");
+  const engine::Rect portrait = rect("Portrait"), hire = rect("UnlockChef");
+  EXPECT_TRUE(pageRect.Contains(portrait.min()) && pageRect.Contains(portrait.max()));
+  for (const auto& [name, r] : {std::pair{"Portrait", portrait}, std::pair{"UnlockChef", hire}})
+    EXPECT_FALSE(r.Overlaps(row)) << name;
+  EXPECT_FALSE(hire.Overlaps(portrait));
 }
 
 }  // namespace
