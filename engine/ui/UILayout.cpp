@@ -13,17 +13,17 @@ void Node(GameObject& object, const Rect& parentRect) {
   if (!object.activeSelf()) return;
   RectTransform* rect = nullptr;
   for (const auto& c : object.components())
-    if ((rect = dynamic_cast<RectTransform*>(c.get()))) break;
+    if ((rect = c->As<RectTransform>())) break;
   if (!rect) {
     UILayout::Children(object, parentRect);  // a plain object passes its parent's rectangle on
     return;
   }
   for (const auto& c : object.components())
-    if (auto* self = dynamic_cast<ILayoutSelfController*>(c.get()); self && c->enabled()) self->FitSelf(*rect, parentRect);
+    if (auto* self = c->As<ILayoutSelfController>(); self && c->enabled()) self->FitSelf(*rect, parentRect);
   rect->Layout(parentRect);
   for (const auto& c : object.components()) {
-    if (auto* graphic = dynamic_cast<UIGraphic*>(c.get())) graphic->FitRect(rect->rect());
-    if (auto* group = dynamic_cast<ILayoutGroupController*>(c.get()); group && c->enabled()) group->ArrangeChildren(*rect);
+    if (auto* graphic = c->As<UIGraphic>()) graphic->FitRect(rect->rect());
+    if (auto* group = c->As<ILayoutGroupController>(); group && c->enabled()) group->ArrangeChildren(*rect);
   }
   UILayout::Children(object, rect->rect());
 }
