@@ -128,7 +128,7 @@ TEST_F(ToolkitTest, LayingOutTheLineToOneWidgetPlacesItAsTheWholePassDoes) {
 
   canvas.Layout();
   EXPECT_EQ(target.WorldRect(), alone);
-  EXPECT_FLOAT_EQ(alone.center().x, 100 + 10);
+  EXPECT_FLOAT_EQ(alone.center().x, 100 - 200 + 25 + 10);  // the rows start at the column's left
   EXPECT_FLOAT_EQ(alone.center().y, 200 + 50 - 40 - 5 - 40 - 5 - 20);
   EXPECT_NE(beside.transform().localPosition(), besideAt);
 }
