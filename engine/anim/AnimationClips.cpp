@@ -41,6 +41,8 @@ std::map<std::string, AnimationClip, std::less<>>& Library() {
   return clips;
 }
 
+unsigned g_revision = 0;
+
 }  // namespace
 
 const AnimationClip* AnimationClips::Find(std::string_view name) {
@@ -51,6 +53,9 @@ const AnimationClip* AnimationClips::Find(std::string_view name) {
 
 void AnimationClips::Register(std::string name, AnimationClip clip) {
   Library().insert_or_assign(std::move(name), std::move(clip));
+  ++g_revision;
 }
+
+unsigned AnimationClips::revision() { return g_revision; }
 
 }  // namespace engine

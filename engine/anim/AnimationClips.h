@@ -14,6 +14,9 @@ class AnimationClips {
   static const AnimationClip* Find(std::string_view name);
   // Adds or replaces a clip.
   static void Register(std::string name, AnimationClip clip);
+  // Counts the changes of the library, so that a clip found once is looked up again only
+  // after one (a clip found stays where it is until then).
+  static unsigned revision();
 };
 
 }  // namespace engine

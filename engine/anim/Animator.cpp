@@ -12,6 +12,7 @@ void Animator::Play(std::string_view clip) {
   CaptureRest();
   ApplyRest();
   _clip.assign(clip);
+  Resolve();
   _clipTime = 0;
   ++_playCount;
   if (_history.size() >= kHistoryLimit) _history.erase(_history.begin());
@@ -26,7 +27,13 @@ void Animator::Play(std::string_view clip, float speed) {
 void Animator::Stop() {
   ApplyRest();
   _clip.clear();
+  Resolve();
   _clipTime = 0;
+}
+
+void Animator::Resolve() {
+  _resolved = _clip.empty() ? nullptr : AnimationClips::Find(_clip);
+  _resolvedRevision = AnimationClips::revision();
 }
 
 void Animator::SetFigure(GameObject* figure) {
@@ -63,7 +70,8 @@ void Animator::ApplyRest() {
 void Animator::Update() {
   if (_clip.empty()) return;
   _clipTime += world().time().deltaTime() * _speed;
-  const AnimationClip* clip = AnimationClips::Find(_clip);
+  if (_resolvedRevision != AnimationClips::revision()) Resolve();
+  const AnimationClip* clip = _resolved;
   if (!clip || !clip->motion || clip->length <= 0) return;
   float normalized = _clipTime / clip->length;
   normalized = clip->loop ? normalized - std::floor(normalized) : std::fmin(std::fmax(normalized, 0.0f), 1.0f);

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/anim/AnimationClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -57,9 +58,13 @@ class Animator : public Component {
   Transform* Target() const;
   void CaptureRest();
   void ApplyRest();
+  // Looks the current clip up in the library (once per Play, and after the library changed).
+  void Resolve();
 
   Ref<GameObject> _figure;
   std::string _clip;
+  const AnimationClip* _resolved = nullptr;  // the current clip's, null without motion
+  unsigned _resolvedRevision = 0;
   float _speed = 1;
   float _clipTime = 0;
   std::vector<Playback> _history;

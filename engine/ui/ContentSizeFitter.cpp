@@ -8,7 +8,7 @@ namespace engine {
 
 void ContentSizeFitter::FitSelf(RectTransform& self, const Rect& parentRect) {
   for (const auto& c : gameObject().components()) {
-    const auto* element = dynamic_cast<const ILayoutElement*>(c.get());
+    const auto* element = c->As<ILayoutElement>();
     if (!element) continue;
     const Vec2 preferred = element->PreferredSize();
     Vec2 size = self.sizeDelta();

@@ -13,8 +13,8 @@ RectTransform* Placed(const GameObject& child) {
   if (!child.activeSelf()) return nullptr;
   RectTransform* rect = nullptr;
   for (const auto& c : child.components()) {
-    if (dynamic_cast<const LayoutIgnore*>(c.get())) return nullptr;
-    if (!rect) rect = dynamic_cast<RectTransform*>(c.get());
+    if (c->As<LayoutIgnore>()) return nullptr;
+    if (!rect) rect = c->As<RectTransform>();
   }
   return rect;
 }

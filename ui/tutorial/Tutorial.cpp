@@ -100,12 +100,15 @@ void Tutorial::BeginStep() {
   }
   _phase = Phase::Settling;
   _settle = step.settleSeconds;
+  _placed.reset();
 }
 
 bool Tutorial::PlaceOnTarget() {
   const TutorialStep& step = _steps[_step];
   const std::optional<engine::Rect> target = step.target ? step.target() : std::nullopt;
   if (!target) return false;
+  if (_placed && *_placed == *target) return true;  // still where the hole and finger are
+  _placed = target;
   const Vec2 size{std::max(target->width + 2 * kHoleMargin, kSmallestHole),
                   std::max(target->height + 2 * kHoleMargin, kSmallestHole)};
   const engine::Rect hole = engine::Rect::FromCenter(target->center(), size);

@@ -9,11 +9,13 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/event/Subscription.h"
+#include "engine/math/Rect.h"
 #include "ui/tutorial/TutorialStep.h"
 
 namespace engine {
@@ -71,6 +73,7 @@ class Tutorial : public engine::Component {
   engine::Ref<DarkHole> _hole;
   engine::Subscription _fingerClick;
   std::vector<TutorialStep> _steps;
+  std::optional<engine::Rect> _placed;  // the control's place the hole and finger were last set on
   std::size_t _step = 0;
   Phase _phase = Phase::Settling;
   float _settle = 0;

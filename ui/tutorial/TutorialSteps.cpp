@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UICanvas.h"
+#include "engine/ui/UILayout.h"
 #include "game/Bar.h"
 #include "game/GameController.h"
 #include "game/Restaurant.h"
@@ -68,13 +69,14 @@ GameObject* TutorialSteps::FindShown(engine::World& world, std::initializer_list
 std::optional<engine::Rect> TutorialSteps::RectOf(GameObject* object) {
   if (!object) return std::nullopt;
   auto* rect = object->GetComponent<engine::RectTransform>();
-  // The outermost canvas lays out the ones inside it (a dialog's); a headless run draws
-  // nothing, so nothing else lays them out.
+  // Laid out from the outermost canvas (it lays out the ones inside it, a dialog's); a
+  // headless run draws nothing, so nothing else lays them out. Only the line of objects
+  // down to the control is laid out, as asking for it every frame must stay cheap.
   engine::UICanvas* outermost = nullptr;
   for (GameObject* o = object; o; o = o->parent())
     if (auto* canvas = o->GetComponent<engine::UICanvas>(); canvas && canvas->isActiveAndEnabled()) outermost = canvas;
   if (!rect || !outermost) return std::nullopt;
-  outermost->Layout();
+  engine::UILayout::Path(*outermost, *object);
   const engine::Rect r = rect->WorldRect();
   // A canvas spanning a television's window has units of its own: the rectangle goes
   // through the screen's pixels into the tutorial's.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/anim/AnimationClips.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -54,6 +55,25 @@ TEST(AnimatorTest, WithoutAFigureAClipPlaysButNothingMoves) {
   loop.RunFrames(4);
   EXPECT_EQ(customer.transform().localPosition(), (Vec3{1, 2, 0}));
   EXPECT_EQ(anim.currentClip(), "Recover");
+}
+
+// The clip is found once per Play; a clip registered or replaced while it plays is
+// picked up from the next frame on.
+TEST(AnimatorTest, AClipRegisteredWhileItPlaysTakesOverFromTheNextFrame) {
+  World world;
+  FixedStepDriver loop(world, 0.05f);
+  GameObject& chef = world.CreateObject("chef");
+  GameObject& model = chef.AddChild("Model");
+  auto& anim = chef.AddComponent<Animator>();
+  anim.Play("TestShift");  // no such clip yet: nothing moves
+  loop.RunFrames(1);
+  EXPECT_EQ(model.transform().localPosition(), Vec3{});
+  AnimationClips::Register("TestShift", {1.0f, true, [](float) { return Pose{{0.25f, 0}, 0, {1, 1}}; }});
+  loop.RunFrames(1);
+  EXPECT_EQ(model.transform().localPosition(), (Vec3{0.25f, 0, 0}));
+  AnimationClips::Register("TestShift", {1.0f, true, [](float) { return Pose{{0, 0.5f}, 0, {1, 1}}; }});
+  loop.RunFrames(1);
+  EXPECT_EQ(model.transform().localPosition(), (Vec3{0, 0.5f, 0}));
 }
 
 }  // namespace

@@ -31,6 +31,7 @@
 #include "engine/ui/UICanvas.h"
 #include "engine/ui/UIEventSystem.h"
 #include "engine/ui/UIImage.h"
+#include "engine/ui/UILayout.h"
 #include "engine/ui/UIText.h"
 
 namespace engine {
@@ -100,6 +101,36 @@ TEST_F(ToolkitTest, LayoutGroupsPlaceTheirChildrenAndFittersSizeToThem) {
   // Three 100-wide cells fit 330 across; the fourth starts the second row.
   EXPECT_FLOAT_EQ(box(*grid.gameObject().GetChild(2)).x, box(*grid.gameObject().GetChild(0)).x + 220);
   EXPECT_FLOAT_EQ(box(*grid.gameObject().GetChild(3)).yMax(), box(*grid.gameObject().GetChild(0)).y - 10);
+}
+
+// Asking for one widget's place lays out the line of objects down to it, through a plain
+// object and a group, as the whole pass would, and nothing beside it.
+TEST_F(ToolkitTest, LayingOutTheLineToOneWidgetPlacesItAsTheWholePassDoes) {
+  GameObject& plain = canvas.gameObject().AddChild("plain");
+  auto& column = Widget(plain, "column", {100, 200}, {400, 100});
+  auto& group = column.gameObject().AddComponent<LayoutGroup>(LayoutGroup::Kind::Vertical);
+  group.SetSpacing(5);
+  for (int i = 0; i < 3; ++i) Widget(column.gameObject(), "row", {}, {50, 40});
+  auto& target = Widget(*column.gameObject().GetChild(2), "icon", {10, 0}, {20, 20});
+  auto& beside = Widget(canvas.gameObject(), "beside", {300, 0}, {30, 30});
+  auto& hidden = Widget(canvas.gameObject(), "hidden", {}, {30, 30});
+  auto& under = Widget(hidden.gameObject(), "under", {0, 0}, {30, 30});
+  hidden.gameObject().SetActive(false);
+  const Rect untouched = beside.rect();
+  const Vec3 besideAt = beside.transform().localPosition();
+
+  UILayout::Path(canvas, target.gameObject());
+  const Rect alone = target.WorldRect();
+  EXPECT_EQ(beside.rect(), untouched);
+  EXPECT_EQ(beside.transform().localPosition(), besideAt);
+  UILayout::Path(canvas, under.gameObject());  // under an inactive object: left as it is
+  EXPECT_EQ(under.transform().localPosition(), Vec3{});
+
+  canvas.Layout();
+  EXPECT_EQ(target.WorldRect(), alone);
+  EXPECT_FLOAT_EQ(alone.center().x, 100 - 200 + 25 + 10);  // the rows start at the column's left
+  EXPECT_FLOAT_EQ(alone.center().y, 200 + 50 - 40 - 5 - 40 - 5 - 20);
+  EXPECT_NE(beside.transform().localPosition(), besideAt);
 }
 
 TEST_F(ToolkitTest, TextWrapsBetweenWordsAndBestFitShrinksItIntoItsBox) {
