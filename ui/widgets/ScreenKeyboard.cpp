@@ -137,8 +137,11 @@ class ScreenKeyboard::Builder {
     return key;
   }
   static UIText* CaptionOf(Button& key) { return key.gameObject().Find("Label")->GetComponent<UIText>(); }
+  // A word on a one-column key: the caption takes the key's whole width to stay readable.
   static Button& Caption(Button& key, const char* text) {
-    CaptionOf(key)->SetText(text);
+    UIText* caption = CaptionOf(key);
+    caption->SetText(text);
+    caption->gameObject().GetComponent<RectTransform>()->SetOffsets({4, 10}, {-4, -4});
     return key;
   }
 
@@ -219,6 +222,11 @@ void ScreenKeyboard::TurnPage(int by) {
 }
 
 void ScreenKeyboard::RefreshPage() {
+  if (UIText* number = _pageNumber.get())
+    number->SetText(_characters ? std::to_string(_page + 1) + "/" + std::to_string(PageCount()) : std::string());
+  // Captions are set only while the page shows: measured hidden, forty large characters
+  // would take the glyph atlas's room from the letters.
+  if (!_characters) return;
   for (std::size_t place = 0; place < _characterCaptions.size(); ++place) {
     UIText* caption = _characterCaptions[place].get();
     if (!caption) continue;
@@ -227,8 +235,6 @@ void ScreenKeyboard::RefreshPage() {
     if (GameObject* key = caption->gameObject().parent()) key->SetActive(at < kNameCharacters.size());
     if (at < kNameCharacters.size()) caption->SetText(Utf8::Encode(kNameCharacters.substr(at, 1)));
   }
-  if (UIText* number = _pageNumber.get())
-    number->SetText(_characters ? std::to_string(_page + 1) + "/" + std::to_string(PageCount()) : std::string());
 }
 
 void ScreenKeyboard::Backspace() {

@@ -95,7 +95,7 @@ TEST_F(TVSessionScriptTest, ARemoteAlonePlaysTheFirstHalfHourAndTheReturnAnHourL
     EXPECT_TRUE(std::filesystem::exists(std::string("tv-") + shot + ".png")) << shot;
 }
 
-// The account dialog, the QR code, a house ad and the plate game, each opened and used by remote.
+// The account dialog (an account created, the identity form sent), the QR code, a house ad and the plate game, each opened and used by remote.
 // The services roll no interstitial, so none comes between the script's keys; their more-games
 // button tells the script when their settings hold.
 TEST_F(TVSessionScriptTest, ARemoteAloneCreatesAnAccountAndUsesTheQRCodeTheHouseAdAndThePlateGame) {
@@ -107,7 +107,9 @@ TEST_F(TVSessionScriptTest, ARemoteAloneCreatesAnAccountAndUsesTheQRCodeTheHouse
             0)
       << printed;
   EXPECT_EQ(GameClient::OVPassLogin::Username(), "qwerty") << "the account typed on the on-screen keyboard";
-  for (const char* shot : {"01-keyboard", "02-account-created", "03-qr-code", "04-house-ad", "05-plate-game",
+  EXPECT_TRUE(GameClient::OVPassLogin::isBindCard()) << "the identity typed on its Chinese pages, and accepted";
+  for (const char* shot : {"01-keyboard", "02-account-created", "02-chinese-keyboard", "02-identity-number",
+                           "03-qr-code", "04-house-ad", "05-plate-game",
                            "06-plate-reward"})
     EXPECT_TRUE(std::filesystem::exists(std::string("tv-dialogs-") + shot + ".png")) << shot;
 }
