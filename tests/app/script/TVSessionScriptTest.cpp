@@ -1,6 +1,7 @@
 // The session of a new player in television mode, played by remote alone: the first half hour
 // (tv-first-half-hour.script) and the return an hour later (tv-return.script), and the dialogs
-// beside the panels (tv-dialogs.script, against a bistro-services of its own), each run
+// beside the panels (tv-dialogs.script) and the identity form (tv-identity.script), each
+// against a bistro-services of its own, each run
 // headless with --tv as a new process would, leaving its screenshots in the working directory.
 #include <gtest/gtest.h>
 
@@ -110,6 +111,21 @@ TEST_F(TVSessionScriptTest, ARemoteAloneCreatesAnAccountAndUsesTheQRCodeTheHouse
   for (const char* shot : {"01-keyboard", "02-account-created", "03-qr-code", "04-house-ad", "05-plate-game",
                            "06-plate-reward"})
     EXPECT_TRUE(std::filesystem::exists(std::string("tv-dialogs-") + shot + ".png")) << shot;
+}
+
+// The identity form after a visitor's login: the name from the keyboard's Chinese pages, the
+// number with its X, sent and accepted by the services.
+TEST_F(TVSessionScriptTest, ARemoteAloneFillsAndSendsTheIdentityFormOnTheKeyboardsChinesePages) {
+  testsupport::ServicesProcess services(data / "services", R"({"hbTime": 60, "config": {"notouch_ad_rate": 0,
+      "setting_ad_rate": 0, "unlock_restaurant_ad_rate": 0}})");
+  const std::string script = ScriptFile("tv-identity.script");
+  ASSERT_EQ(Run({"--headless", "--quiet", "--tv", "--skip-tutorial", "--seed", "1", "--services", services.Url(),
+                 "--script", script}),
+            0)
+      << printed;
+  EXPECT_TRUE(GameClient::OVPassLogin::isBindCard());
+  for (const char* shot : {"01-chinese-keyboard", "02-number"})
+    EXPECT_TRUE(std::filesystem::exists(std::string("tv-identity-") + shot + ".png")) << shot;
 }
 
 // A speed Buy the balance no longer covers keeps the focus, greyed, as a dish's button does;

@@ -6,6 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/GlyphCache.h"
+#include "engine/render/Utf8.h"
 #include "engine/time/FixedStepDriver.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
@@ -13,6 +15,7 @@
 #include "engine/ui/UIEventSystem.h"
 #include "engine/ui/UIText.h"
 #include "ui/ModMenu.h"
+#include "ui/widgets/NameCharacters.h"
 #include "ui/widgets/ScreenKeyboard.h"
 
 namespace ui {
@@ -36,9 +39,11 @@ class ScreenKeyboardTest : public ::testing::Test {
     return field;
   }
   ScreenKeyboard* Keyboard() { return ScreenKeyboard::Of(world); }
-  void Press(Key key) {
-    engine::InputSystem::Of(world).PushKey(key);
-    loop.RunFrames(1);
+  void Press(Key key, int times = 1) {
+    for (int i = 0; i < times; ++i) {
+      engine::InputSystem::Of(world).PushKey(key);
+      loop.RunFrames(1);
+    }
   }
   // A finger on the key named name.
   void Tap(const std::string& name) {
@@ -112,6 +117,74 @@ TEST_F(ScreenKeyboardTest, TheFieldsOwnChecksApplyAPasswordStaysMaskedAndBackClo
   loop.RunFrames(2);
   EXPECT_EQ(Keyboard(), nullptr);
   EXPECT_EQ(pin.text(), "73");
+}
+
+// The characters key turns to the Chinese pages: the arrows walk their grid, the page keys
+// turn them round, the field's limit holds, and the letters key turns back, the remote's
+// focus staying on the switch between the two.
+TEST_F(ScreenKeyboardTest, TheChinesePagesTypeANameByRemoteWithinTheFieldsLimit) {
+  InputField& name = Field("Name", 3, InputField::ContentType::Standard);
+  ScreenKeyboard::Open(world, name);
+  loop.RunFrames(2);
+  Press(Key::Down);
+  Press(Key::Right, 9);
+  Press(Key::Down, 4);
+  ASSERT_EQ(Focused(), "Characters");
+  Press(Key::Enter);
+  ASSERT_TRUE(Keyboard()->showingCharacters());
+  EXPECT_EQ(Focused(), "Letters");
+  EXPECT_EQ(Keyboard()->gameObject().Find("Panel/q")->activeInHierarchy(), false) << "the letters give way";
+  Press(Key::Up, 4);
+  Press(Key::Left, 9);
+  EXPECT_EQ(Focused(), "0");
+  Press(Key::Enter);  // the first surname of the first page
+  Press(Key::Down, 4);
+  EXPECT_EQ(Focused(), "PreviousPage");
+  Press(Key::Enter);
+  EXPECT_EQ(Keyboard()->page(), ScreenKeyboard::PageCount() - 1) << "round from the first page to the last";
+  Press(Key::Right);
+  EXPECT_EQ(Focused(), "NextPage");
+  Press(Key::Enter, 6);  // the last page, then on to the sixth
+  Press(Key::Up);
+  Press(Key::Left);
+  EXPECT_EQ(Focused(), "32");
+  Press(Key::Enter);
+  Press(Key::Right);
+  Press(Key::Enter);
+  EXPECT_EQ(name.text(), "王子轩");
+  Press(Key::Enter);
+  EXPECT_EQ(name.text(), "王子轩") << "a fourth character is over the limit";
+  EXPECT_EQ(Preview(), "王子轩|");
+  EXPECT_EQ(Keyboard()->gameObject().Find("Panel/Preview/Page")->GetComponent<engine::UIText>()->content(),
+            "6/" + std::to_string(ScreenKeyboard::PageCount()));
+  Tap("Hanzi/Letters");
+  EXPECT_FALSE(Keyboard()->showingCharacters());
+  Tap("Backspace");
+  Tap("x");
+  EXPECT_EQ(name.text(), "王子x");
+
+  // The whole keyboard stands clear of a banner along the bottom 150 units of the canvas.
+  engine::UICanvas* canvas = engine::UICanvas::Of(Keyboard()->gameObject());
+  canvas->Layout();
+  const auto* panel = Keyboard()->gameObject().Find("Panel")->GetComponent<engine::RectTransform>();
+  EXPECT_GE(panel->WorldRect().y - canvas->rect().y, 150.0f);
+}
+
+// Every character of the pages is one a Chinese name may have, once, and the fonts draw it.
+TEST(NameCharactersTest, EachIsAnIdeographOnceAndTheFontsDrawIt) {
+  EXPECT_GE(kNameCharacters.size(), 300u);
+  std::u32string seen;
+  for (char32_t c : kNameCharacters) {
+    EXPECT_TRUE(c >= 0x4E00 && c <= 0x9FA5) << static_cast<unsigned>(c);
+    EXPECT_EQ(seen.find(c), std::u32string::npos) << "twice: U+" << std::hex << static_cast<unsigned>(c);
+    seen += c;
+  }
+  engine::GlyphCache cache;
+  if (!cache.ready()) GTEST_SKIP() << "no fonts installed";
+  std::vector<engine::PlacedGlyph> glyphs;
+  cache.Layout(engine::Utf8::Encode(kNameCharacters), 24, false, engine::TextAlignment::Left, glyphs);
+  EXPECT_EQ(cache.missingCharacters(), U"");
+  EXPECT_EQ(glyphs.size(), kNameCharacters.size());
 }
 
 }  // namespace
