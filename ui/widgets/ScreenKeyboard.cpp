@@ -141,7 +141,7 @@ class ScreenKeyboard::Builder {
   static Button& Caption(Button& key, const char* text) {
     UIText* caption = CaptionOf(key);
     caption->SetText(text);
-    caption->gameObject().GetComponent<RectTransform>()->SetOffsets({4, 10}, {-4, -4});
+    caption->gameObject().GetComponent<RectTransform>()->SetOffsets({0, 10}, {0, -4});
     return key;
   }
 
