@@ -133,7 +133,10 @@ void BM_GameFrame(benchmark::State& state) {
 
   std::uint64_t allocatingFrames = 0, quietFrames = 0, allocatingQuietFrames = 0, savingFrames = 0, webFrames = 0;
   std::uint64_t customers = 0;
-  std::uint64_t held = 0;
+  std::uint64_t held = 0, heldSamples = 0;
+  // Counting held seats walks every seat of every room: a sample now and then is enough.
+  constexpr std::uint64_t kHeldSampleEvery = 60;
+  std::uint64_t frameIndex = 0;
   CALLGRIND_START_INSTRUMENTATION;
   for (auto _ : state) {
     const std::uint64_t start = bench::AllocationCount();
@@ -155,14 +158,17 @@ void BM_GameFrame(benchmark::State& state) {
       ++quietFrames;
       allocatingQuietFrames += allocated ? 1 : 0;
     }
-    held += static_cast<std::uint64_t>(HeldSeats(controller));
+    if (frameIndex++ % kHeldSampleEvery == 0) {
+      held += static_cast<std::uint64_t>(HeldSeats(controller));
+      ++heldSamples;
+    }
     for (const auto& r : controller.restaurants) customers += r->clientFactory->ActiveClients().size();
     state.ResumeTiming();
   }
   CALLGRIND_STOP_INSTRUMENTATION;
   const auto frames = static_cast<double>(state.iterations());
   state.counters["customers"] = static_cast<double>(customers) / frames;
-  state.counters["seats_held"] = static_cast<double>(held) / frames;
+  state.counters["seats_held"] = heldSamples > 0 ? static_cast<double>(held) / static_cast<double>(heldSamples) : 0.0;
   state.counters["allocating_frames"] = static_cast<double>(allocatingFrames) / frames;
   state.counters["quiet_frames"] = static_cast<double>(quietFrames) / frames;
   state.counters["saving_frames"] = static_cast<double>(savingFrames) / frames;
