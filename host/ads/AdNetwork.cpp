@@ -125,7 +125,8 @@ AdNetwork::Card AdNetwork::AdCard(GameObject& parent, std::string name, bool wid
   auto& textRect = text.AddComponent<RectTransform>();
   textRect.SetAnchorMin({wide ? 0.22f : 0.0f, wide ? 0.0f : 0.6f});
   textRect.SetAnchorMax({1, 1});
-  textRect.SetOffsets({8, 8}, {-8, -8});
+  // A wide card's text keeps clear of the screen's edge, where a long line would touch it.
+  textRect.SetOffsets({8, 8}, {wide ? -32.0f : -8.0f, -8});
   auto& label = text.AddComponent<UIText>("", 48);
   label.SetColor({0.35f, 0.23f, 0.13f, 1});
   label.SetBestFit(18);
