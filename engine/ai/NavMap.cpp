@@ -36,6 +36,16 @@ bool CrossesOpen(const Rect& r, Vec2 a, Vec2 b) {
   return length < 1e-12f ? InsideOpen(r, a) : (t1 - t0) * length > kCrossing;
 }
 
+// The bounds of a segment, which rule out most obstacles before any clipping.
+struct Span {
+  float left, right, bottom, top;
+  Span(Vec2 a, Vec2 b)
+      : left(std::min(a.x, b.x)), right(std::max(a.x, b.x)), bottom(std::min(a.y, b.y)), top(std::max(a.y, b.y)) {}
+  // A segment wholly on or beyond one of the rectangle's edges never runs inside it:
+  // CrossesOpen's clipping finds an empty stretch for it too, rounding and all.
+  bool Misses(const Rect& r) const { return right <= r.x || left >= r.xMax() || top <= r.y || bottom >= r.yMax(); }
+};
+
 Rect Grown(const Rect& r, float by) { return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by}; }
 
 Vec2 ClampInto(const Rect& r, Vec2 p) { return {std::clamp(p.x, r.x, r.xMax()), std::clamp(p.y, r.y, r.yMax())}; }
@@ -101,8 +111,9 @@ bool NavMap::IsFree(Vec2 point) const {
 bool NavMap::IsWalkable(Vec2 point) const { return _hasFloor && _floor.Contains(point) && IsFree(point); }
 
 bool NavMap::IsClearLine(Vec2 a, Vec2 b) const {
+  const Span span(a, b);
   for (const Rect& block : _blocks)
-    if (CrossesOpen(block, a, b)) return false;
+    if (!span.Misses(block) && CrossesOpen(block, a, b)) return false;
   return true;
 }
 
