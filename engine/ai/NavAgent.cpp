@@ -37,11 +37,6 @@ NavArea* NavAgent::ResolveArea() {
   return _area.get();
 }
 
-void NavAgent::SetDestination(Vec3 destination) {
-  _destination = destination;
-  _hasDestination = true;
-}
-
 void NavAgent::ResetPath() {
   _hasDestination = false;
   _searched = false;
@@ -164,13 +159,13 @@ void NavAgent::Advance(float distance) {
     }
   }
   t.SetLocalPosition(Vec3(at, here.z));
-  if (updateRotation) FaceAlongPath(at);
-}
-
-void NavAgent::FaceAlongPath(Vec2 at) {
+  if (!updateRotation) return;
   // The way ahead, or the last leg once arrived; the turn is set once per leg.
   const std::size_t leg = _next < _localPath.size() ? _next : _localPath.size() - 1;
-  if (leg == _facing) return;
+  if (leg != _facing) FaceAlongLeg(leg, at);
+}
+
+void NavAgent::FaceAlongLeg(std::size_t leg, Vec2 at) {
   const Vec2 from = leg > 0 ? _localPath[leg - 1] : at;
   const Vec2 heading = _next < _localPath.size() ? _localPath[leg] - at : _localPath[leg] - from;
   if (heading.SqrLength() < 1e-12f) return;
