@@ -110,7 +110,7 @@ void NavAgent::ReportUnreachable() {
 bool NavAgent::SearchDue() const {
   if (!_searched) return true;
   if (repathInterval > 0 && _sinceSearch >= repathInterval) return true;
-  if (transform().parent() != _pathFrame) return true;
+  if (gameObject().transform().parent() != _pathFrame) return true;  // inline: every frame
   const NavArea* area = _area.get();
   return area && area->version() != _areaVersion;
 }
@@ -131,7 +131,7 @@ void NavAgent::FollowMovedDestination() {
 
 void NavAgent::Update() {
   if (!_hasDestination) return;
-  const float dt = world().time().deltaTime();
+  const float dt = gameObject().world().time().deltaTime();  // inline: every agent, every frame
   _sinceSearch += dt;
   if (!canMove) return;
   if (SearchDue()) {
@@ -143,7 +143,7 @@ void NavAgent::Update() {
 }
 
 void NavAgent::Advance(float distance) {
-  Transform& t = transform();
+  Transform& t = gameObject().transform();
   const Vec3 here = t.localPosition();
   Vec2 at = here.xy();
   distance *= _localPerWorld;

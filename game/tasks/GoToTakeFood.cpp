@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/GameObject.h"
 #include "game/DishArea.h"
 
 namespace game {
@@ -10,7 +11,7 @@ void GoToTakeFood::OnStart() { WalkTo(OwnPlace(client()).transform().position(),
 
 engine::TaskStatus GoToTakeFood::OnUpdate() {
   Client& self = client();
-  const engine::Vec3 place = OwnPlace(self).transform().position();
+  const engine::Vec3 place = OwnPlace(self).gameObject().transform().position();  // inline: every frame
   agent().SetDestination(place);
   if (DistanceTo(place) > kReachDistance) return engine::TaskStatus::Running;
   self.TakeFood();
