@@ -135,10 +135,9 @@ Vec2 NavMap::NearestWalkablePoint(Vec2 point) const {
 
   Vec2 best = point;
   float bestDistance = kUnreached;
-  auto consider = [&](Vec2 candidate) {
-    if (!IsWalkable(candidate)) return;
+  auto consider = [&](Vec2 candidate) {  // the nearer first: it is cheaper than the walkable test
     const float d = (candidate - point).SqrLength();
-    if (d < bestDistance) {
+    if (d < bestDistance && IsWalkable(candidate)) {
       bestDistance = d;
       best = candidate;
     }
@@ -157,9 +156,10 @@ Vec2 NavMap::NearestWalkablePoint(Vec2 point) const {
 
 NavPathStatus NavMap::FindPath(Vec2 from, Vec2 to, std::vector<Vec2>& waypoints) {
   waypoints.clear();
-  const Vec2 start = IsWalkable(from) ? from : NearestWalkablePoint(from);
-  const Vec2 goal = IsWalkable(to) ? to : NearestWalkablePoint(to);
-  if (!IsWalkable(start) || !IsWalkable(goal)) return NavPathStatus::Invalid;
+  const bool fromWalkable = IsWalkable(from), toWalkable = IsWalkable(to);
+  const Vec2 start = fromWalkable ? from : NearestWalkablePoint(from);
+  const Vec2 goal = toWalkable ? to : NearestWalkablePoint(to);
+  if (!(fromWalkable || IsWalkable(start)) || !(toWalkable || IsWalkable(goal))) return NavPathStatus::Invalid;
   if (start != from) waypoints.push_back(start);
   if (IsClearLine(start, goal)) {
     waypoints.push_back(goal);
