@@ -194,16 +194,19 @@ NavPathStatus NavMap::FindPath(Vec2 from, Vec2 to, std::vector<Vec2>& waypoints)
 
   bool found = false;
   for (;;) {
-    int pick = -1;  // the first open node of the lowest score
-    float pickScore = kUnreached;
-    for (int i = 0; i <= n; ++i) {
+    // The first open node of the lowest score (ties go to the lower index). Scanned from the
+    // end, which in the restaurants' layout meets the low scores sooner, so the best so far
+    // changes less often.
+    int pick = n;
+    float pickScore = _score[goalIndex];
+    for (int i = n - 1; i >= 0; --i) {
       const float score = _score[static_cast<std::size_t>(i)];
-      if (score < pickScore) {
+      if (score <= pickScore) {
         pickScore = score;
         pick = i;
       }
     }
-    if (pick < 0) break;
+    if (pickScore == kUnreached) break;
     if (pick == n) {
       found = true;
       break;
