@@ -37,11 +37,6 @@ NavArea* NavAgent::ResolveArea() {
   return _area.get();
 }
 
-void NavAgent::SetDestination(Vec3 destination) {
-  _destination = destination;
-  _hasDestination = true;
-}
-
 void NavAgent::ResetPath() {
   _hasDestination = false;
   _searched = false;
@@ -115,7 +110,7 @@ void NavAgent::ReportUnreachable() {
 bool NavAgent::SearchDue() const {
   if (!_searched) return true;
   if (repathInterval > 0 && _sinceSearch >= repathInterval) return true;
-  if (transform().parent() != _pathFrame) return true;
+  if (gameObject().transform().parent() != _pathFrame) return true;  // inline: every frame
   const NavArea* area = _area.get();
   return area && area->version() != _areaVersion;
 }
@@ -136,7 +131,7 @@ void NavAgent::FollowMovedDestination() {
 
 void NavAgent::Update() {
   if (!_hasDestination) return;
-  const float dt = world().time().deltaTime();
+  const float dt = gameObject().world().time().deltaTime();  // inline: every agent, every frame
   _sinceSearch += dt;
   if (!canMove) return;
   if (SearchDue()) {
@@ -148,7 +143,7 @@ void NavAgent::Update() {
 }
 
 void NavAgent::Advance(float distance) {
-  Transform& t = transform();
+  Transform& t = gameObject().transform();
   const Vec3 here = t.localPosition();
   Vec2 at = here.xy();
   distance *= _localPerWorld;
@@ -164,13 +159,13 @@ void NavAgent::Advance(float distance) {
     }
   }
   t.SetLocalPosition(Vec3(at, here.z));
-  if (updateRotation) FaceAlongPath(at);
-}
-
-void NavAgent::FaceAlongPath(Vec2 at) {
+  if (!updateRotation) return;
   // The way ahead, or the last leg once arrived; the turn is set once per leg.
   const std::size_t leg = _next < _localPath.size() ? _next : _localPath.size() - 1;
-  if (leg == _facing) return;
+  if (leg != _facing) FaceAlongLeg(leg, at);
+}
+
+void NavAgent::FaceAlongLeg(std::size_t leg, Vec2 at) {
   const Vec2 from = leg > 0 ? _localPath[leg - 1] : at;
   const Vec2 heading = _next < _localPath.size() ? _localPath[leg] - at : _localPath[leg] - from;
   if (heading.SqrLength() < 1e-12f) return;

@@ -39,7 +39,10 @@ class NavAgent : public Component {
   void SetArea(NavArea* area);
   NavArea* area() const { return _area.get(); }
 
-  void SetDestination(Vec3 destination);
+  void SetDestination(Vec3 destination) {  // inline: a chase sets it every frame
+    _destination = destination;
+    _hasDestination = true;
+  }
   void SetDestination(Vec2 destination) { SetDestination(Vec3(destination)); }
   Vec3 destination() const { return _destination; }
   bool hasDestination() const { return _hasDestination; }
@@ -72,7 +75,8 @@ class NavAgent : public Component {
   void FollowMovedDestination();
   void Advance(float distance);
   void PathChanged();
-  void FaceAlongPath(Vec2 at);
+  // Turns the object along the leg of the path it is on (leg: its index in the path).
+  void FaceAlongLeg(std::size_t leg, Vec2 at);
   void ReportUnreachable();
 
   Ref<NavArea> _area;

@@ -4,9 +4,10 @@
 // The obstacles are grown by the radius and the bounds shrunk by it, so a path is a line the
 // agent's centre may follow. Shortest paths around rectangles bend only at their corners,
 // so the search runs over a graph of the grown obstacles' corners (the free ones), whose
-// mutual visibility is worked out whenever the layout changes. A search tests the start and
-// the destination against the corners and runs A* over that small graph; it allocates
-// nothing once the output has room for maxWaypoints() points.
+// mutual visibility is worked out whenever the layout changes. A search runs A* over that
+// small graph from the start and the destination, testing the line from the start to a
+// corner only when it would take that line, and the line to the destination only from the
+// corners it settles on; it allocates nothing once the output has room for maxWaypoints() points.
 // Coordinates are the map's own (a restaurant's local space, say).
 #pragma once
 
@@ -67,12 +68,23 @@ class NavMap {
   bool _hasFloor = false;
   std::vector<Rect> _blocks;
   std::vector<Vec2> _corners;
-  std::vector<float> _links;  // corner-to-corner distance when visible, else -1; row-major
+  struct Link {
+    int corner;
+    float length;
+  };
+  std::vector<Link> _links;  // the corners each corner sees, with their distances, corner by corner
+  std::vector<std::size_t> _firstLink;  // where each corner's links begin in _links, and where the last ends
 
   // Search scratch, sized by Rebuild: corners first, then the goal.
-  std::vector<float> _fromStart;
-  std::vector<float> _cost;
+  std::vector<float> _fromStart;  // straight-line distance from the start
+  std::vector<std::uint8_t> _lineTested;  // whether the line from the start has been tested
+  // The best cost through other corners, and the corner it comes from: a corner's cost
+  // until the line from the start turns out to be blocked.
+  std::vector<float> _viaCost;
+  std::vector<int> _viaPrevious;
+  std::vector<float> _cost;  // while the line from the start is untested, as if it were clear
   std::vector<float> _estimate;
+  std::vector<float> _score;  // cost plus estimate while open; infinite once settled or while unreached
   std::vector<int> _previous;  // -1: reached straight from the start
   std::vector<std::uint8_t> _settled;
 };

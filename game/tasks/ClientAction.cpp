@@ -16,19 +16,9 @@ void ClientAction::OnLoad() {
   _ai = _client->Ai();
 }
 
-Client& ClientAction::client() const {
-  if (!_client) throw std::logic_error("no customer on this object");
-  return *_client;
-}
+void ClientAction::NoCustomer() { throw std::logic_error("no customer on this object"); }
 
-engine::NavAgent& ClientAction::agent() const {
-  if (!_ai) throw std::logic_error("no navigation agent on this object");
-  return *_ai;
-}
-
-float ClientAction::DistanceTo(engine::Vec3 position) const {
-  return engine::Vec2::Distance(transform().position().xy(), position.xy());
-}
+void ClientAction::NoAgent() { throw std::logic_error("no navigation agent on this object"); }
 
 void ClientAction::WalkTo(engine::Vec3 destination, float repathSeconds) const {
   engine::NavAgent& ai = agent();

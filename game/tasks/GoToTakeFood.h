@@ -18,7 +18,7 @@ class GoToTakeFood : public ClientAction {
   engine::TaskStatus OnUpdate() override;
 
  private:
-  DishArea& OwnPlace() const;
+  static DishArea& OwnPlace(const Client& self);
 };
 
 }  // namespace game

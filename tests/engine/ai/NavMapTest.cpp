@@ -64,6 +64,34 @@ TEST(NavMapTest, FindsTheShortestWayAroundObstacles) {
   }
 }
 
+// The grown table spans x 7.7 to 12.3 and y 1.7 to 10.3: lines along or onto its edges are
+// clear, lines running inside it by more than a hair are not.
+TEST(NavMapTest, ALineIsClearUnlessItRunsInsideAnObstacle) {
+  struct LineCase {
+    const char* name;
+    Vec2 a, b;
+    bool clear;
+  };
+  const std::vector<LineCase> cases = {
+      {"along the bottom edge", {5, 1.7f}, {15, 1.7f}, true},
+      {"just inside the bottom edge", {5, 1.71f}, {15, 1.71f}, false},
+      {"up to the left edge", {2, 6}, {7.7f, 6}, true},
+      {"a little way into the left edge", {2, 6}, {7.8f, 6}, false},
+      {"from inside out", {10, 6}, {2, 6}, false},
+      {"diagonally through the corner, outside", {6.7f, 2.7f}, {8.7f, 0.7f}, true},
+      {"diagonally through the corner, into it", {6.7f, 0.7f}, {8.7f, 2.7f}, false},
+      {"beside it, over its whole height", {13, 0.5f}, {13, 11.5f}, true},
+      {"a point inside", {10, 6}, {10, 6}, false},
+      {"a point on the edge", {7.7f, 6}, {7.7f, 6}, true},
+  };
+  const NavMap map = Room();
+  for (const LineCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(map.IsClearLine(c.a, c.b), c.clear);
+    EXPECT_EQ(map.IsClearLine(c.b, c.a), c.clear) << "either way round";
+  }
+}
+
 TEST(NavMapTest, AnEnclosedDestinationGivesAPartialPathToTheNearestReachablePoint) {
   NavMap map = Room();
   // A pen around (16, 6) whose walls close up once grown by the radius.
