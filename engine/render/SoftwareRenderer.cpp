@@ -28,6 +28,16 @@ void Constrain(float a, float b, float& lo, float& hi) {
   hi = std::min(hi, x1);
 }
 
+// n texels of a texture row from column fx on, in 16.16 steps; the columns are held within
+// lo..hi unless they are known to lie inside.
+void SampleRow(Rgba* out, const Rgba* src, std::int64_t fx, std::int64_t step, int n, bool inside, int lo, int hi) {
+  if (inside) {
+    for (int k = 0; k < n; ++k, fx += step) out[k] = src[fx >> 16];
+  } else {
+    for (int k = 0; k < n; ++k, fx += step) out[k] = src[std::clamp(static_cast<int>(fx >> 16), lo, hi)];
+  }
+}
+
 }  // namespace
 
 void SoftwareRenderer::SetViewport(int x, int y, int width, int height) {
@@ -149,6 +159,9 @@ std::size_t SoftwareRenderer::DrawQuad(const DrawVertex* c, const Image& texture
   const bool plainTint = tint == Rgba{255, 255, 255, 255};
   const float sB = vy / det, tB = -uy / det;
   std::size_t written = 0;
+  const Rgba* rowSrc = nullptr;  // what _texels was last sampled from
+  std::int64_t rowFx = 0, rowStep = 0;
+  int rowCount = 0;
   for (int py = y0; py <= y1; ++py) {
     const float dy = static_cast<float>(py) + 0.5f - c[0].y;
     const float sA = (-c[0].x * vy - dy * vx) / det;
@@ -179,10 +192,12 @@ std::size_t SoftwareRenderer::DrawQuad(const DrawVertex* c, const Image& texture
       // as soon as its step is within a ten-thousandth of a texel).
       if (inside && (step == 65536 || (opaque && std::abs(texStep - 1.0f) < 1e-4f))) {
         texels = src + (fx >> 16);
-      } else if (inside) {
-        for (int k = 0; k < n; ++k, fx += step) sampled[k] = src[fx >> 16];
-      } else {
-        for (int k = 0; k < n; ++k, fx += step) sampled[k] = src[std::clamp(static_cast<int>(fx >> 16), texMinX, texMaxX)];
+      } else if (opaque) {
+        SampleRow(dst, src, fx, step, n, inside, texMinX, texMaxX);
+      } else if (src != rowSrc || fx != rowFx || step != rowStep || n != rowCount) {
+        // Sampled unless the row above took the very same texels (a magnified quad's rows do).
+        SampleRow(sampled, src, fx, step, n, inside, texMinX, texMaxX);
+        rowSrc = src, rowFx = fx, rowStep = step, rowCount = n;
       }
     } else {
       for (int k = 0; k < n; ++k, s += sB, t += tB) {
