@@ -162,12 +162,21 @@ std::size_t SoftwareRenderer::DrawQuad(const DrawVertex* c, const Image& texture
   const Rgba* rowSrc = nullptr;  // what _texels was last sampled from
   std::int64_t rowFx = 0, rowStep = 0;
   int rowCount = 0;
+  // s at the row's left edge, and the columns where it lies within [0, 1). Where v runs
+  // straight down (vx == 0, every upright quad), dy * vx is a zero that leaves the sum as
+  // it is: the same on every row, so worked out once.
+  float sA = 0, sLo = 0, sHi = 0;
+  auto sRow = [&](float dy) {
+    sA = (-c[0].x * vy - dy * vx) / det;
+    sLo = xClipLo, sHi = xClipHi;
+    Constrain(sA, sB, sLo, sHi);
+  };
+  if (vx == 0) sRow(static_cast<float>(y0) + 0.5f - c[0].y);
   for (int py = y0; py <= y1; ++py) {
     const float dy = static_cast<float>(py) + 0.5f - c[0].y;
-    const float sA = (-c[0].x * vy - dy * vx) / det;
+    if (vx != 0) sRow(dy);
     const float tA = (ux * dy + uy * c[0].x) / det;
-    float lo = xClipLo, hi = xClipHi;
-    Constrain(sA, sB, lo, hi);
+    float lo = sLo, hi = sHi;
     Constrain(tA, tB, lo, hi);
     if (hi < lo) continue;
     const int xa = std::max(static_cast<int>(xClipLo), static_cast<int>(std::ceil(lo - 0.5f)));
