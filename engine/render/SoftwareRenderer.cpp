@@ -1,51 +1,13 @@
 #include "engine/render/SoftwareRenderer.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 
+#include "engine/render/SpanBlend.h"
+
 namespace engine {
 namespace {
-
-// x * y / 255, rounded, for bytes.
-inline unsigned Mul255(unsigned x, unsigned y) {
-  const unsigned p = x * y + 128;
-  return (p + (p >> 8)) >> 8;
-}
-
-// Mul255 of both bytes of a pair held in bits 0-7 and 16-23, at once: neither lane's
-// product with its rounding (at most 65,407) reaches into the other.
-inline std::uint32_t Mul255Pair(std::uint32_t pair, unsigned y) {
-  const std::uint32_t p = pair * y + 0x00800080u;
-  return ((p + ((p >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
-}
-
-// dst = src * a + dst * (255 - a), per channel and rounded as Mul255 rounds; the alpha
-// becomes a + dst.a * (255 - a). No channel's sum passes 255, so the lanes never carry.
-inline void BlendOver(Rgba& dst, unsigned r, unsigned g, unsigned b, unsigned a) {
-  static_assert(sizeof(Rgba) == 4 && std::endian::native == std::endian::little, "r in the low byte");
-  const unsigned keep = 255 - a;
-  const auto d = std::bit_cast<std::uint32_t>(dst);
-  const std::uint32_t rb = Mul255Pair(r | (b << 16), a) + Mul255Pair(d & 0x00FF00FFu, keep);
-  const std::uint32_t ga = (Mul255(g, a) | (a << 16)) + Mul255Pair((d >> 8) & 0x00FF00FFu, keep);
-  const std::uint32_t out = rb | (ga << 8);
-  dst = std::bit_cast<Rgba>(out);
-}
-
-// One texel put on a pixel: copied when it is opaque and untinted, else tinted and blended.
-inline void Put(Rgba& dst, Rgba texel, Rgba tint, bool plainTint) {
-  if (plainTint) {
-    if (texel.a == 255) {
-      dst = texel;
-    } else if (texel.a != 0) {
-      BlendOver(dst, texel.r, texel.g, texel.b, texel.a);
-    }
-    return;
-  }
-  const unsigned a = Mul255(texel.a, tint.a);
-  if (a != 0) BlendOver(dst, Mul255(texel.r, tint.r), Mul255(texel.g, tint.g), Mul255(texel.b, tint.b), a);
-}
 
 // The texel columns (or rows) a span of texture coordinates a..b covers, so that sampling
 // never strays onto a neighbour in the atlas.
@@ -66,16 +28,14 @@ void Constrain(float a, float b, float& lo, float& hi) {
   hi = std::min(hi, x1);
 }
 
-// Whether the first quad is opaque and hides the whole screen (a room's floor does), so
-// clearing first would be wasted.
-bool CoversScreen(const DrawFrame& frame) {
-  if (frame.quadCount() == 0 || !frame.opaque[0] || frame.batches.empty() ||
-      frame.batches[0].kind != DrawBatch::Kind::Quads || frame.batches[0].first != 0)
-    return false;
-  const DrawVertex* q = frame.vertices.data();
-  const bool upright = q[0].y == q[1].y && q[0].x == q[3].x;
-  return upright && std::min(q[0].x, q[2].x) <= 0 && std::max(q[0].x, q[2].x) >= static_cast<float>(frame.width) &&
-         std::min(q[0].y, q[2].y) <= 0 && std::max(q[0].y, q[2].y) >= static_cast<float>(frame.height);
+// n texels of a texture row from column fx on, in 16.16 steps; the columns are held within
+// lo..hi unless they are known to lie inside.
+void SampleRow(Rgba* out, const Rgba* src, std::int64_t fx, std::int64_t step, int n, bool inside, int lo, int hi) {
+  if (inside) {
+    for (int k = 0; k < n; ++k, fx += step) out[k] = src[fx >> 16];
+  } else {
+    for (int k = 0; k < n; ++k, fx += step) out[k] = src[std::clamp(static_cast<int>(fx >> 16), lo, hi)];
+  }
 }
 
 }  // namespace
@@ -86,27 +46,63 @@ void SoftwareRenderer::SetViewport(int x, int y, int width, int height) {
 }
 
 void SoftwareRenderer::Draw(const DrawFrame& frame) {
-  const Box whole{0, 0, _target.width(), _target.height()};
+  if (!_viewportSet && (frame.width != _target.width() || frame.height != _target.height()))
+    _target = Image(frame.width, frame.height);
+  _texels.resize(static_cast<std::size_t>(_target.width()));
+  std::size_t drawnAhead = 0;
   if (!_viewportSet) {
-    if (frame.width != _target.width() || frame.height != _target.height()) _target = Image(frame.width, frame.height);
     _clip = {0, 0, _target.width(), _target.height()};
-    if (!CoversScreen(frame)) _target.Fill(frame.clear);
+    drawnAhead = Clear(frame);
   } else {
     PaintSides(frame);
     for (int y = _viewport.y0; y < _viewport.y1; ++y)
       std::fill(_target.row(y) + _viewport.x0, _target.row(y) + _viewport.x1, frame.clear);
   }
+  const Box whole{0, 0, _target.width(), _target.height()};
   for (const DrawBatch& batch : frame.batches) {
-    if (batch.texture < 0 || static_cast<std::size_t>(batch.texture) >= frame.textures.size()) continue;
-    const Image* texture = frame.textures[static_cast<std::size_t>(batch.texture)].image;
-    if (!texture || texture->empty()) continue;
+    const Image* texture = TextureOf(frame, batch);
+    if (!texture) continue;
     if (_viewportSet) {
       _clip = batch.beyond ? whole : _viewport;
       _dx = static_cast<float>(_viewport.x0);
       _dy = static_cast<float>(_viewport.y0);
     }
-    DrawShapes(frame, batch, *texture);
+    DrawBatch rest = batch;
+    if (rest.kind == DrawBatch::Kind::Quads && rest.first < drawnAhead) {
+      rest.count -= std::min(rest.count, drawnAhead - rest.first);
+      rest.first = drawnAhead;
+    }
+    DrawShapes(frame, rest, *texture);
   }
+}
+
+const Image* SoftwareRenderer::TextureOf(const DrawFrame& frame, const DrawBatch& batch) {
+  if (batch.texture < 0 || static_cast<std::size_t>(batch.texture) >= frame.textures.size()) return nullptr;
+  const Image* texture = frame.textures[static_cast<std::size_t>(batch.texture)].image;
+  return texture && !texture->empty() ? texture : nullptr;
+}
+
+std::size_t SoftwareRenderer::Clear(const DrawFrame& frame) {
+  const Image* texture = frame.batches.empty() ? nullptr : TextureOf(frame, frame.batches[0]);
+  const DrawBatch* first = texture ? &frame.batches[0] : nullptr;
+  if (!first || first->kind != DrawBatch::Kind::Quads || first->first != 0 || first->count == 0 ||
+      !frame.opaque[0] || !SpansScreen(frame.vertices.data())) {
+    _target.Fill(frame.clear);
+    return 0;
+  }
+  const auto everyPixel = static_cast<std::size_t>(_target.width()) * static_cast<std::size_t>(_target.height());
+  if (DrawQuad(frame.vertices.data(), *texture, true) == everyPixel) return 1;
+  // It left some pixels out, which still hold the last frame: clear, and draw it again.
+  _target.Fill(frame.clear);
+  DrawQuad(frame.vertices.data(), *texture, true);
+  return 1;
+}
+
+bool SoftwareRenderer::SpansScreen(const DrawVertex* c) const {
+  const float minX = std::min({c[0].x, c[1].x, c[2].x, c[3].x}), maxX = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
+  const float minY = std::min({c[0].y, c[1].y, c[2].y, c[3].y}), maxY = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
+  return minX < 0.5f && minY < 0.5f && maxX > static_cast<float>(_target.width()) - 0.5f &&
+         maxY > static_cast<float>(_target.height()) - 0.5f;
 }
 
 void SoftwareRenderer::DrawShapes(const DrawFrame& frame, const DrawBatch& batch, const Image& texture) {
@@ -138,11 +134,12 @@ void SoftwareRenderer::PaintSides(const DrawFrame& frame) {
       std::fill(_target.row(y) + std::max(0, p.x), _target.row(y) + std::min(_target.width(), p.x + p.w), p.color);
 }
 
-void SoftwareRenderer::DrawQuad(const DrawVertex* c, const Image& texture, bool opaque) {
+std::size_t SoftwareRenderer::DrawQuad(const DrawVertex* c, const Image& texture, bool opaque) {
   const float ux = c[1].x - c[0].x, uy = c[1].y - c[0].y;  // along the texture's u
   const float vx = c[3].x - c[0].x, vy = c[3].y - c[0].y;  // along its v
   const float det = ux * vy - uy * vx;
-  if (std::abs(det) < 1e-6f) return;
+  const Rgba tint = c[0].color;
+  if (std::abs(det) < 1e-6f || (!opaque && tint.a == 0)) return 0;
 
   const float minX = std::min({c[0].x, c[1].x, c[2].x, c[3].x}), maxX = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
   const float minY = std::min({c[0].y, c[1].y, c[2].y, c[3].y}), maxY = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
@@ -150,7 +147,7 @@ void SoftwareRenderer::DrawQuad(const DrawVertex* c, const Image& texture, bool 
   const int y1 = std::min(_clip.y1 - 1, static_cast<int>(std::ceil(maxY)));
   const float xClipLo = std::max(static_cast<float>(_clip.x0), std::floor(minX));
   const float xClipHi = std::min(static_cast<float>(_clip.x1), std::ceil(maxX) + 1);
-  if (y0 > y1 || xClipLo >= xClipHi) return;
+  if (y0 > y1 || xClipLo >= xClipHi) return 0;
 
   const float tw = static_cast<float>(texture.width()), th = static_cast<float>(texture.height());
   const float texU0 = c[0].u * tw, texDu = (c[1].u - c[0].u) * tw;
@@ -159,20 +156,37 @@ void SoftwareRenderer::DrawQuad(const DrawVertex* c, const Image& texture, bool 
   TexelRange(c[0].u, c[1].u, tw, texMinX, texMaxX);
   TexelRange(c[0].v, c[3].v, th, texMinY, texMaxY);
 
-  const Rgba tint = c[0].color;
   const bool plainTint = tint == Rgba{255, 255, 255, 255};
   const float sB = vy / det, tB = -uy / det;
+  std::size_t written = 0;
+  const Rgba* rowSrc = nullptr;  // what _texels was last sampled from
+  std::int64_t rowFx = 0, rowStep = 0;
+  int rowCount = 0;
+  // s at the row's left edge, and the columns where it lies within [0, 1). Where v runs
+  // straight down (vx == 0, every upright quad), dy * vx is a zero that leaves the sum as
+  // it is: the same on every row, so worked out once.
+  float sA = 0, sLo = 0, sHi = 0;
+  auto sRow = [&](float dy) {
+    sA = (-c[0].x * vy - dy * vx) / det;
+    sLo = xClipLo, sHi = xClipHi;
+    Constrain(sA, sB, sLo, sHi);
+  };
+  if (vx == 0) sRow(static_cast<float>(y0) + 0.5f - c[0].y);
   for (int py = y0; py <= y1; ++py) {
     const float dy = static_cast<float>(py) + 0.5f - c[0].y;
-    const float sA = (-c[0].x * vy - dy * vx) / det;
+    if (vx != 0) sRow(dy);
     const float tA = (ux * dy + uy * c[0].x) / det;
-    float lo = xClipLo, hi = xClipHi;
-    Constrain(sA, sB, lo, hi);
+    float lo = sLo, hi = sHi;
     Constrain(tA, tB, lo, hi);
     if (hi < lo) continue;
     const int xa = std::max(static_cast<int>(xClipLo), static_cast<int>(std::ceil(lo - 0.5f)));
     const int xb = std::min(static_cast<int>(xClipHi) - 1, static_cast<int>(std::ceil(hi - 0.5f)) - 1);
-    Rgba* dst = _target.row(py);
+    const int n = xb - xa + 1;
+    if (n <= 0) continue;
+    Rgba* dst = _target.row(py) + xa;
+    // The row's texels, sampled straight onto the pixels when opaque, else into _texels.
+    Rgba* sampled = opaque ? dst : _texels.data();
+    const Rgba* texels = sampled;
     float s = sA + sB * (static_cast<float>(xa) + 0.5f), t = tA + tB * (static_cast<float>(xa) + 0.5f);
     if (tB == 0) {
       // An upright quad: one texel row per pixel row, texel columns stepped in 16.16 fixed point.
@@ -181,46 +195,36 @@ void SoftwareRenderer::DrawQuad(const DrawVertex* c, const Image& texture, bool 
       const float texStep = sB * texDu;
       auto fx = static_cast<std::int64_t>((texU0 + s * texDu) * 65536.0f);
       const auto step = static_cast<std::int64_t>(texStep * 65536.0f);
-      const std::int64_t last = fx + step * (xb - xa);
+      const std::int64_t last = fx + step * (n - 1);
       const bool inside = std::min(fx, last) >> 16 >= texMinX && std::max(fx, last) >> 16 <= texMaxX;
-      if (opaque && inside && std::abs(texStep - 1.0f) < 1e-4f) {  // drawn at its own size: copy the row
-        std::copy(src + (fx >> 16), src + (fx >> 16) + (xb - xa + 1), dst + xa);
-        continue;
+      // Drawn at its own size, the texture's row serves as it is (an opaque one is copied
+      // as soon as its step is within a ten-thousandth of a texel).
+      if (inside && (step == 65536 || (opaque && std::abs(texStep - 1.0f) < 1e-4f))) {
+        texels = src + (fx >> 16);
+      } else if (opaque) {
+        SampleRow(dst, src, fx, step, n, inside, texMinX, texMaxX);
+      } else if (src != rowSrc || fx != rowFx || step != rowStep || n != rowCount) {
+        // Sampled unless the row above took the very same texels (a magnified quad's rows do).
+        SampleRow(sampled, src, fx, step, n, inside, texMinX, texMaxX);
+        rowSrc = src, rowFx = fx, rowStep = step, rowCount = n;
       }
-      auto texelAt = [&](std::int64_t f) {
-        return inside ? src[f >> 16] : src[std::clamp(static_cast<int>(f >> 16), texMinX, texMaxX)];
-      };
-      if (opaque) {
-        for (int px = xa; px <= xb; ++px, fx += step) dst[px] = texelAt(fx);
-      } else if (plainTint) {
-        for (int px = xa; px <= xb; ++px, fx += step) {
-          const Rgba texel = texelAt(fx);
-          if (texel.a == 255) {
-            dst[px] = texel;
-          } else if (texel.a != 0) {
-            BlendOver(dst[px], texel.r, texel.g, texel.b, texel.a);
-          }
-        }
-      } else {
-        for (int px = xa; px <= xb; ++px, fx += step) {
-          const Rgba texel = texelAt(fx);
-          const unsigned a = Mul255(texel.a, tint.a);
-          if (a != 0) BlendOver(dst[px], Mul255(texel.r, tint.r), Mul255(texel.g, tint.g), Mul255(texel.b, tint.b), a);
-        }
+    } else {
+      for (int k = 0; k < n; ++k, s += sB, t += tB) {
+        const int tx = std::clamp(static_cast<int>(texU0 + s * texDu), texMinX, texMaxX);
+        const int ty = std::clamp(static_cast<int>(texV0 + t * texDv), texMinY, texMaxY);
+        sampled[k] = texture.at(tx, ty);
       }
-      continue;
     }
-    for (int px = xa; px <= xb; ++px, s += sB, t += tB) {
-      const int tx = std::clamp(static_cast<int>(texU0 + s * texDu), texMinX, texMaxX);
-      const int ty = std::clamp(static_cast<int>(texV0 + t * texDv), texMinY, texMaxY);
-      const Rgba texel = texture.at(tx, ty);
-      if (opaque) {
-        dst[px] = texel;
-      } else {
-        Put(dst[px], texel, tint, plainTint);
-      }
+    written += static_cast<std::size_t>(n);
+    if (opaque) {
+      if (texels != dst) std::copy(texels, texels + n, dst);
+    } else if (plainTint) {
+      SpanBlend::Over(dst, texels, n);
+    } else {
+      SpanBlend::TintedOver(dst, texels, n, tint);
     }
   }
+  return written;
 }
 
 void SoftwareRenderer::DrawTriangle(const DrawVertex* c, const Image& texture) {
@@ -267,7 +271,6 @@ void SoftwareRenderer::DrawTriangle(const DrawVertex* c, const Image& texture) {
   TexelRange(std::min({v[0]->u, v[1]->u, v[2]->u}), std::max({v[0]->u, v[1]->u, v[2]->u}), tw, texMinX, texMaxX);
   TexelRange(std::min({v[0]->v, v[1]->v, v[2]->v}), std::max({v[0]->v, v[1]->v, v[2]->v}), th, texMinY, texMaxY);
   const Rgba tint = c[0].color;
-  const bool plainTint = tint == Rgba{255, 255, 255, 255};
   const float inv = 1.0f / static_cast<float>(area);
   for (int py = y0; py <= y1; ++py) {
     const std::int64_t cy = py * kSub + kSub / 2;
@@ -286,7 +289,7 @@ void SoftwareRenderer::DrawTriangle(const DrawVertex* c, const Image& texture) {
       const float u = a * v[0]->u + b * v[1]->u + g * v[2]->u, t = a * v[0]->v + b * v[1]->v + g * v[2]->v;
       const int tx = std::clamp(static_cast<int>(std::floor(u * tw)), texMinX, texMaxX);
       const int ty = std::clamp(static_cast<int>(std::floor(t * th)), texMinY, texMaxY);
-      Put(dst[px], texture.at(tx, ty), tint, plainTint);
+      SpanBlend::Put(dst[px], texture.at(tx, ty), tint);
     }
   }
 }

@@ -32,8 +32,15 @@ class SoftwareRenderer final : public Renderer {
   struct Box {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // the pixels drawn to: x0 <= x < x1, y0 <= y < y1
   };
+  static const Image* TextureOf(const DrawFrame& frame, const DrawBatch& batch);
+  // Clears the image for the frame. A first quad that is opaque and spans the screen (a
+  // room's floor) hides the old frame anyway: it is drawn at once instead, and only if it
+  // left pixels out is the image cleared under it. The number of quads so drawn (0 or 1).
+  std::size_t Clear(const DrawFrame& frame);
+  bool SpansScreen(const DrawVertex* corners) const;
   void DrawShapes(const DrawFrame& frame, const DrawBatch& batch, const Image& texture);
-  void DrawQuad(const DrawVertex* corners, const Image& texture, bool opaque);
+  // The number of pixels it wrote.
+  std::size_t DrawQuad(const DrawVertex* corners, const Image& texture, bool opaque);
   void DrawTriangle(const DrawVertex* corners, const Image& texture);
   void PaintSides(const DrawFrame& frame);
   Image _target;
@@ -42,6 +49,7 @@ class SoftwareRenderer final : public Renderer {
   Box _clip;             // where the shapes now drawn may land
   float _dx = 0, _dy = 0;  // and how far they move from the frame's pixels
   std::vector<SideArt::Patch> _sides;
+  std::vector<Rgba> _texels;  // one row of a quad's texels, sampled before they are blended
 };
 
 }  // namespace engine
