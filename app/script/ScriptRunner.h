@@ -27,8 +27,8 @@ class ScriptRunner : public engine::Component {
   static constexpr float kReferenceWidth = 1080;
   // A wait gives up only once as many real seconds have passed too (up to this many): a
   // headless run races through game seconds, while a reply from the services takes its real
-  // time on a busy machine.
-  static constexpr std::chrono::seconds kWaitRealTimeFloor{30};
+  // time on a busy machine (an account's password hash alone takes seconds in a sanitizer build).
+  static constexpr std::chrono::seconds kWaitRealTimeFloor{90};
 
   Script script;
   // Writes what the screen shows to a file; false when it could not.
