@@ -16,15 +16,29 @@ bool BehaviorNode::Guarded(const char* stepName, Step step) {
   try {
     step();
     return true;
+  } catch (...) {
+    LogFailure(stepName);
+  }
+  return false;
+}
+
+// Out of line, so that the steps' usual way through stays short.
+void BehaviorNode::LogFailure(const char* stepName) const {
+  try {
+    throw;
   } catch (const std::exception& e) {
     Log::Error("behaviour node \"", label(), "\" failed in its ", stepName, " step: ", e.what());
   } catch (...) {
     Log::Error("behaviour node \"", label(), "\" failed in its ", stepName, " step with an unknown error");
   }
-  return false;
 }
 
 TaskStatus BehaviorNode::Tick() {
+  // The usual tick: an action that runs on. Its update, and its end when it has finished.
+  if (_status == TaskStatus::Running && _conditional == Answer::No) {
+    const TaskStatus result = Update();
+    return result == TaskStatus::Running ? result : Conclude(result);
+  }
   if (_plainTest) return TickTest();
   if (_status != TaskStatus::Running) {
     if (_held) {
@@ -37,9 +51,18 @@ TaskStatus BehaviorNode::Tick() {
       return TaskStatus::Failure;
     }
   }
+  const TaskStatus result = Update();
+  if (result == TaskStatus::Running && !Conditional()) return result;
+  return Conclude(result);
+}
+
+TaskStatus BehaviorNode::Update() {
   TaskStatus result = TaskStatus::Failure;
   if (!Guarded("update", [this, &result] { result = OnUpdate(); })) result = TaskStatus::Failure;
-  if (result == TaskStatus::Running && !Conditional()) return result;
+  return result;
+}
+
+TaskStatus BehaviorNode::Conclude(TaskStatus result) {
   if (result != TaskStatus::Success && result != TaskStatus::Failure) {
     Log::Error("behaviour node \"", label(), "\" returned ", static_cast<int>(result),
                Conditional() ? " from a condition" : "", "; counted as a failure");
@@ -53,8 +76,7 @@ TaskStatus BehaviorNode::Tick() {
 TaskStatus BehaviorNode::TickTest() {
   _status = TaskStatus::Running;
   if (_watch) _testedRevision = _watch->revision;  // a test only reads, so it cannot change this
-  TaskStatus result = TaskStatus::Failure;
-  if (!Guarded("update", [this, &result] { result = OnUpdate(); })) result = TaskStatus::Failure;
+  TaskStatus result = Update();
   if (result != TaskStatus::Success && result != TaskStatus::Failure) {
     Log::Error("behaviour node \"", label(), "\" returned ", static_cast<int>(result), " from a condition; counted as a failure");
     result = TaskStatus::Failure;
@@ -71,12 +93,6 @@ bool BehaviorNode::PathGuards::Add(const BehaviorNode& guard) {
     if (tokens[i].token == token) return true;
   if (count == kMost) return false;
   tokens[count++] = {token, guard._testedRevision};
-  return true;
-}
-
-bool BehaviorNode::PathGuards::AllUnchanged() const {
-  for (std::size_t i = 0; i < count; ++i)
-    if (!tokens[i].token->alive || tokens[i].token->revision != tokens[i].revision) return false;
   return true;
 }
 

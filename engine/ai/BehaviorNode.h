@@ -68,7 +68,11 @@ class BehaviorNode {
     std::size_t count = 0;
     // False when the guard would be tested again, or when there is no room left.
     bool Add(const BehaviorNode& guard);
-    bool AllUnchanged() const;
+    bool AllUnchanged() const {
+      for (std::size_t i = 0; i < count; ++i)
+        if (!tokens[i].token->alive || tokens[i].token->revision != tokens[i].revision) return false;
+      return true;
+    }
   };
   virtual PathStep StepOnPath(BehaviorNode*& /*next*/, PathGuards& /*guards*/) const { return PathStep::Blocked; }
 
@@ -102,6 +106,12 @@ class BehaviorNode {
   }
   void Finish(TaskStatus result);
   template <typename Step> bool Guarded(const char* stepName, Step step);
+  // Logs the exception being handled, which escaped the named step.
+  void LogFailure(const char* stepName) const;
+  // The update step's result (Failure when it throws).
+  TaskStatus Update();
+  // Ends the node with the result of its last update (an invalid one counts as Failure).
+  TaskStatus Conclude(TaskStatus result);
   TaskStatus TickTest();
   // A plain test that would give its last result again (see RetestOnlyOnChange).
   bool UnchangedSinceTest() const { return _watch && _watch->alive && _watch->revision == _testedRevision; }

@@ -14,8 +14,8 @@ class BehaviorTree {
  public:
   BehaviorTree() = default;
   explicit BehaviorTree(std::unique_ptr<BehaviorNode> root) : _root(std::move(root)) {}
-  BehaviorTree(BehaviorTree&&) noexcept = default;
-  BehaviorTree& operator=(BehaviorTree&&) noexcept = default;
+  BehaviorTree(BehaviorTree&& other) noexcept;
+  BehaviorTree& operator=(BehaviorTree&& other) noexcept;
 
   bool empty() const { return _root == nullptr; }
   BehaviorNode* root() const { return _root.get(); }
@@ -39,8 +39,13 @@ class BehaviorTree {
  private:
   static constexpr std::size_t kDeepest = 16;  // deeper branches take the whole tick
 
-  // The shortcut: the result of the running task's tick, or nullopt when a whole tick is needed.
+  // Every tick but the shortcut's usual one.
+  TaskStatus TickWhole();
+  // The shortcut for a branch not known yet: the result of the running task's tick, or
+  // nullopt when a whole tick is needed.
   std::optional<TaskStatus> TickRunningTask();
+  // The nodes above the task the shortcut ticked take the result it finished with.
+  TaskStatus TaskEnded(TaskStatus result);
   // Finds the running branch down to its task when it has nothing to re-test.
   bool FindRunningPath();
 
