@@ -47,7 +47,7 @@ TweenRunner::~TweenRunner() { _nodes.Disown(); }
 
 Tween TweenRunner::Add(Node node) {
   const std::uint32_t slot = Place(std::move(node));
-  _active.push_back(slot);
+  _active.push_back({slot, &At(slot)});
   ++_activeCount;
   return Tween(_nodes.Handle(_nodes.IdOf(slot)));
 }
@@ -82,8 +82,8 @@ void TweenRunner::RunFrame() {
   const double unscaled = time.unscaledDeltaTime();
   const std::size_t count = _active.size();  // tweens made during the pass wait for the next
   for (std::size_t i = 0; i < count; ++i) {
-    const std::uint32_t slot = _active[i];
-    Node& node = At(slot);
+    const auto [slot, found] = _active[i];
+    Node& node = *found;
     if (!Live(slot) || node.killed || node.parent != detail::kNoNode || !node.playing) continue;
     if (!node.life->alive) {
       node.killed = true;
@@ -92,7 +92,7 @@ void TweenRunner::RunFrame() {
       continue;
     }
     try {
-      Step(slot, node.mode == TimeMode::Scaled ? scaled : unscaled);
+      Step(slot, node, node.mode == TimeMode::Scaled ? scaled : unscaled);
     } catch (const std::exception& e) {
       Log::Error("a tween of \"", OwnerName(node.owner), "\" failed: ", e.what());
       Kill(slot, false);
@@ -104,9 +104,8 @@ void TweenRunner::RunFrame() {
   if (_dirty) Compact();
 }
 
-void TweenRunner::Step(std::uint32_t slot, double dt) {
+void TweenRunner::Step(std::uint32_t slot, Node& node, double dt) {
   if (!(dt >= 0)) dt = 0;  // also NaN: a broken clock must not spin an endless sequence
-  Node& node = At(slot);
   bool finished;
   if (node.kind == TweenKind::Sequence) {
     finished = StepSequence(node, dt);
@@ -409,14 +408,14 @@ void TweenRunner::Compact() {
   // By hand, not erase_if: freeing drops callbacks whose captures may make new tweens.
   std::size_t kept = 0;
   for (std::size_t i = 0; i < _active.size(); ++i) {
-    const std::uint32_t slot = _active[i];
-    Node& node = At(slot);
+    const Active active = _active[i];
+    const Node& node = *active.node;
     if (node.parent != detail::kNoNode) continue;  // run by its sequence now
     if (node.killed) {
-      Free(slot);
+      Free(active.slot);
       continue;
     }
-    _active[kept++] = slot;
+    _active[kept++] = active;
   }
   _active.resize(kept);
 }
