@@ -316,7 +316,7 @@ bool TweenRunner::Nest(std::uint32_t sequence, std::uint32_t child, double start
   _dirty = true;  // it leaves the run order
   const auto at = std::upper_bound(seq.items.begin(), seq.items.end(), start,
                                    [](double s, const detail::SequenceItem& i) { return s < i.start; });
-  seq.items.insert(at, {child, start});
+  seq.items.insert(at, {child, start, false, &item});
   seq.lastStart = start;
   seq.duration = std::max(seq.duration, start + item.total());
   return true;
@@ -339,7 +339,7 @@ void TweenRunner::AddCallback(std::uint32_t sequence, double start, std::functio
   Node& into = At(sequence);
   const auto at = std::upper_bound(into.items.begin(), into.items.end(), start,
                                    [](double s, const detail::SequenceItem& i) { return s < i.start; });
-  into.items.insert(at, {slot, start});
+  into.items.insert(at, {slot, start, false, &At(slot)});
   into.duration = std::max(into.duration, start);
 }
 
@@ -349,7 +349,7 @@ void TweenRunner::WalkForward(Node& sequence, double from, double to) {
     detail::SequenceItem& item = sequence.items[i];
     if (item.start > to + kTimeEpsilon) break;
     if (item.done) continue;
-    Node& child = At(item.node);
+    Node& child = *item.child;
     const double length = child.total();
     if (child.kind != TweenKind::Callback) RenderItem(sequence, i, std::clamp(to - item.start, 0.0, length));
     if (to - item.start + kTimeEpsilon >= length) {
@@ -363,7 +363,7 @@ void TweenRunner::WalkForward(Node& sequence, double from, double to) {
 void TweenRunner::WalkBackward(Node& sequence, double from, double to) {
   for (std::size_t i = sequence.items.size(); i-- > 0;) {
     const detail::SequenceItem& item = sequence.items[i];
-    Node& child = At(item.node);
+    Node& child = *item.child;
     if (child.kind == TweenKind::Callback || !child.started || item.start > from) continue;
     const double length = child.total();
     if (item.start + length < to) continue;  // wholly before the stretch walked back over
@@ -373,7 +373,7 @@ void TweenRunner::WalkBackward(Node& sequence, double from, double to) {
 }
 
 void TweenRunner::RenderItem(Node& sequence, std::size_t index, double local) {
-  Node& child = At(sequence.items[index].node);
+  Node& child = *sequence.items[index].child;
   if (!child.life->alive) return;  // its target is gone; the timeline goes on without it
   if (child.kind == TweenKind::Sequence) {
     const double inner = std::clamp(local - child.delay, 0.0, child.duration);
@@ -396,7 +396,7 @@ void TweenRunner::RenderItem(Node& sequence, std::size_t index, double local) {
 void TweenRunner::ResetPass(Node& sequence) {
   for (detail::SequenceItem& item : sequence.items) {
     item.done = false;
-    Node& child = At(item.node);
+    Node& child = *item.child;
     if (child.kind == TweenKind::Sequence) ResetPass(child);
   }
 }
