@@ -11,17 +11,6 @@
 
 namespace engine {
 
-template <typename Step>
-bool BehaviorNode::Guarded(const char* stepName, Step step) {
-  try {
-    step();
-    return true;
-  } catch (...) {
-    LogFailure(stepName);
-  }
-  return false;
-}
-
 // Out of line, so that the steps' usual way through stays short.
 void BehaviorNode::LogFailure(const char* stepName) const {
   try {
@@ -33,12 +22,7 @@ void BehaviorNode::LogFailure(const char* stepName) const {
   }
 }
 
-TaskStatus BehaviorNode::Tick() {
-  // The usual tick: an action that runs on. Its update, and its end when it has finished.
-  if (_status == TaskStatus::Running && _conditional == Answer::No) {
-    const TaskStatus result = Update();
-    return result == TaskStatus::Running ? result : Conclude(result);
-  }
+TaskStatus BehaviorNode::TickOther() {
   if (_plainTest) return TickTest();
   if (_status != TaskStatus::Running) {
     if (_held) {
@@ -54,12 +38,6 @@ TaskStatus BehaviorNode::Tick() {
   const TaskStatus result = Update();
   if (result == TaskStatus::Running && !Conditional()) return result;
   return Conclude(result);
-}
-
-TaskStatus BehaviorNode::Update() {
-  TaskStatus result = TaskStatus::Failure;
-  if (!Guarded("update", [this, &result] { result = OnUpdate(); })) result = TaskStatus::Failure;
-  return result;
 }
 
 TaskStatus BehaviorNode::Conclude(TaskStatus result) {

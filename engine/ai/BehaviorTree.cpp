@@ -27,15 +27,6 @@ void BehaviorTree::Load(GameObject& owner) {
   if (_root) _root->Load(owner);
 }
 
-TaskStatus BehaviorTree::Tick() {
-  // The usual tick: the task found before runs on, and nothing its branch rests on has changed.
-  if (_task && _task->running() && _pathGuards.AllUnchanged()) {
-    const TaskStatus result = _task->Tick();
-    return result == TaskStatus::Running ? result : TaskEnded(result);
-  }
-  return TickWhole();
-}
-
 TaskStatus BehaviorTree::TickWhole() {
   if (!_root) return TaskStatus::Inactive;
   if (!_owner) {

@@ -29,7 +29,14 @@ class BehaviorTree {
   // running branch has no guard to re-test, the tick goes straight to the task at its end
   // (the nodes above it would only pass it on), and through them only when it finishes.
   // The branch found is kept, with the guards it rests on, until a whole tick runs.
-  TaskStatus Tick();
+  TaskStatus Tick() {
+    // The usual tick: the task found before runs on, and nothing its branch rests on has changed.
+    if (_task && _task->running() && _pathGuards.AllUnchanged()) {
+      const TaskStatus result = _task->Tick();
+      return result == TaskStatus::Running ? result : TaskEnded(result);
+    }
+    return TickWhole();
+  }
   // Aborts the running branch: the end step of every running node runs, innermost first.
   void Abort();
   // The root's status: Running while it runs, then its result (Inactive before the first tick).
