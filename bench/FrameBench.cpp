@@ -5,6 +5,8 @@
 //   BM_Frame/tweens      1,000 endless yoyo moves, one per object
 //   BM_Frame/churn       the 1,000 components, with the oldest object destroyed and a new
 //                        one made every frame (what the frame lists pay for a death)
+//   BM_Frame/streams     1,000 kept event-stream subscriptions (never run; a pass only looks
+//                        for dead owners among them) and 100 one-second interval timers
 // "allocs/frame" is the program's allocation count over the timed frames, per frame.
 #include <benchmark/benchmark.h>
 
@@ -18,6 +20,8 @@
 #include "engine/async/TaskScheduler.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/event/Event.h"
+#include "engine/rx/Streams.h"
 #include "engine/tween/Tweens.h"
 
 namespace {
@@ -37,19 +41,24 @@ engine::Task WaitInTurns(int frames) {
   for (;;) co_await engine::Delay(frames * static_cast<double>(kFrame));
 }
 
-void Populate(engine::World& world, const std::string& kind) {
+void Populate(engine::World& world, const std::string& kind, engine::Event<>& raised) {
   for (int i = 0; i < kItems; ++i) {
     engine::GameObject& object = world.CreateObject("item");
     if (kind == "components" || kind == "churn") object.AddComponent<Trivial>();
     if (kind == "coroutines") engine::StartTask(object, WaitInTurns(i % 10 + 1));
     if (kind == "tweens")
       engine::Tweens::MoveBy(object.transform(), {1, 0, 0}, 0.5f).SetLoops(-1, engine::LoopType::Yoyo);
+    if (kind == "streams") {
+      engine::Streams::FromEvent(raised).Subscribe(object, [] {}).Release();
+      if (i % 10 == 0) engine::Streams::Interval(1.0).Subscribe(object, [] {}).Release();
+    }
   }
 }
 
 void RunFrames(benchmark::State& state, const std::string& kind) {
+  engine::Event<> raised;  // outlives the world: its subscriptions end with it
   engine::World world;
-  Populate(world, kind);
+  Populate(world, kind, raised);
   for (int i = 0; i < 120; ++i) world.Step(kFrame);  // starts done, lists at working size
   const std::uint64_t before = bench::AllocationCount();
   if (kind == "churn") {
@@ -72,7 +81,7 @@ void RunFrames(benchmark::State& state, const std::string& kind) {
 }
 
 const bool registered = [] {
-  for (const char* kind : {"components", "coroutines", "tweens", "churn"})
+  for (const char* kind : {"components", "coroutines", "tweens", "churn", "streams"})
     benchmark::RegisterBenchmark((std::string("BM_Frame/") + kind).c_str(),
                                  [kind](benchmark::State& state) { RunFrames(state, kind); })
         ->Unit(benchmark::kMicrosecond);

@@ -11,20 +11,18 @@
 
 namespace engine {
 
-template <typename Step>
-bool BehaviorNode::Guarded(const char* stepName, Step step) {
+// Out of line, so that the steps' usual way through stays short.
+void BehaviorNode::LogFailure(const char* stepName) const {
   try {
-    step();
-    return true;
+    throw;
   } catch (const std::exception& e) {
     Log::Error("behaviour node \"", label(), "\" failed in its ", stepName, " step: ", e.what());
   } catch (...) {
     Log::Error("behaviour node \"", label(), "\" failed in its ", stepName, " step with an unknown error");
   }
-  return false;
 }
 
-TaskStatus BehaviorNode::Tick() {
+TaskStatus BehaviorNode::TickOther() {
   if (_plainTest) return TickTest();
   if (_status != TaskStatus::Running) {
     if (_held) {
@@ -37,9 +35,12 @@ TaskStatus BehaviorNode::Tick() {
       return TaskStatus::Failure;
     }
   }
-  TaskStatus result = TaskStatus::Failure;
-  if (!Guarded("update", [this, &result] { result = OnUpdate(); })) result = TaskStatus::Failure;
+  const TaskStatus result = Update();
   if (result == TaskStatus::Running && !Conditional()) return result;
+  return Conclude(result);
+}
+
+TaskStatus BehaviorNode::Conclude(TaskStatus result) {
   if (result != TaskStatus::Success && result != TaskStatus::Failure) {
     Log::Error("behaviour node \"", label(), "\" returned ", static_cast<int>(result),
                Conditional() ? " from a condition" : "", "; counted as a failure");
@@ -53,8 +54,7 @@ TaskStatus BehaviorNode::Tick() {
 TaskStatus BehaviorNode::TickTest() {
   _status = TaskStatus::Running;
   if (_watch) _testedRevision = _watch->revision;  // a test only reads, so it cannot change this
-  TaskStatus result = TaskStatus::Failure;
-  if (!Guarded("update", [this, &result] { result = OnUpdate(); })) result = TaskStatus::Failure;
+  TaskStatus result = Update();
   if (result != TaskStatus::Success && result != TaskStatus::Failure) {
     Log::Error("behaviour node \"", label(), "\" returned ", static_cast<int>(result), " from a condition; counted as a failure");
     result = TaskStatus::Failure;
@@ -71,12 +71,6 @@ bool BehaviorNode::PathGuards::Add(const BehaviorNode& guard) {
     if (tokens[i].token == token) return true;
   if (count == kMost) return false;
   tokens[count++] = {token, guard._testedRevision};
-  return true;
-}
-
-bool BehaviorNode::PathGuards::AllUnchanged() const {
-  for (std::size_t i = 0; i < count; ++i)
-    if (!tokens[i].token->alive || tokens[i].token->revision != tokens[i].revision) return false;
   return true;
 }
 

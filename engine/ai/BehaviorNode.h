@@ -30,7 +30,14 @@ class BehaviorNode {
   BehaviorNode& operator=(const BehaviorNode&) = delete;
 
   // Runs the node for one tick and returns Success, Failure or Running.
-  TaskStatus Tick();
+  TaskStatus Tick() {
+    // The usual tick: an action that runs on. Its update, and its end when it has finished.
+    if (_status == TaskStatus::Running && _conditional == Answer::No) {
+      const TaskStatus result = Update();
+      return result == TaskStatus::Running ? result : Conclude(result);
+    }
+    return TickOther();
+  }
   // Ends a running node without a result; nothing happens to a node that is not running.
   void Abort();
 
@@ -68,7 +75,11 @@ class BehaviorNode {
     std::size_t count = 0;
     // False when the guard would be tested again, or when there is no room left.
     bool Add(const BehaviorNode& guard);
-    bool AllUnchanged() const;
+    bool AllUnchanged() const {
+      for (std::size_t i = 0; i < count; ++i)
+        if (!tokens[i].token->alive || tokens[i].token->revision != tokens[i].revision) return false;
+      return true;
+    }
   };
   virtual PathStep StepOnPath(BehaviorNode*& /*next*/, PathGuards& /*guards*/) const { return PathStep::Blocked; }
 
@@ -101,7 +112,28 @@ class BehaviorNode {
     if (!running()) _status = TaskStatus::Inactive;
   }
   void Finish(TaskStatus result);
-  template <typename Step> bool Guarded(const char* stepName, Step step);
+  template <typename Step>
+  bool Guarded(const char* stepName, Step step) {
+    try {
+      step();
+      return true;
+    } catch (...) {
+      LogFailure(stepName);
+    }
+    return false;
+  }
+  // Logs the exception being handled, which escaped the named step.
+  void LogFailure(const char* stepName) const;
+  // Every tick but the usual one of a running action.
+  TaskStatus TickOther();
+  // The update step's result (Failure when it throws).
+  TaskStatus Update() {
+    TaskStatus result = TaskStatus::Failure;
+    if (!Guarded("update", [this, &result] { result = OnUpdate(); })) result = TaskStatus::Failure;
+    return result;
+  }
+  // Ends the node with the result of its last update (an invalid one counts as Failure).
+  TaskStatus Conclude(TaskStatus result);
   TaskStatus TickTest();
   // A plain test that would give its last result again (see RetestOnlyOnChange).
   bool UnchangedSinceTest() const { return _watch && _watch->alive && _watch->revision == _testedRevision; }

@@ -1,8 +1,25 @@
 #include "engine/ai/BehaviorTree.h"
 
+#include <utility>
+
 #include "engine/core/Log.h"
 
 namespace engine {
+
+BehaviorTree::BehaviorTree(BehaviorTree&& other) noexcept { *this = std::move(other); }
+
+// The shortcut's branch goes with the nodes; the tree left behind has none to go to.
+BehaviorTree& BehaviorTree::operator=(BehaviorTree&& other) noexcept {
+  if (this == &other) return *this;
+  _root = std::move(other._root);
+  _path = other._path;
+  _depth = other._depth;
+  _task = std::exchange(other._task, nullptr);
+  _pathGuards = other._pathGuards;
+  _owner = other._owner;
+  _warnedUnloaded = other._warnedUnloaded;
+  return *this;
+}
 
 void BehaviorTree::Load(GameObject& owner) {
   if (_owner) return;
@@ -10,7 +27,7 @@ void BehaviorTree::Load(GameObject& owner) {
   if (_root) _root->Load(owner);
 }
 
-TaskStatus BehaviorTree::Tick() {
+TaskStatus BehaviorTree::TickWhole() {
   if (!_root) return TaskStatus::Inactive;
   if (!_owner) {
     if (!_warnedUnloaded) Log::Error("a behaviour tree was ticked before it was loaded; it does not run");
@@ -47,10 +64,13 @@ std::optional<TaskStatus> BehaviorTree::TickRunningTask() {
     _task = nullptr;
     return std::nullopt;
   }
-  BehaviorNode& task = *_task;
-  const TaskStatus result = task.Tick();
+  const TaskStatus result = _task->Tick();
   if (result == TaskStatus::Running) return result;
-  _task = nullptr;
+  return TaskEnded(result);
+}
+
+TaskStatus BehaviorTree::TaskEnded(TaskStatus result) {
+  BehaviorNode& task = *std::exchange(_task, nullptr);
   if (!_root->running()) return result;
   // The task finished: the nodes above it take its result in a whole tick, which meets the
   // task once more (held) and skips the re-tests already made.

@@ -14,8 +14,8 @@ class BehaviorTree {
  public:
   BehaviorTree() = default;
   explicit BehaviorTree(std::unique_ptr<BehaviorNode> root) : _root(std::move(root)) {}
-  BehaviorTree(BehaviorTree&&) noexcept = default;
-  BehaviorTree& operator=(BehaviorTree&&) noexcept = default;
+  BehaviorTree(BehaviorTree&& other) noexcept;
+  BehaviorTree& operator=(BehaviorTree&& other) noexcept;
 
   bool empty() const { return _root == nullptr; }
   BehaviorNode* root() const { return _root.get(); }
@@ -29,7 +29,14 @@ class BehaviorTree {
   // running branch has no guard to re-test, the tick goes straight to the task at its end
   // (the nodes above it would only pass it on), and through them only when it finishes.
   // The branch found is kept, with the guards it rests on, until a whole tick runs.
-  TaskStatus Tick();
+  TaskStatus Tick() {
+    // The usual tick: the task found before runs on, and nothing its branch rests on has changed.
+    if (_task && _task->running() && _pathGuards.AllUnchanged()) {
+      const TaskStatus result = _task->Tick();
+      return result == TaskStatus::Running ? result : TaskEnded(result);
+    }
+    return TickWhole();
+  }
   // Aborts the running branch: the end step of every running node runs, innermost first.
   void Abort();
   // The root's status: Running while it runs, then its result (Inactive before the first tick).
@@ -39,8 +46,13 @@ class BehaviorTree {
  private:
   static constexpr std::size_t kDeepest = 16;  // deeper branches take the whole tick
 
-  // The shortcut: the result of the running task's tick, or nullopt when a whole tick is needed.
+  // Every tick but the shortcut's usual one.
+  TaskStatus TickWhole();
+  // The shortcut for a branch not known yet: the result of the running task's tick, or
+  // nullopt when a whole tick is needed.
   std::optional<TaskStatus> TickRunningTask();
+  // The nodes above the task the shortcut ticked take the result it finished with.
+  TaskStatus TaskEnded(TaskStatus result);
   // Finds the running branch down to its task when it has nothing to re-test.
   bool FindRunningPath();
 

@@ -63,28 +63,31 @@ void TaskScheduler::Cancel(SlotId task) {
 }
 
 // Waits are tested in the order they began; a wait that begins during this pass (a task
-// resumed here waiting again) goes to the list of the next frame.
+// resumed here waiting again) goes to the list of the next frame. The clock does not move
+// during the pass, so it is read once. A timed wait of a task ended meanwhile is dropped
+// only once it is over: until then it is carried on untouched, like any other.
 void TaskScheduler::RunFrame() {
   if (_waiting.empty()) return;
+  const Time& time = _world->time();
+  const Clock clock{time.frameCount(), time.time() + kTimeEpsilon, time.unscaledTime() + kTimeEpsilon};
   _testing.swap(_waiting);
   for (const Waiter& waiter : _testing) {
-    if (!_slots.IsValid(waiter.task)) continue;  // ended meanwhile
-    if (IsOver(waiter)) {
-      Resume(waiter.task.index);
-    } else {
+    if (waiter.kind == WaitRequest::Kind::Condition && !_slots.IsValid(waiter.task)) continue;
+    if (!IsOver(waiter, clock)) {
       _waiting.push_back(waiter);
+    } else if (_slots.IsValid(waiter.task)) {
+      Resume(waiter.task.index);
     }
   }
   _testing.clear();
 }
 
-bool TaskScheduler::IsOver(const Waiter& waiter) const {
-  const Time& time = _world->time();
-  if (time.frameCount() <= waiter.frame) return false;
+bool TaskScheduler::IsOver(const Waiter& waiter, const Clock& clock) {
+  if (clock.frame <= waiter.frame) return false;
   switch (waiter.kind) {
     case WaitRequest::Kind::Frame: return true;
-    case WaitRequest::Kind::Scaled: return time.time() + kTimeEpsilon >= waiter.until;
-    case WaitRequest::Kind::Unscaled: return time.unscaledTime() + kTimeEpsilon >= waiter.until;
+    case WaitRequest::Kind::Scaled: return clock.time >= waiter.until;
+    case WaitRequest::Kind::Unscaled: return clock.unscaledTime >= waiter.until;
     case WaitRequest::Kind::Condition: return waiter.test(waiter.context);
   }
   return true;

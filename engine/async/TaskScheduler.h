@@ -74,8 +74,15 @@ class TaskScheduler final : public WorldService {
     void* context;
   };
 
+  // The clock a pass tests the waits against, with the tolerance added.
+  struct Clock {
+    std::uint64_t frame;
+    double time;
+    double unscaledTime;
+  };
+
   void RunFrame();
-  bool IsOver(const Waiter& waiter) const;
+  static bool IsOver(const Waiter& waiter, const Clock& clock);
   void Resume(std::uint32_t slot);
   void End(std::uint32_t slot);
   void LogFailure(const Slot& slot, const std::exception_ptr& error) const;

@@ -10,6 +10,7 @@ namespace engine {
 
 TimerRunner::TimerRunner(World& world) : _world(&world) {
   _order.reserve(64);
+  _kept.reserve(64);
   _entries.Reserve(64);
   _phase = world.AddPhaseHandler(FramePhase::Timers, [this] { RunFrame(); });
 }
@@ -23,12 +24,10 @@ Subscription TimerRunner::AddTimer(Life owner, double due, double period, TimeMo
   const Time& time = _world->time();
   Entry entry;
   entry.kind = Kind::Timer;
-  entry.mode = mode;
   entry.owner = std::move(owner);
-  entry.next = (mode == TimeMode::Scaled ? time.time() : time.unscaledTime()) + std::max(due, 0.0);
-  entry.period = period < 0 ? -1 : period;
   entry.tick = std::move(tick);
-  return Add(std::move(entry));
+  const double next = (mode == TimeMode::Scaled ? time.time() : time.unscaledTime()) + std::max(due, 0.0);
+  return Add(std::move(entry), mode, next, period < 0 ? -1 : period);
 }
 
 Subscription TimerRunner::AddEveryFrame(Life owner, std::function<void()> tick) {
@@ -47,9 +46,13 @@ Subscription TimerRunner::Keep(Life owner, std::vector<Subscription> parts) {
   return Add(std::move(entry));
 }
 
-Subscription TimerRunner::Add(Entry entry) {
+Subscription TimerRunner::Add(Entry entry, TimeMode mode, double next, double period) {
   const SlotId id = _entries.Acquire();
-  _order.push_back({id.index, entry.kind, entry.owner.get()});
+  if (entry.kind == Kind::Keep) {
+    _kept.push_back({id.index, entry.owner});
+  } else {
+    _order.push_back({id.index, entry.kind, mode, entry.owner.get(), next, period});
+  }
   _entries[id.index] = std::move(entry);
   return Subscription(_entries.anchor(), id.Pack());
 }
@@ -62,7 +65,7 @@ void TimerRunner::Unsubscribe(SlotId entry) {
 void TimerRunner::End(std::uint32_t index) {
   if (!_entries.IsLive(index)) return;
   _entries.Retire(index);
-  _dirty = true;
+  ++_retired;
   if (index != _ticking) Release(_entries[index]);  // a running callback is released after it returns
 }
 
@@ -75,28 +78,32 @@ void TimerRunner::Release(Entry& entry) {
   entry.parts.clear();
 }
 
+// The kept subscriptions of dead owners are released after the handlers have run: none of
+// them runs anything, and what they hold no handler of a dead owner may reach.
 void TimerRunner::RunFrame() {
   const Time& time = _world->time();
   const std::size_t count = _order.size();  // entries made during the pass wait for the next
   for (std::size_t i = 0; i < count; ++i) {
-    const Place place = _order[i];
+    Place& place = _order[i];
     const std::uint32_t index = place.index;
     if (!_entries.IsLive(index)) continue;
     if (!place.owner->alive) {
       End(index);
       continue;
     }
-    if (place.kind == Kind::Keep) continue;
-    Entry& entry = _entries[index];
-    if (entry.kind == Kind::Timer) {
-      const double now = entry.mode == TimeMode::Scaled ? time.time() : time.unscaledTime();
-      if (now + kTimeEpsilon < entry.next) continue;
-      entry.next += entry.period;
+    const bool timer = place.kind == Kind::Timer;
+    if (timer) {
+      const double now = place.mode == TimeMode::Scaled ? time.time() : time.unscaledTime();
+      if (now + kTimeEpsilon < place.next) continue;
+      place.next += place.period;
     }
-    Tick(index);
-    if (entry.kind == Kind::Timer && entry.period < 0) End(index);
+    const bool once = timer && place.period < 0;
+    Tick(index);  // may add entries: place is not used after it
+    if (once) End(index);
   }
-  if (_dirty) Compact();
+  for (std::size_t i = 0; i < _kept.size(); ++i)  // by index: a release may add entries
+    if (!_kept[i].owner->alive) End(_kept[i].index);
+  if (_retired > 0 && _retired * 8 >= _order.size() + _kept.size()) Compact();
 }
 
 void TimerRunner::Tick(std::uint32_t index) {
@@ -115,12 +122,14 @@ void TimerRunner::Tick(std::uint32_t index) {
 }
 
 void TimerRunner::Compact() {
-  _dirty = false;
-  std::erase_if(_order, [this](const Place& place) {
+  _retired = 0;
+  const auto ended = [this](const auto& place) {
     if (_entries.IsLive(place.index)) return false;
     _entries.Recycle(place.index);
     return true;
-  });
+  };
+  std::erase_if(_order, ended);
+  std::erase_if(_kept, ended);
 }
 
 }  // namespace engine

@@ -52,14 +52,11 @@ class TimerRunner final : public WorldService {
   enum class Kind : std::uint8_t { Timer, EveryFrame, Keep };
   struct Entry {
     Kind kind = Kind::Timer;
-    TimeMode mode = TimeMode::Scaled;
     Life owner;
-    double next = 0;
-    double period = -1;
     std::function<void()> tick;
     std::vector<Subscription> parts;
   };
-  Subscription Add(Entry entry);
+  Subscription Add(Entry entry, TimeMode mode = TimeMode::Scaled, double next = 0, double period = -1);
   void End(std::uint32_t index);
   void Release(Entry& entry);
   void RunFrame();
@@ -68,15 +65,28 @@ class TimerRunner final : public WorldService {
 
   World* _world;
   SlotPool<Entry, TimerRunner> _entries{*this};
-  // The run order, with what a pass asks of every entry before it needs the entry itself.
+  // The run order of the timers and per-frame handlers, with what a pass asks of each
+  // before it needs the entry itself (a timer's marks live here, not in the entry).
   struct Place {
     std::uint32_t index;
     Kind kind;
+    TimeMode mode;
     const detail::LifeToken* owner;  // the entry's owner, held by the entry while it is live
+    double next;
+    double period;
   };
   std::vector<Place> _order;
+  // The kept subscriptions, which never run: a pass only looks for dead owners among them.
+  // The owner is held here too, so that the look needs nothing else, even once the entry ended.
+  struct Kept {
+    std::uint32_t index;
+    Life owner;
+  };
+  std::vector<Kept> _kept;
   std::uint32_t _ticking = UINT32_MAX;  // the entry whose callback runs now
-  bool _dirty = false;
+  // Ended entries still in the lists; they are swept out once they are an eighth of them,
+  // not after every pass that ends one.
+  std::size_t _retired = 0;
   Subscription _phase;
 };
 

@@ -45,10 +45,13 @@ struct TweenValues {
 // inside the std::function (wrapping it in another would cost an allocation per tween).
 using ValueSetter = std::variant<std::function<void(float)>, std::function<void(Vec3)>, std::function<void(Color)>>;
 
+struct TweenNode;
+
 struct SequenceItem {
   std::uint32_t node;
   double start;
   bool done = false;  // passed in the current forward pass
+  TweenNode* child = nullptr;  // the node in that slot (the runner's slots never move)
 };
 
 inline constexpr std::uint32_t kNoNode = UINT32_MAX;

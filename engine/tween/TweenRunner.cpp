@@ -47,7 +47,7 @@ TweenRunner::~TweenRunner() { _nodes.Disown(); }
 
 Tween TweenRunner::Add(Node node) {
   const std::uint32_t slot = Place(std::move(node));
-  _active.push_back(slot);
+  _active.push_back({slot, &At(slot)});
   ++_activeCount;
   return Tween(_nodes.Handle(_nodes.IdOf(slot)));
 }
@@ -82,8 +82,8 @@ void TweenRunner::RunFrame() {
   const double unscaled = time.unscaledDeltaTime();
   const std::size_t count = _active.size();  // tweens made during the pass wait for the next
   for (std::size_t i = 0; i < count; ++i) {
-    const std::uint32_t slot = _active[i];
-    Node& node = At(slot);
+    const auto [slot, found] = _active[i];
+    Node& node = *found;
     if (!Live(slot) || node.killed || node.parent != detail::kNoNode || !node.playing) continue;
     if (!node.life->alive) {
       node.killed = true;
@@ -92,7 +92,7 @@ void TweenRunner::RunFrame() {
       continue;
     }
     try {
-      Step(slot, node.mode == TimeMode::Scaled ? scaled : unscaled);
+      Step(slot, node, node.mode == TimeMode::Scaled ? scaled : unscaled);
     } catch (const std::exception& e) {
       Log::Error("a tween of \"", OwnerName(node.owner), "\" failed: ", e.what());
       Kill(slot, false);
@@ -104,9 +104,8 @@ void TweenRunner::RunFrame() {
   if (_dirty) Compact();
 }
 
-void TweenRunner::Step(std::uint32_t slot, double dt) {
+void TweenRunner::Step(std::uint32_t slot, Node& node, double dt) {
   if (!(dt >= 0)) dt = 0;  // also NaN: a broken clock must not spin an endless sequence
-  Node& node = At(slot);
   bool finished;
   if (node.kind == TweenKind::Sequence) {
     finished = StepSequence(node, dt);
@@ -317,7 +316,7 @@ bool TweenRunner::Nest(std::uint32_t sequence, std::uint32_t child, double start
   _dirty = true;  // it leaves the run order
   const auto at = std::upper_bound(seq.items.begin(), seq.items.end(), start,
                                    [](double s, const detail::SequenceItem& i) { return s < i.start; });
-  seq.items.insert(at, {child, start});
+  seq.items.insert(at, {child, start, false, &item});
   seq.lastStart = start;
   seq.duration = std::max(seq.duration, start + item.total());
   return true;
@@ -340,7 +339,7 @@ void TweenRunner::AddCallback(std::uint32_t sequence, double start, std::functio
   Node& into = At(sequence);
   const auto at = std::upper_bound(into.items.begin(), into.items.end(), start,
                                    [](double s, const detail::SequenceItem& i) { return s < i.start; });
-  into.items.insert(at, {slot, start});
+  into.items.insert(at, {slot, start, false, &At(slot)});
   into.duration = std::max(into.duration, start);
 }
 
@@ -350,7 +349,7 @@ void TweenRunner::WalkForward(Node& sequence, double from, double to) {
     detail::SequenceItem& item = sequence.items[i];
     if (item.start > to + kTimeEpsilon) break;
     if (item.done) continue;
-    Node& child = At(item.node);
+    Node& child = *item.child;
     const double length = child.total();
     if (child.kind != TweenKind::Callback) RenderItem(sequence, i, std::clamp(to - item.start, 0.0, length));
     if (to - item.start + kTimeEpsilon >= length) {
@@ -364,7 +363,7 @@ void TweenRunner::WalkForward(Node& sequence, double from, double to) {
 void TweenRunner::WalkBackward(Node& sequence, double from, double to) {
   for (std::size_t i = sequence.items.size(); i-- > 0;) {
     const detail::SequenceItem& item = sequence.items[i];
-    Node& child = At(item.node);
+    Node& child = *item.child;
     if (child.kind == TweenKind::Callback || !child.started || item.start > from) continue;
     const double length = child.total();
     if (item.start + length < to) continue;  // wholly before the stretch walked back over
@@ -374,7 +373,7 @@ void TweenRunner::WalkBackward(Node& sequence, double from, double to) {
 }
 
 void TweenRunner::RenderItem(Node& sequence, std::size_t index, double local) {
-  Node& child = At(sequence.items[index].node);
+  Node& child = *sequence.items[index].child;
   if (!child.life->alive) return;  // its target is gone; the timeline goes on without it
   if (child.kind == TweenKind::Sequence) {
     const double inner = std::clamp(local - child.delay, 0.0, child.duration);
@@ -397,7 +396,7 @@ void TweenRunner::RenderItem(Node& sequence, std::size_t index, double local) {
 void TweenRunner::ResetPass(Node& sequence) {
   for (detail::SequenceItem& item : sequence.items) {
     item.done = false;
-    Node& child = At(item.node);
+    Node& child = *item.child;
     if (child.kind == TweenKind::Sequence) ResetPass(child);
   }
 }
@@ -409,14 +408,14 @@ void TweenRunner::Compact() {
   // By hand, not erase_if: freeing drops callbacks whose captures may make new tweens.
   std::size_t kept = 0;
   for (std::size_t i = 0; i < _active.size(); ++i) {
-    const std::uint32_t slot = _active[i];
-    Node& node = At(slot);
+    const Active active = _active[i];
+    const Node& node = *active.node;
     if (node.parent != detail::kNoNode) continue;  // run by its sequence now
     if (node.killed) {
-      Free(slot);
+      Free(active.slot);
       continue;
     }
-    _active[kept++] = slot;
+    _active[kept++] = active;
   }
   _active.resize(kept);
 }

@@ -46,7 +46,7 @@ class TweenRunner final : public WorldService {
   using Node = detail::TweenNode;
 
   void RunFrame();
-  void Step(std::uint32_t slot, double dt);
+  void Step(std::uint32_t slot, Node& node, double dt);
   // True when the sequence has played its last loop.
   bool StepSequence(Node& node, double dt);
   void Finish(std::uint32_t slot);
@@ -71,7 +71,12 @@ class TweenRunner final : public WorldService {
 
   World* _world;
   SlotPool<Node, TweenRunner> _nodes{*this};
-  std::vector<std::uint32_t> _active;  // top-level tweens in the order they were made
+  // Top-level tweens in the order they were made, with their nodes (the pool's slots never move).
+  struct Active {
+    std::uint32_t slot;
+    Node* node;
+  };
+  std::vector<Active> _active;
   std::size_t _activeCount = 0;
   bool _dirty = false;
   Subscription _phase;

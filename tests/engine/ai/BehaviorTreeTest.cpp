@@ -355,6 +355,57 @@ TEST_F(BehaviorTreeTest, AnExceptionInATaskIsLoggedAndCountsAsItsFailure) {
   EXPECT_EQ(journal.lines.back(), "after:end");
 }
 
+// A task that has run for a while is ticked straight by the tree: a fault there ends it the same way.
+TEST_F(BehaviorTreeTest, ATaskThatThrowsAfterRunningIsLoggedAndCountsAsItsFailure) {
+  class ThrowsLater : public BehaviorAction {
+   protected:
+    TaskStatus OnUpdate() override {
+      if (++_ticks < 3) return TaskStatus::Running;
+      throw std::runtime_error("plate dropped");
+    }
+    void OnEnd() override { journal->Note(status() == TaskStatus::Failure ? "carry:failed" : "carry:other"); }
+
+   public:
+    explicit ThrowsLater(Journal& j) : journal(&j) {}
+    Journal* journal;
+    int _ticks = 0;
+  };
+  LogCapture log;
+  BehaviorTree tree = BehaviorTreeBuilder()
+                          .Selector()
+                          .Action<ThrowsLater>(journal)
+                          .Named("carry")
+                          .Action<Probe>("after", journal, results.emplace_back(S::Success))
+                          .End()
+                          .Build();
+  GameObject& owner = world.CreateObject("owner");
+  tree.Load(owner);
+  Since();
+  EXPECT_EQ(tree.Tick(), S::Running);
+  EXPECT_EQ(tree.Tick(), S::Running);
+  EXPECT_TRUE(Since().empty());
+  EXPECT_EQ(tree.Tick(), S::Success);
+  EXPECT_TRUE(log.Contains("\"carry\" failed in its update step: plate dropped"));
+  EXPECT_EQ(Since(), (Lines{"carry:failed", "after:start", "after:end"}));
+}
+
+// The branch a tree goes straight to belongs to its nodes: it moves with them.
+TEST_F(BehaviorTreeTest, AMovedTreeRunsOnWhereItWentAndNotWhereItWas) {
+  S walk = S::Running;
+  BehaviorTree first = BehaviorTreeBuilder().Sequence().Action<Probe>("walk", journal, walk).End().Build();
+  GameObject& owner = world.CreateObject("owner");
+  first.Load(owner);
+  first.Tick();
+  first.Tick();  // the branch to walk is known now
+  BehaviorTree second = std::move(first);
+  Since();
+  EXPECT_EQ(first.Tick(), S::Inactive);  // NOLINT(bugprone-use-after-move): a moved tree is empty
+  EXPECT_EQ(second.Tick(), S::Running);
+  walk = S::Success;
+  EXPECT_EQ(second.Tick(), S::Success);
+  EXPECT_EQ(Since(), (Lines{"walk:end"}));
+}
+
 // A condition takes a shorter tick than other nodes; its faults still end as failures.
 TEST_F(BehaviorTreeTest, AConditionThatThrowsOrRunsIsLoggedAndFails) {
   class Odd : public BehaviorCondition {

@@ -268,6 +268,21 @@ TEST_F(TaskTest, CancelEndsTheTaskAtOnceAndTwiceIsHarmless) {
   EXPECT_EQ(journal.size(), 1u);
 }
 
+// A cancelled task's delay is dropped only once it is over: by then its place may hold a
+// new task, which must not be resumed by the old wait.
+TEST_F(TaskTest, ACancelledDelayNeverResumesTheTaskThatTookItsPlace) {
+  auto body = [](Journal& j, World& w, const char* name, double seconds) -> Task {
+    co_await Delay(seconds);
+    j.push_back(std::string(name) + " at " + std::to_string(w.time().frameCount()));
+  };
+  const std::uint64_t start = frame();
+  TaskHandle cancelled = StartTask(host, body(journal, world, "cancelled", 0.3));
+  cancelled.Cancel();
+  StartTask(host, body(journal, world, "late", 0.6));
+  loop.RunFrames(8);
+  EXPECT_EQ(journal, Journal{"late at " + std::to_string(start + 6)});
+}
+
 TEST_F(TaskTest, ATaskThatCancelsItselfEndsAtItsNextWait) {
   TaskHandle self;
   auto body = [](TaskHandle& me, Journal& j) -> Task {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <stdexcept>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -119,6 +120,28 @@ TEST_F(StreamTest, ASubscriptionEndsWithItsOwner) {
   EXPECT_EQ(fired.size(), 6u);  // frame 3 ran before the end-of-frame destroy
   EXPECT_EQ(events, 0);
   EXPECT_EQ(raised.ListenerCount(), 0u);
+  EXPECT_EQ(TimerRunner::Of(world).activeCount(), 0u);
+}
+
+TEST_F(StreamTest, HandlersRunOnceAFrameInTheOrderMadeWhileOthersEndAndBegin) {
+  // Ended entries are swept out of the run order only now and then, and only then are their
+  // places given to new ones: the handlers alive must still each run once, in order.
+  std::vector<std::pair<int, Subscription>> live;  // in the order made
+  std::vector<int> ran;
+  int made = 0;
+  for (int frame = 0; frame < 40; ++frame) {
+    if (live.size() > 2) live.erase(live.begin() + frame % 3);
+    if (live.size() > 5) live.erase(live.begin() + static_cast<std::ptrdiff_t>(live.size() / 2));
+    for (int i = 0; i < 3; ++i, ++made)
+      live.emplace_back(made, Streams::EveryFrame().Subscribe(host, [&ran, id = made] { ran.push_back(id); }));
+    std::vector<int> expected;
+    for (const auto& [id, subscription] : live) expected.push_back(id);
+    ran.clear();
+    loop.RunFrames(1);
+    ASSERT_EQ(ran, expected) << "frame " << frame;
+  }
+  live.clear();
+  loop.RunFrames(1);
   EXPECT_EQ(TimerRunner::Of(world).activeCount(), 0u);
 }
 
