@@ -89,7 +89,8 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
 
   if (worldPositionStays) {
     _transform.SetPosition(worldPosition);
-    _transform.SetRotation(worldRotation);
+    // One that keeps upright has kept its world rotation already (read back, it may differ in the last bit).
+    if (!_transform.keepsUpright()) _transform.SetRotation(worldRotation);
     const Vec3 parentScale = parent ? parent->_transform.lossyScale() : Vec3::One();
     auto divide = [](float a, float b) { return b != 0 ? a / b : a; };
     _transform.SetLocalScale({divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),

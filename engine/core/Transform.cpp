@@ -62,11 +62,20 @@ float NormalizeDegrees(float degrees) {
 
 void Transform::SetLocalRotation(float degrees) { _rotation = NormalizeDegrees(degrees); }
 
+float Transform::UprightLocalRotation() const { return _parent ? NormalizeDegrees(_rotation - _parent->rotation()) : _rotation; }
+
+void Transform::SetKeepsUpright(bool keeps) {
+  if (keeps == _keepsUpright) return;
+  _rotation = keeps ? rotation() : localRotation();
+  _keepsUpright = keeps;
+}
+
 void Transform::LocalCosSin(float& cs, float& sn) const {
+  const float degrees = localRotation();
   // Compared bit for bit, so that a rotation of -0 or NaN is never taken for a kept one.
-  if (std::bit_cast<std::uint32_t>(_rotation) != std::bit_cast<std::uint32_t>(_trigDegrees)) {
+  if (std::bit_cast<std::uint32_t>(degrees) != std::bit_cast<std::uint32_t>(_trigDegrees)) {
     // Most objects are unrotated: skip the trigonometry for them.
-    const float degrees = _rotation, rad = degrees * kDegToRad;
+    const float rad = degrees * kDegToRad;
     _cos = degrees == 0 ? 1.0f : std::cos(rad);
     _sin = degrees == 0 ? 0.0f : std::sin(rad);
     _trigDegrees = degrees;
@@ -86,14 +95,14 @@ void Transform::SetPosition(Vec3 position) {
 }
 
 float Transform::rotation() const {
-  float total = _rotation;
-  for (const Transform* p = parent(); p; p = p->parent()) total += p->_rotation;
+  float total = localRotation();
+  for (const Transform* p = parent(); p; p = p->parent()) total += p->localRotation();
   return NormalizeDegrees(total);
 }
 
 void Transform::SetRotation(float degrees) {
   const Transform* p = parent();
-  SetLocalRotation(p ? degrees - p->rotation() : degrees);
+  SetLocalRotation(p && !_keepsUpright ? degrees - p->rotation() : degrees);
 }
 
 Vec3 Transform::lossyScale() const {

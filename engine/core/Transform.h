@@ -22,7 +22,7 @@ class Transform {
   Vec3 localPosition() const { return _position; }
   void SetLocalPosition(Vec3 position) { _position = position; }
   // Degrees about z, kept within [0, 360) so long turning never loses precision.
-  float localRotation() const { return _rotation; }
+  float localRotation() const { return _keepsUpright ? UprightLocalRotation() : _rotation; }
   void SetLocalRotation(float degrees);
   Vec3 localScale() const { return _scale; }
   void SetLocalScale(Vec3 scale) { _scale = scale; }
@@ -38,6 +38,14 @@ class Transform {
   Vec2 up() const;
   void SetUp(Vec2 direction);
   Vec2 right() const;
+
+  // A transform that keeps upright holds its world rotation whatever its parents do, while
+  // its position still follows them, so nothing has to turn it back every frame. Its own
+  // rotation (SetLocalRotation, SetRotation, Rotate) is then that world rotation, and its
+  // local rotation reads as the one SetRotation would set under the present parents.
+  // Switching either way leaves the world rotation as it is.
+  void SetKeepsUpright(bool keeps);
+  bool keepsUpright() const { return _keepsUpright; }
 
   // Turns the object about its own z axis by degrees.
   void Rotate(float degrees) { SetLocalRotation(_rotation + degrees); }
@@ -55,11 +63,15 @@ class Transform {
   friend class GameObject;
   friend class World;
 
+  // The local rotation of a transform that keeps upright: its world rotation less its parent's.
+  float UprightLocalRotation() const;
+
   GameObject* _owner;
   Transform* _parent = nullptr;
   Vec3 _position{};
   float _rotation = 0;
   Vec3 _scale = Vec3::One();
+  bool _keepsUpright = false;
   mutable float _trigDegrees = 0, _cos = 1, _sin = 0;  // for LocalCosSin: the rotation 0
 };
 
