@@ -79,6 +79,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   }
   _parent = parent;
   _transform._parent = parent ? &parent->_transform : nullptr;
+  _transform.Changed();
   if (parent) {
     _scene = nullptr;
     parent->_children.push_back(std::move(self));

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 
@@ -22,6 +26,50 @@ struct Chain {
   GameObject& item = plate.AddChild("item");
   GameObject& part = item.AddChild("part");
 };
+
+// Every world value the chain's objects show, in one list.
+std::vector<float> WorldValues(const Chain& chain) {
+  std::vector<float> values;
+  for (const GameObject* object : {&chain.carrier, &chain.plate, &chain.item, &chain.part}) {
+    const Transform& t = object->transform();
+    const Vec3 p = t.position(), corner = t.TransformPoint({0.5f, -0.25f, 1}), back = t.InverseTransformPoint({1, 1, 0});
+    values.insert(values.end(), {p.x, p.y, p.z, t.rotation(), corner.x, corner.y, corner.z, back.x, back.y, t.up().x});
+  }
+  return values;
+}
+
+// World values once worked out are kept: after each kind of change they must read, to the
+// bit, as in a twin that never read them.
+TEST(TransformTest, KeptWorldValuesFollowEveryChangeAtOrAboveThem) {
+  using Change = std::function<void(Chain&, GameObject& hand)>;
+  const std::pair<const char*, Change> changes[] = {
+      {"carrier moves", [](Chain& c, GameObject&) { c.carrier.transform().SetLocalPosition({-1, 4, 2}); }},
+      {"carrier turns", [](Chain& c, GameObject&) { c.carrier.transform().Rotate(41.5f); }},
+      {"plate scales", [](Chain& c, GameObject&) { c.plate.transform().SetLocalScale({0.5f, 2, 3}); }},
+      {"plate slides", [](Chain& c, GameObject&) { c.plate.transform().Translate({0.25f, 1, 0}); }},
+      {"plate placed in the world", [](Chain& c, GameObject&) { c.plate.transform().SetPosition({2, 2, 0}); }},
+      {"plate turned in the world", [](Chain& c, GameObject&) { c.plate.transform().SetRotation(100); }},
+      {"plate pointed", [](Chain& c, GameObject&) { c.plate.transform().SetUp({1, 1}); }},
+      {"item turns", [](Chain& c, GameObject&) { c.item.transform().SetLocalRotation(-20); }},
+      {"item keeps upright", [](Chain& c, GameObject&) { c.item.transform().SetKeepsUpright(true); }},
+      {"item taken in hand", [](Chain& c, GameObject& hand) { c.item.SetParent(&hand); }},
+      {"item put in hand as it lay", [](Chain& c, GameObject& hand) { c.item.SetParent(&hand, false); }},
+      {"plate lifted off", [](Chain& c, GameObject&) { c.plate.SetParent(nullptr); }},
+  };
+  for (const auto& [name, change] : changes) {
+    SCOPED_TRACE(name);
+    World world;
+    GameObject& hand = world.CreateObject("hand");
+    hand.transform().SetLocalPosition({-3, 1, 0});
+    hand.transform().SetLocalRotation(250);
+    Chain read(world, "read"), fresh(world, "fresh");
+    for (Chain* chain : {&read, &fresh}) chain->carrier.transform().SetLocalRotation(63.1f);
+    WorldValues(read);
+    change(read, hand);
+    change(fresh, hand);
+    EXPECT_EQ(WorldValues(read), WorldValues(fresh));
+  }
+}
 
 // What the renderer reads must be, to the bit, what turning the item back after each move gave.
 TEST(TransformTest, KeepingUprightReadsAsTurningBackAfterEveryMove) {
