@@ -44,6 +44,7 @@ std::uint32_t ComponentClassNumber() {
 // frame loop stops calling those hooks for the whole class once it has seen one.
 enum class Hook : std::uint8_t { Update = 1, LateUpdate = 2 };
 inline std::vector<std::uint8_t> emptyHooks;  // per class number: the Hook bits found empty
+inline std::uint32_t emptyHookFinds = 0;      // how many bits of emptyHooks have been set
 void MarkHookEmpty(std::uint32_t classNumber, Hook hook);
 inline bool HookIsEmpty(std::uint32_t classNumber, Hook hook) {
   return classNumber < emptyHooks.size() && (emptyHooks[classNumber] & static_cast<std::uint8_t>(hook)) != 0;

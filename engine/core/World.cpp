@@ -114,20 +114,29 @@ void World::RunStarts() {
 
 void World::RunHook(std::vector<Component*>& list, detail::Hook hook) {
   // Components added during this loop wait for their Start next frame. The places of the
-  // dead (emptied when they died) and those of a class found to lack the hook leave the
-  // list as they are met; every one kept learns its new place.
+  // dead (emptied when they died) leave the list as they are met, and so, in the first walk
+  // after a class was found to lack the hook, do those of that class (a walk between finds
+  // would only call their empty defaults). Every one kept learns its new place; while no
+  // place has been left, every place stays as it is.
   const bool update = hook == detail::Hook::Update;
+  std::size_t Component::*const slot = update ? &Component::_updateSlot : &Component::_lateUpdateSlot;
+  std::uint32_t& findsSeen = _emptyHookFindsSeen[update ? 0 : 1];
+  const bool sift = findsSeen != detail::emptyHookFinds;
+  findsSeen = detail::emptyHookFinds;
   const std::size_t count = list.size();
   std::size_t kept = 0;
   for (std::size_t i = 0; i < count; ++i) {
     Component* c = list[i];
     if (!c) continue;
-    if (detail::HookIsEmpty(c->_classNumber, hook)) {
+    if (sift && detail::HookIsEmpty(c->_classNumber, hook)) {
       c->_hookLists &= static_cast<std::uint8_t>(~static_cast<std::uint8_t>(hook));
       continue;
     }
-    (update ? c->_updateSlot : c->_lateUpdateSlot) = kept;
-    list[kept++] = c;
+    if (kept != i) {
+      c->*slot = kept;
+      list[kept] = c;
+    }
+    ++kept;
     if (!c->_started || !c->_enabled || c->IsDestroying() || !c->_gameObject->_activeInHierarchy) continue;
     if (update) {
       c->RunUpdate();
@@ -135,9 +144,10 @@ void World::RunHook(std::vector<Component*>& list, detail::Hook hook) {
       c->RunLateUpdate();
     }
   }
+  if (kept == count) return;
   list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept), list.begin() + static_cast<std::ptrdiff_t>(count));
   for (std::size_t i = kept; i < list.size(); ++i)
-    if (Component* added = list[i]) (update ? added->_updateSlot : added->_lateUpdateSlot) = i;
+    if (Component* added = list[i]) added->*slot = i;
 }
 
 // The dead leave their places empty at once: the hook lists drop them on their next walk,

@@ -155,6 +155,8 @@ class World {
   std::vector<Component*> _pendingStart;  // enabled on an active object, not started yet
   std::size_t _behaviourHoles = 0;  // emptied places in _behaviours
   std::size_t _deadPending = 0;
+  // detail::emptyHookFinds as the Update and LateUpdate lists last met it.
+  std::array<std::uint32_t, 2> _emptyHookFindsSeen{};
   std::vector<DestroyRequest> _pendingDestroy;
   std::vector<DestroyRequest> _destroyBatch;
   std::vector<DestroyRequest*> _destroyed;
