@@ -152,6 +152,7 @@ class Component : public Object {
   std::uint8_t _hookLists = 0;  // the Hook bits of the world's hook lists it is in
   // Its places in the world's lists of all components and of each hook.
   std::size_t _behaviourSlot = 0, _updateSlot = 0, _lateUpdateSlot = 0;
+  std::uint64_t _serial = 0;  // its place in the world's creation order
   bool _pausedNotice = false;  // the argument of the pause notice being delivered
 };
 

@@ -92,6 +92,9 @@ TEST(FrameListsTest, HooksRunInCreationOrderAsPlacesEmptyAndFill) {
     return *made.emplace_back(&world.CreateObject("r").AddComponent<Recorder>(calls, id));
   };
   for (int id = 1; id <= 6; ++id) make(id);
+  GameObject& hidden = world.CreateObject("hidden");
+  hidden.SetActive(false);
+  hidden.AddComponent<Recorder>(calls, 20);
   auto frame = [&] {
     calls.clear();
     loop.RunFrames(1);
@@ -112,6 +115,9 @@ TEST(FrameListsTest, HooksRunInCreationOrderAsPlacesEmptyAndFill) {
   for (int index : {6, 8, 0}) made[static_cast<std::size_t>(index)]->gameObject().Destroy();
   EXPECT_EQ(frame(), (std::vector<int>{3, 4, 6, 8, -3, -4, -6, -8}));
   EXPECT_EQ(frame(), (std::vector<int>{3, 4, 6, 8, -3, -4, -6, -8}));
+
+  hidden.SetActive(true);  // made before 8: it wakes into its place by creation order
+  EXPECT_EQ(frame(), (std::vector<int>{3, 4, 6, 20, 8, -3, -4, -6, -20, -8}));
 }
 
 }  // namespace
