@@ -40,16 +40,14 @@ void Transform::SetLocalRotation(float degrees) {
   Changed();
 }
 
-const Affine& Transform::WorldMap() const {
-  if (!(_kept & kWorldKept)) {
-    Affine world = LocalMapOf(*this);
-    for (const Transform* p = _parent; p; p = p->_parent) {
-      world = LocalMapOf(*p).Then(world);
-      p->_kept |= kKeptBelow;
-    }
-    _world = world;
-    _kept |= kWorldKept;
+const Affine& Transform::WorkOutWorldMap() const {
+  Affine world = LocalMapOf(*this);
+  for (const Transform* p = _parent; p; p = p->_parent) {
+    world = LocalMapOf(*p).Then(world);
+    p->_kept |= kKeptBelow;
   }
+  _world = world;
+  _kept |= kWorldKept;
   return _world;
 }
 

@@ -83,7 +83,8 @@ class Transform {
   // walking the chain on each call used. A transform notes that something below it keeps a
   // value, so that a change reaches down only as far as there is something to forget.
   enum Kept : std::uint8_t { kWorldKept = 1, kRotationKept = 2, kKeptBelow = 4 };
-  const Affine& WorldMap() const;
+  const Affine& WorldMap() const { return (_kept & kWorldKept) ? _world : WorkOutWorldMap(); }
+  const Affine& WorkOutWorldMap() const;
   void Changed() {
     if (_kept) Forget();
   }
