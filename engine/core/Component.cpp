@@ -48,6 +48,7 @@ World& Component::world() const { return _gameObject->world(); }
 void Component::SetEnabled(bool enabled) {
   if (_enabled == enabled) return;
   _enabled = enabled;
+  _idle = static_cast<std::uint8_t>(enabled ? (_idle & ~kIdleDisabled) : (_idle | kIdleDisabled));
   if (_awake && !_destroyed && _gameObject->activeInHierarchy()) RunEnableChange(enabled);
 }
 

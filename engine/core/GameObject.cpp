@@ -32,6 +32,7 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
   const bool now = parentActive && _activeSelf;
   if (now == _activeInHierarchy) return;
   _activeInHierarchy = now;
+  for (const auto& c : _components) c->NoteActiveInHierarchy(now);
   // Index loops: a hook may add components or children while we walk.
   for (std::size_t i = 0; i < _components.size(); ++i) {
     Component* c = _components[i].get();
@@ -153,6 +154,7 @@ GameObject& GameObject::AddChild(std::string name) { return _world->CreateObject
 void GameObject::Attach(std::unique_ptr<Component> component) {
   Component& c = *component;
   c._gameObject = this;
+  c.NoteActiveInHierarchy(_activeInHierarchy);
   _components.push_back(std::move(component));
   _world->RegisterComponent(c);
   if (_activeInHierarchy) c.RunAwake();

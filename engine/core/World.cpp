@@ -147,7 +147,7 @@ void World::RunHook(std::vector<Component*>& list, detail::Hook hook) {
       list[kept] = c;
     }
     ++kept;
-    if (!c->_enabled || c->IsDestroying() || !c->_gameObject->_activeInHierarchy) continue;
+    if (c->_idle) continue;  // disabled, being destroyed or inactive
     if (update) {
       c->RunUpdate();
     } else {

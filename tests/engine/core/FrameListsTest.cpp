@@ -66,6 +66,32 @@ TEST(FrameListsTest, HooksRunForWhatHasThemAsObjectsComeGoAndWake) {
   EXPECT_EQ(sleeper.updates, 3);
 }
 
+// Whether a component runs follows every object above it, and ones added under a hidden object wait.
+TEST(FrameListsTest, AComponentSitsOutWhileAnyObjectAboveItIsInactive) {
+  World world;
+  FixedStepDriver loop(world);
+  Counts first, second;
+  GameObject& top = world.CreateObject("top");
+  GameObject& middle = top.AddChild("middle");
+  middle.AddChild("bottom").AddComponent<Busy>(first);
+  loop.RunFrames(1);
+  top.SetActive(false);
+  middle.AddChild("later").AddComponent<Busy>(second);
+  loop.RunFrames(2);
+  EXPECT_EQ(first.updates, 1);
+  EXPECT_EQ(second.starts, 0);
+
+  middle.SetActive(false);
+  top.SetActive(true);
+  loop.RunFrames(1);
+  EXPECT_EQ(first.updates, 1) << "its parent is still off";
+  middle.SetActive(true);
+  loop.RunFrames(2);
+  EXPECT_EQ(first.updates, 3);
+  EXPECT_EQ(second.updates, 2);
+  EXPECT_EQ(second.lates, 2);
+}
+
 // Notes its number on each Update and LateUpdate, and runs a chore once, on its next Update.
 struct Recorder final : Component {
   Recorder(std::vector<int>& into, int number) : calls(&into), id(number) {}
