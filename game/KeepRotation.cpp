@@ -4,6 +4,11 @@
 
 namespace game {
 
-void KeepRotation::LateUpdate() { transform().SetRotation(0); }
+void KeepRotation::OnEnable() {
+  transform().SetKeepsUpright(true);
+  transform().SetRotation(0);
+}
+
+void KeepRotation::OnDisable() { transform().SetKeepsUpright(false); }
 
 }  // namespace game

@@ -7,8 +7,10 @@ namespace game {
 
 class KeepRotation : public engine::Component {
  protected:
-  // Late, so the turn of the counter and every move of the frame are already applied.
-  void LateUpdate() override;
+  // The transform holds the world rotation by itself, so nothing turns it back each frame.
+  void OnEnable() override;
+  // Switched off, the object turns with its carrier again from where it stands.
+  void OnDisable() override;
 };
 
 }  // namespace game

@@ -16,7 +16,10 @@ std::uint32_t detail::NextComponentClassNumber() {
 void detail::MarkHookEmpty(std::uint32_t classNumber, Hook hook) {
   if (classNumber == kUnnumbered) return;
   if (classNumber >= emptyHooks.size()) emptyHooks.resize(classNumber + 1, 0);
-  emptyHooks[classNumber] |= static_cast<std::uint8_t>(hook);
+  const auto bit = static_cast<std::uint8_t>(hook);
+  if (emptyHooks[classNumber] & bit) return;
+  emptyHooks[classNumber] |= bit;
+  ++emptyHookFinds;
 }
 
 void Component::Guarded(const char* hook, void (Component::*call)()) {
@@ -45,6 +48,7 @@ World& Component::world() const { return _gameObject->world(); }
 void Component::SetEnabled(bool enabled) {
   if (_enabled == enabled) return;
   _enabled = enabled;
+  _idle = static_cast<std::uint8_t>(enabled ? (_idle & ~kIdleDisabled) : (_idle | kIdleDisabled));
   if (_awake && !_destroyed && _gameObject->activeInHierarchy()) RunEnableChange(enabled);
 }
 

@@ -44,6 +44,7 @@ std::uint32_t ComponentClassNumber() {
 // frame loop stops calling those hooks for the whole class once it has seen one.
 enum class Hook : std::uint8_t { Update = 1, LateUpdate = 2 };
 inline std::vector<std::uint8_t> emptyHooks;  // per class number: the Hook bits found empty
+inline std::uint32_t emptyHookFinds = 0;      // how many bits of emptyHooks have been set
 void MarkHookEmpty(std::uint32_t classNumber, Hook hook);
 inline bool HookIsEmpty(std::uint32_t classNumber, Hook hook) {
   return classNumber < emptyHooks.size() && (emptyHooks[classNumber] & static_cast<std::uint8_t>(hook)) != 0;
@@ -132,6 +133,15 @@ class Component : public Object {
       LogHookFailure("LateUpdate");
     }
   }
+  // Object's mark, also noted among the reasons to pass the component by.
+  void MarkDestroying() {
+    Object::MarkDestroying();
+    _idle |= kIdleDestroying;
+  }
+  // Notes whether its object is active in the hierarchy (the object tells each of its components).
+  void NoteActiveInHierarchy(bool active) {
+    _idle = static_cast<std::uint8_t>(active ? (_idle & ~kIdleInactive) : (_idle | kIdleInactive));
+  }
   // Logs the exception being handled as the failure of hook.
   void LogHookFailure(const char* hook) const;
   void RunPause(bool paused);
@@ -149,8 +159,13 @@ class Component : public Object {
   bool _destroyed = false;
   bool _startQueued = false;  // waiting in the world's list of components to start
   std::uint8_t _hookLists = 0;  // the Hook bits of the world's hook lists it is in
+  // Why the frame loop passes it by, if at all: not enabled, being destroyed, or on an object
+  // not active in the hierarchy. One byte, so that the loop asks once per component.
+  enum Idle : std::uint8_t { kIdleDisabled = 1, kIdleDestroying = 2, kIdleInactive = 4 };
+  std::uint8_t _idle = 0;
   // Its places in the world's lists of all components and of each hook.
   std::size_t _behaviourSlot = 0, _updateSlot = 0, _lateUpdateSlot = 0;
+  std::uint64_t _serial = 0;  // its place in the world's creation order
   bool _pausedNotice = false;  // the argument of the pause notice being delivered
 };
 

@@ -32,6 +32,7 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
   const bool now = parentActive && _activeSelf;
   if (now == _activeInHierarchy) return;
   _activeInHierarchy = now;
+  for (const auto& c : _components) c->NoteActiveInHierarchy(now);
   // Index loops: a hook may add components or children while we walk.
   for (std::size_t i = 0; i < _components.size(); ++i) {
     Component* c = _components[i].get();
@@ -79,6 +80,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   }
   _parent = parent;
   _transform._parent = parent ? &parent->_transform : nullptr;
+  _transform.Changed();
   if (parent) {
     _scene = nullptr;
     parent->_children.push_back(std::move(self));
@@ -89,7 +91,8 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
 
   if (worldPositionStays) {
     _transform.SetPosition(worldPosition);
-    _transform.SetRotation(worldRotation);
+    // One that keeps upright has kept its world rotation already (read back, it may differ in the last bit).
+    if (!_transform.keepsUpright()) _transform.SetRotation(worldRotation);
     const Vec3 parentScale = parent ? parent->_transform.lossyScale() : Vec3::One();
     auto divide = [](float a, float b) { return b != 0 ? a / b : a; };
     _transform.SetLocalScale({divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
@@ -151,6 +154,7 @@ GameObject& GameObject::AddChild(std::string name) { return _world->CreateObject
 void GameObject::Attach(std::unique_ptr<Component> component) {
   Component& c = *component;
   c._gameObject = this;
+  c.NoteActiveInHierarchy(_activeInHierarchy);
   _components.push_back(std::move(component));
   _world->RegisterComponent(c);
   if (_activeInHierarchy) c.RunAwake();

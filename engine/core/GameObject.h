@@ -121,6 +121,7 @@ class GameObject final : public Object {
   friend class World;
   friend class Scene;
   friend class Component;
+  friend class Transform;  // a transform's change reaches the children's
 
   void Attach(std::unique_ptr<Component> component);
   void UpdateActiveInHierarchy(bool parentActive);

@@ -12,35 +12,10 @@ namespace {
 
 constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
 
-// The affine map of one transform: scale, then rotate, then translate.
-struct Affine {
-  float a = 1, b = 0, c = 0, d = 1;  // [a b; c d] acting on column vectors
-  float tx = 0, ty = 0;
-  float tz = 0, sz = 1;
-
-  static Affine Of(const Transform& t) {
-    float cs = 1, sn = 0;
-    t.LocalCosSin(cs, sn);
-    const Vec3 position = t.localPosition(), scale = t.localScale();
-    return {cs * scale.x, -sn * scale.y, sn * scale.x, cs * scale.y, position.x, position.y, position.z, scale.z};
-  }
-  Vec3 Apply(Vec3 p) const { return {a * p.x + b * p.y + tx, c * p.x + d * p.y + ty, p.z * sz + tz}; }
-  Vec3 Invert(Vec3 p) const {
-    const float det = a * d - b * c;
-    if (std::abs(det) < 1e-12f || std::abs(sz) < 1e-12f) return {};
-    const float x = p.x - tx, y = p.y - ty;
-    return {(d * x - b * y) / det, (-c * x + a * y) / det, (p.z - tz) / sz};
-  }
-  Affine Then(const Affine& inner) const {  // this ∘ inner
-    return {a * inner.a + b * inner.c, a * inner.b + b * inner.d, c * inner.a + d * inner.c, c * inner.b + d * inner.d,
-            a * inner.tx + b * inner.ty + tx, c * inner.tx + d * inner.ty + ty, inner.tz * sz + tz, inner.sz * sz};
-  }
-};
-
-Affine WorldOf(const Transform* t) {
-  Affine world = Affine::Of(*t);
-  for (const Transform* p = t->parent(); p; p = p->parent()) world = Affine::Of(*p).Then(world);
-  return world;
+Affine LocalMapOf(const Transform& t) {
+  float cs = 1, sn = 0;
+  t.LocalCosSin(cs, sn);
+  return Affine::Of(cs, sn, t.localPosition(), t.localScale());
 }
 
 float NormalizeDegrees(float degrees) {
@@ -60,13 +35,44 @@ float NormalizeDegrees(float degrees) {
 
 }  // namespace
 
-void Transform::SetLocalRotation(float degrees) { _rotation = NormalizeDegrees(degrees); }
+void Transform::SetLocalRotation(float degrees) {
+  _rotation = NormalizeDegrees(degrees);
+  Changed();
+}
+
+const Affine& Transform::WorkOutWorldMap() const {
+  Affine world = LocalMapOf(*this);
+  for (const Transform* p = _parent; p; p = p->_parent) {
+    world = LocalMapOf(*p).Then(world);
+    p->_kept |= kKeptBelow;
+  }
+  _world = world;
+  _kept |= kWorldKept;
+  return _world;
+}
+
+void Transform::Forget() {
+  const bool below = _kept & kKeptBelow;
+  _kept = 0;
+  if (below)
+    for (const auto& child : _owner->_children) child->_transform.Changed();
+}
+
+float Transform::UprightLocalRotation() const { return _parent ? NormalizeDegrees(_rotation - _parent->rotation()) : _rotation; }
+
+void Transform::SetKeepsUpright(bool keeps) {
+  if (keeps == _keepsUpright) return;
+  _rotation = keeps ? rotation() : localRotation();
+  _keepsUpright = keeps;
+  Changed();
+}
 
 void Transform::LocalCosSin(float& cs, float& sn) const {
+  const float degrees = localRotation();
   // Compared bit for bit, so that a rotation of -0 or NaN is never taken for a kept one.
-  if (std::bit_cast<std::uint32_t>(_rotation) != std::bit_cast<std::uint32_t>(_trigDegrees)) {
+  if (std::bit_cast<std::uint32_t>(degrees) != std::bit_cast<std::uint32_t>(_trigDegrees)) {
     // Most objects are unrotated: skip the trigonometry for them.
-    const float degrees = _rotation, rad = degrees * kDegToRad;
+    const float rad = degrees * kDegToRad;
     _cos = degrees == 0 ? 1.0f : std::cos(rad);
     _sin = degrees == 0 ? 0.0f : std::sin(rad);
     _trigDegrees = degrees;
@@ -75,25 +81,29 @@ void Transform::LocalCosSin(float& cs, float& sn) const {
   sn = _sin;
 }
 
-Vec3 Transform::position() const {
-  const Transform* p = parent();
-  return p ? WorldOf(p).Apply(_position) : _position;
-}
+Vec3 Transform::position() const { return _parent ? _parent->WorldMap().Apply(_position) : _position; }
 
 void Transform::SetPosition(Vec3 position) {
-  const Transform* p = parent();
-  _position = p ? WorldOf(p).Invert(position) : position;
+  _position = _parent ? _parent->WorldMap().Invert(position) : position;
+  Changed();
 }
 
 float Transform::rotation() const {
-  float total = _rotation;
-  for (const Transform* p = parent(); p; p = p->parent()) total += p->_rotation;
-  return NormalizeDegrees(total);
+  if (!(_kept & kRotationKept)) {
+    float total = localRotation();
+    for (const Transform* p = _parent; p; p = p->_parent) {
+      total += p->localRotation();
+      p->_kept |= kKeptBelow;
+    }
+    _worldRotation = NormalizeDegrees(total);
+    _kept |= kRotationKept;
+  }
+  return _worldRotation;
 }
 
 void Transform::SetRotation(float degrees) {
   const Transform* p = parent();
-  SetLocalRotation(p ? degrees - p->rotation() : degrees);
+  SetLocalRotation(p && !_keepsUpright ? degrees - p->rotation() : degrees);
 }
 
 Vec3 Transform::lossyScale() const {
@@ -117,7 +127,7 @@ void Transform::SetUp(Vec2 direction) {
   SetRotation(std::atan2(-direction.x, direction.y) / kDegToRad);
 }
 
-Vec3 Transform::TransformPoint(Vec3 local) const { return WorldOf(this).Apply(local); }
-Vec3 Transform::InverseTransformPoint(Vec3 world) const { return WorldOf(this).Invert(world); }
+Vec3 Transform::TransformPoint(Vec3 local) const { return WorldMap().Apply(local); }
+Vec3 Transform::InverseTransformPoint(Vec3 world) const { return WorldMap().Invert(world); }
 
 }  // namespace engine

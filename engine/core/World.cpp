@@ -80,16 +80,24 @@ void World::RegisterComponent(Component& component) {
   if (component._gameObject->IsDestroying()) component.MarkDestroying();
   component._behaviourSlot = _behaviours.size();
   _behaviours.push_back(&component);
-  ++_componentsMade;
-  if (!detail::HookIsEmpty(component._classNumber, detail::Hook::Update)) {
-    component._updateSlot = _updaters.size();
-    _updaters.push_back(&component);
-    component._hookLists |= static_cast<std::uint8_t>(detail::Hook::Update);
-  }
-  if (!detail::HookIsEmpty(component._classNumber, detail::Hook::LateUpdate)) {
-    component._lateUpdateSlot = _lateUpdaters.size();
-    _lateUpdaters.push_back(&component);
-    component._hookLists |= static_cast<std::uint8_t>(detail::Hook::LateUpdate);
+  component._serial = _componentsMade++;
+}
+
+// A component joins the hook lists when it starts, so that those waiting (on objects not
+// yet shown, say) are never walked; it takes its place among them by creation order.
+void World::JoinHookLists(Component& component) {
+  for (const detail::Hook hook : {detail::Hook::Update, detail::Hook::LateUpdate}) {
+    if (detail::HookIsEmpty(component._classNumber, hook)) continue;
+    const bool update = hook == detail::Hook::Update;
+    std::vector<Component*>& list = update ? _updaters : _lateUpdaters;
+    std::size_t Component::*const slot = update ? &Component::_updateSlot : &Component::_lateUpdateSlot;
+    // Those starting are mostly the newest; an emptied place may stand on either side.
+    std::size_t at = list.size();
+    while (at > 0 && (!list[at - 1] || list[at - 1]->_serial > component._serial)) --at;
+    list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), &component);
+    for (std::size_t i = at; i < list.size(); ++i)
+      if (Component* moved = list[i]) moved->*slot = i;
+    component._hookLists |= static_cast<std::uint8_t>(hook);
   }
 }
 
@@ -107,37 +115,49 @@ void World::RunStarts() {
     Component* c = _pendingStart[i];
     c->_startQueued = false;
     if (c->_destroyed || c->IsDestroying() || c->_started) continue;
-    if (c->isActiveAndEnabled()) c->RunStart();  // else queued again when next enabled
+    if (!c->isActiveAndEnabled()) continue;  // queued again when next enabled
+    c->RunStart();
+    if (!c->_destroyed) JoinHookLists(*c);
   }
   _pendingStart.clear();
 }
 
 void World::RunHook(std::vector<Component*>& list, detail::Hook hook) {
-  // Components added during this loop wait for their Start next frame. The places of the
-  // dead (emptied when they died) and those of a class found to lack the hook leave the
-  // list as they are met; every one kept learns its new place.
+  // All in the list have started; those added during this loop start next frame. The places of the
+  // dead (emptied when they died) leave the list as they are met, and so, in the first walk
+  // after a class was found to lack the hook, do those of that class (a walk between finds
+  // would only call their empty defaults). Every one kept learns its new place; while no
+  // place has been left, every place stays as it is.
   const bool update = hook == detail::Hook::Update;
+  std::size_t Component::*const slot = update ? &Component::_updateSlot : &Component::_lateUpdateSlot;
+  std::uint32_t& findsSeen = _emptyHookFindsSeen[update ? 0 : 1];
+  const bool sift = findsSeen != detail::emptyHookFinds;
+  findsSeen = detail::emptyHookFinds;
   const std::size_t count = list.size();
   std::size_t kept = 0;
   for (std::size_t i = 0; i < count; ++i) {
     Component* c = list[i];
     if (!c) continue;
-    if (detail::HookIsEmpty(c->_classNumber, hook)) {
+    if (sift && detail::HookIsEmpty(c->_classNumber, hook)) {
       c->_hookLists &= static_cast<std::uint8_t>(~static_cast<std::uint8_t>(hook));
       continue;
     }
-    (update ? c->_updateSlot : c->_lateUpdateSlot) = kept;
-    list[kept++] = c;
-    if (!c->_started || !c->_enabled || c->IsDestroying() || !c->_gameObject->_activeInHierarchy) continue;
+    if (kept != i) {
+      c->*slot = kept;
+      list[kept] = c;
+    }
+    ++kept;
+    if (c->_idle) continue;  // disabled, being destroyed or inactive
     if (update) {
       c->RunUpdate();
     } else {
       c->RunLateUpdate();
     }
   }
+  if (kept == count) return;
   list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept), list.begin() + static_cast<std::ptrdiff_t>(count));
   for (std::size_t i = kept; i < list.size(); ++i)
-    if (Component* added = list[i]) (update ? added->_updateSlot : added->_lateUpdateSlot) = i;
+    if (Component* added = list[i]) added->*slot = i;
 }
 
 // The dead leave their places empty at once: the hook lists drop them on their next walk,

@@ -128,6 +128,7 @@ class World {
   void RegisterComponent(Component& component);
   void QueueStart(Component& component);
   void RunStarts();
+  void JoinHookLists(Component& component);
   // Calls the hook of every started, enabled and active component of a class that has it.
   void RunHook(std::vector<Component*>& list, detail::Hook hook);
   // Empties the dead component's places in the frame lists.
@@ -150,11 +151,13 @@ class World {
 
   // In creation order; a dead component's place is null until the list is next compacted.
   std::vector<Component*> _behaviours;
-  std::vector<Component*> _updaters;      // those whose class may have Update
-  std::vector<Component*> _lateUpdaters;  // those whose class may have LateUpdate
+  std::vector<Component*> _updaters;      // those started whose class may have Update
+  std::vector<Component*> _lateUpdaters;  // those started whose class may have LateUpdate
   std::vector<Component*> _pendingStart;  // enabled on an active object, not started yet
   std::size_t _behaviourHoles = 0;  // emptied places in _behaviours
   std::size_t _deadPending = 0;
+  // detail::emptyHookFinds as the Update and LateUpdate lists last met it.
+  std::array<std::uint32_t, 2> _emptyHookFindsSeen{};
   std::vector<DestroyRequest> _pendingDestroy;
   std::vector<DestroyRequest> _destroyBatch;
   std::vector<DestroyRequest*> _destroyed;
