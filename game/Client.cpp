@@ -14,6 +14,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "game/ClientMoneyPopup.h"
+#include "game/ClientMoneyPopupPool.h"
 #include "game/ClientPop.h"
 #include "game/Dish.h"
 #include "game/DishArea.h"
@@ -180,11 +181,19 @@ engine::Task Client::EatItem(Food& food) {
   co_await engine::Delay(seconds * 2 / 3);
   if (!item) co_return;
 
-  ClientMoneyPopup& label = FromTemplate<ClientMoneyPopup>(world(), kMoneyPopupResource, nullptr, transform().position());
+  ClientMoneyPopup& label = MoneyLabelAt(transform().position());
   _tipValue += item->value * static_cast<double>(kTipFactor);
   _eaten.Invoke(*item, label);
   item->gameObject().Destroy();
   co_await engine::Delay(kPauseAfterItemSeconds);
+}
+
+ClientMoneyPopup& Client::MoneyLabelAt(engine::Vec3 position) {
+  if (_moneyPopupPool)
+    if (ClientMoneyPopup* kept = _moneyPopupPool->Take(position)) return *kept;
+  ClientMoneyPopup& label = FromTemplate<ClientMoneyPopup>(world(), kMoneyPopupResource, nullptr, position);
+  if (_moneyPopupPool) label.KeepIn(_moneyPopupPool);
+  return label;
 }
 
 void Client::ChooseNextState() {

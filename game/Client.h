@@ -8,6 +8,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string_view>
 
 #include "engine/ai/NavAgent.h"
@@ -26,6 +27,7 @@
 namespace game {
 
 class ClientMoneyPopup;
+class ClientMoneyPopupPool;
 class ClientPop;
 class Food;
 class Money;
@@ -121,6 +123,9 @@ class Client : public engine::Component, public IDishAreaReceiver {
   void SetFoodsScheduler(engine::Ref<IDishAreaScheduler> scheduler) { _foodsScheduler = std::move(scheduler); }
   IDishAreaScheduler* WinesScheduler() const { return _winesScheduler.get(); }
   void SetWinesScheduler(engine::Ref<IDishAreaScheduler> scheduler) { _winesScheduler = std::move(scheduler); }
+  // Where its money labels go when they have played out, and come from again; without
+  // one each label is made from its template and destroys itself.
+  void SetMoneyPopupPool(std::shared_ptr<ClientMoneyPopupPool> pool) { _moneyPopupPool = std::move(pool); }
 
   // Raised once per item eaten, with the money label made for it.
   engine::EventSink<Food&, ClientMoneyPopup&> Eaten() { return engine::SinkOf(_eaten); }
@@ -138,6 +143,7 @@ class Client : public engine::Component, public IDishAreaReceiver {
   void AskForFood();
   engine::Task EatSequence(std::function<void()> onComplete);
   engine::Task EatItem(Food& item);
+  ClientMoneyPopup& MoneyLabelAt(engine::Vec3 position);
   void ChooseNextState();
   engine::Task TipSequence(std::function<void()> finish);
 
@@ -152,6 +158,7 @@ class Client : public engine::Component, public IDishAreaReceiver {
   engine::Ref<DishArea> _ownDishArea;
   engine::Ref<IDishAreaScheduler> _foodsScheduler;
   engine::Ref<IDishAreaScheduler> _winesScheduler;
+  std::shared_ptr<ClientMoneyPopupPool> _moneyPopupPool;
   engine::Event<Food&, ClientMoneyPopup&> _eaten;
   engine::Event<bool, double> _leaving;
   double _tipValue = 0;

@@ -96,6 +96,7 @@ Client* ClientFactory::CreateClient(Seat& seat) {
   client->Init(seat, leavePos, _foodsScheduler, _winesScheduler);
   client->SetSpeed(_clientSpeed);
   client->SetEatSpeed(_clientEatSpeed);
+  client->SetMoneyPopupPool(_moneyPopupPool);
 
   _activeClient.emplace_back(client);
   if (!_renderActive) client->SetRenderActive(false);

@@ -6,6 +6,7 @@
 // relays every item they eat (ClientEaten) to whoever books the income.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/async/Task.h"
@@ -14,6 +15,7 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/Ref.h"
 #include "engine/event/EventSink.h"
+#include "game/ClientMoneyPopupPool.h"
 #include "game/IDishAreaScheduler.h"
 #include "game/Seat.h"
 
@@ -66,6 +68,8 @@ class ClientFactory : public engine::Component {
   const std::vector<engine::Ref<Client>>& ActiveClients() const { return _activeClient; }
   // The draw-order offset the next customer gets.
   int SortLayerTimer() const { return _sortLayerTimer; }
+  // The money labels that have played out, kept for the next items eaten.
+  const ClientMoneyPopupPool& MoneyPopupPool() const { return *_moneyPopupPool; }
 
   // Raised for every item a customer of this restaurant eats.
   engine::EventSink<Client&, Food&, ClientMoneyPopup&> ClientEaten() { return engine::SinkOf(_clientEaten); }
@@ -94,6 +98,8 @@ class ClientFactory : public engine::Component {
   float _clientEatSpeed = 0;
   bool _renderActive = false;
   int _sortLayerTimer = 0;
+  // The money labels its customers raise, shared by all of them.
+  std::shared_ptr<ClientMoneyPopupPool> _moneyPopupPool = std::make_shared<ClientMoneyPopupPool>();
   engine::Event<Client&, Food&, ClientMoneyPopup&> _clientEaten;
   engine::Event<bool, double> _clientLeaving;
 };

@@ -17,10 +17,15 @@ void DishAreaDispatcher::QueueFull(engine::Ref<DishArea> area) { _fullQueue.Push
 // A receiver that gives a place up without taking its plate leaves it full and unlocked but
 // out of the queue; queue it again so the plate is not stranded there for good. Entries
 // that no longer hold a plate, or that someone locked, would only fail their receiver.
+// The lock is read first: it is a flag on the place, where the plate is behind a handle,
+// and on a busy station most places are locked by the customers they are given to.
 void DishAreaDispatcher::RequeueStranded(const DishAreas& areas) {
-  _fullQueue.EraseIf([](const engine::Ref<DishArea>& area) { return !area || area->Lock() || !area->ExistDish(); });
-  for (const engine::Ref<DishArea>& area : areas)
-    if (area && area->ExistDish() && !area->Lock() && !IsQueued(*area)) _fullQueue.PushBack(area);
+  if (!_fullQueue.empty())
+    _fullQueue.EraseIf([](const engine::Ref<DishArea>& area) { return !area || area->Lock() || !area->ExistDish(); });
+  for (const engine::Ref<DishArea>& ref : areas) {
+    const DishArea* area = ref.get();
+    if (area && !area->Lock() && area->ExistDish() && !IsQueued(*area)) _fullQueue.PushBack(ref);
+  }
 }
 
 bool DishAreaDispatcher::IsQueued(const DishArea& area) const {

@@ -1,5 +1,6 @@
 #include "game/GameController.h"
 
+#include <bit>
 #include <exception>
 #include <stdexcept>
 
@@ -8,6 +9,7 @@
 #include "engine/rx/Streams.h"
 #include "foundation/GameError.h"
 #include "foundation/json/JObject.h"
+#include "foundation/localization/Localization.h"
 #include "foundation/prefs/PrefsAES.h"
 #include "game/data/config/ConfigParser.h"
 #include "game/data/money/CurrencyTool.h"
@@ -132,10 +134,21 @@ void GameController::BuildMapAndIncome() {
 }
 
 void GameController::OnMealEaten(Food& food, ClientMoneyPopup& popup) {
-  std::string text = CurrencyTool::CurrencyFormat(food.value, "F1", true);
-  if (_doubleIncome) text += "x2";
-  popup.SetValue(text);
+  const std::string& text = MealLabelText(food.value);
+  popup.SetValue(_doubleIncome ? text + "x2" : text);
   MoneyServices().AddMoney(_doubleIncome ? food.value * 2 : food.value);
+}
+
+const std::string& GameController::MealLabelText(double value) {
+  const auto bits = std::bit_cast<std::uint64_t>(value);
+  const char mark = foundation::Localization::Culture().DecimalMark();
+  MealLabel& label = _mealLabels[(bits ^ (bits >> 29) ^ (bits >> 47)) % kMealLabelCount];
+  if (label.mark != mark || label.valueBits != bits) {
+    label.text = CurrencyTool::CurrencyFormat(value, "F1", true);
+    label.valueBits = bits;
+    label.mark = mark;
+  }
+  return label.text;
 }
 
 ::game::MoneyServices& GameController::MoneyServices() {

@@ -3,6 +3,8 @@
 // republishes the restaurants' taps and unlocks for the interface.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -71,6 +73,7 @@ class GameController : public engine::Component {
   void ForwardStationEvents();
   void BuildMapAndIncome();
   void OnMealEaten(Food& food, ClientMoneyPopup& popup);
+  const std::string& MealLabelText(double value);
 
   std::unique_ptr<foundation::ESBool> _isFinishTutorial;
   std::unique_ptr<::game::MoneyServices> _moneyServices;
@@ -89,6 +92,16 @@ class GameController : public engine::Component {
     std::string stored;
   };
   std::vector<std::optional<SavedRecord>> _saved;
+  // The label texts of recent meal values: a room serves few distinct values over and over,
+  // and formatting one costs far more than finding it. The text also depends on the decimal
+  // mark of the language, so that is part of the key.
+  struct MealLabel {
+    std::uint64_t valueBits = 0;
+    char mark = 0;  // no language's mark: the empty entry matches nothing
+    std::string text;
+  };
+  static constexpr std::size_t kMealLabelCount = 64;
+  std::array<MealLabel, kMealLabelCount> _mealLabels;
 };
 
 }  // namespace game

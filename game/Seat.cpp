@@ -22,15 +22,10 @@ void Seat::OpenOrRefuse(const char* messageWhenOpen) {
   SetSeatState(::game::SeatState::Unlock);
 }
 
-// A customer whose object is already on its way out counts as gone, like a destroyed one.
-Client* Seat::OwnClient() const {
-  Client* owner = _ownClint.get();
-  return owner && !owner->IsDestroying() ? owner : nullptr;
-}
-
 void Seat::SetOwnClient(Client* client) {
   if (client && OwnClient()) throw foundation::GameError("已经有人了");
   _ownClint = client;
+  _ownClientObject = client;
 }
 
 engine::SpriteRenderer* Seat::Sr() {

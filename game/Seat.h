@@ -31,8 +31,12 @@ class Seat : public engine::Component {
   // Opens a locked seat that has been bought; throws "银镜解锁" if already open.
   void UnLock();
 
-  // The customer holding the seat, or null (also once that customer is gone).
-  Client* OwnClient() const;
+  // The customer holding the seat, or null (also once that customer is gone, or on its way
+  // out). Inline: every factory asks each of its seats every frame while they are all held.
+  Client* OwnClient() const {
+    Client* owner = _ownClint.get();
+    return owner && !_ownClientObject->IsDestroying() ? owner : nullptr;
+  }
   // Seats a customer, or frees the seat with null. Throws "已经有人了" when another
   // customer that still exists holds it; the old owner is kept then.
   void SetOwnClient(Client* client);
@@ -46,6 +50,7 @@ class Seat : public engine::Component {
 
   ::game::SeatState _seatState = ::game::SeatState::Unlock;
   engine::Ref<Client> _ownClint;
+  const engine::Object* _ownClientObject = nullptr;  // the customer as an object: valid while _ownClint reads it
   engine::Ref<engine::SpriteRenderer> _sr;
   bool _srLookedUp = false;
 };

@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/Client.h"
+#include "game/ClientMoneyPopup.h"
 #include "game/ClientState.h"
 #include "game/Dish.h"
 #include "game/Food.h"
@@ -166,6 +167,33 @@ TEST_F(ClientFactoryTest, CustomersLiveThroughTheirVisitAndEveryItemEatenIsRelay
   EXPECT_GE(checkedPiles, static_cast<int>(departures.size()));  // a pile for every happy exit
   EXPECT_NE(r.ring->transform().rotation(), startAngle);          // the counter did turn
   EXPECT_EQ(factory.ActiveClients().size(), arrivals.size() - departures.size());
+}
+
+// The money labels of a restaurant's customers are kept when they have played out and
+// shown again: far fewer are made than items eaten, each is in view while it plays, and
+// the kept ones are hidden.
+TEST_F(ClientFactoryTest, MoneyLabelsThatHavePlayedOutAreShownAgain) {
+  r.HireChefs(1, 1.0f);
+  r.HireBarman(1.0f);
+  r.ring->SetSpeed(6);
+  ClientFactory& factory = r.StartFactory(0.5f, 4.0f, 2.0f);
+  std::vector<engine::Ref<ClientMoneyPopup>> labels;  // one per item eaten
+  factory.ClientEaten().AddListener([&](Client&, Food&, ClientMoneyPopup& popup) {
+    EXPECT_TRUE(popup.gameObject().activeInHierarchy());
+    labels.emplace_back(&popup);
+  });
+  Run(80);
+  std::set<const ClientMoneyPopup*> distinct;
+  for (const engine::Ref<ClientMoneyPopup>& label : labels) {
+    ASSERT_TRUE(label) << "kept, not destroyed";
+    distinct.insert(label.get());
+  }
+  ASSERT_GE(labels.size(), 20u);
+  EXPECT_LT(distinct.size() * 4, labels.size());
+  EXPECT_GE(factory.MoneyPopupPool().KeptCount(), 1u);
+  std::size_t hidden = 0;
+  for (const ClientMoneyPopup* label : distinct) hidden += label->gameObject().activeSelf() ? 0 : 1;
+  EXPECT_EQ(hidden, factory.MoneyPopupPool().KeptCount());
 }
 
 // Each turns angry the frame after it has waited five seconds at its seat.

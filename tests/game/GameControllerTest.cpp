@@ -286,6 +286,38 @@ TEST_F(GameControllerTest, MealsCreditTheBalanceDoubledWhileDoubleIncomeRuns) {
   EXPECT_EQ(c.MoneyServices().Value(), start + 50) << "credited doubled";
 }
 
+// Labels of values seen before come from memory: the text must still follow the value, the
+// language's decimal mark and double income, in any order of meals.
+TEST_F(GameControllerTest, MealLabelsFollowTheValueTheLanguageAndDoubleIncome) {
+  GameController& c = Start();
+  engine::GameObject& item = world.CreateObject("item");
+  Food& food = item.AddComponent<Food>();
+  engine::GameObject& label = world.CreateObject("label");
+  ClientMoneyPopup& popup = label.AddComponent<ClientMoneyPopup>();
+  popup.text = &label.AddComponent<engine::TextRenderer>("");
+  Client& eater = world.CreateObject("customer").AddComponent<Client>();
+  using foundation::LanguageEnum;
+  const struct {
+    LanguageEnum language;
+    double value;
+    bool doubled;
+    const char* text;
+  } meals[] = {
+      {LanguageEnum::en, 1234, false, "1.2K"}, {LanguageEnum::en, 1234, false, "1.2K"},
+      {LanguageEnum::fr, 1234, false, "1,2K"}, {LanguageEnum::fr, 12000, true, "12Kx2"},
+      {LanguageEnum::en, 1234, true, "1.2Kx2"}, {LanguageEnum::en, 0.0, false, "0"},
+      {LanguageEnum::en, 5.5, false, "5.5"},   {LanguageEnum::en, 1234, false, "1.2K"},
+  };
+  for (const auto& meal : meals) {
+    foundation::Localization::SetLanguage(meal.language);
+    c.SetDoubleIncomeActive(meal.doubled);
+    food.value = meal.value;
+    At(0).clientFactory->ClientHasEaten(eater, food, popup);
+    EXPECT_EQ(popup.text->text(), meal.text) << meal.value;
+  }
+  foundation::Localization::SetLanguage(LanguageEnum::en);
+}
+
 TEST_F(GameControllerTest, TapsOfLockedRestaurantsAreDroppedAndUnlocksForwarded) {
   GameController& c = Start();
   std::vector<std::string> taps;
