@@ -13,13 +13,9 @@ RedPointController::RedPointController(game::GameController& gameController) : _
   }
   // Right from the start, so the game-wide marker does not wait for the first customer.
   UpdateShowRedPoint();
-  _onMoney = gameController.MoneyServices().OnMoneyChange.Subscribe([this](double, double) { Evaluate(); });
+  _balance.Watch(gameController, [this] { Evaluate(); });
   _onPurchase = gameController.UpgradeServices().OnPurchase().Subscribe([this](const std::string& id) { Refresh(id); });
   _onUnlock = gameController.OnRestaurantUnlock().Subscribe([this](game::Restaurant& r) { Refresh(r.ID); });
-}
-
-RedPointController::~RedPointController() {
-  if (game::GameController* controller = _gameController.get()) controller->MoneyServices().OnMoneyChange.Unsubscribe(_onMoney);
 }
 
 RestaurantRedPointController& RedPointController::GetRedPointById(std::string_view id) const {

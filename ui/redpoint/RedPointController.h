@@ -1,9 +1,11 @@
 // The red points of the whole game: one RestaurantRedPointController per restaurant, found
 // by ID, and the game-wide flag that any restaurant has something to buy.
 //
-// Made once the game controller has built and restored the restaurants. A balance change
-// re-evaluates every restaurant from its kept prices; a purchase or a restaurant unlock
-// asks the offers again for the restaurant concerned and the one after it.
+// Made once the game controller has built and restored the restaurants. The balance
+// changes with every meal paid; every restaurant is re-evaluated from its kept prices once
+// a frame after it changed (at the late phase, before drawing; at once outside a frame). A
+// purchase or a restaurant unlock asks the offers again for the restaurant concerned and the
+// one after it, and evaluates at once.
 #pragma once
 
 #include <map>
@@ -16,7 +18,7 @@
 #include "engine/core/Ref.h"
 #include "engine/event/Subscription.h"
 #include "foundation/values/EventData.h"
-#include "game/data/money/MoneyServices.h"
+#include "ui/panels/BalanceWatch.h"
 #include "ui/redpoint/RestaurantRedPointController.h"
 
 #include "game/GameController.h"
@@ -26,7 +28,6 @@ namespace ui {
 class RedPointController : public engine::Component {
  public:
   explicit RedPointController(game::GameController& gameController);
-  ~RedPointController() override;
 
   // Throws std::out_of_range for an ID that is not a restaurant's.
   RestaurantRedPointController& GetRedPointById(std::string_view id) const;
@@ -46,7 +47,7 @@ class RedPointController : public engine::Component {
   engine::Ref<game::GameController> _gameController;
   std::vector<std::unique_ptr<RestaurantRedPointController>> _ordered;
   std::map<std::string, RestaurantRedPointController*, std::less<>> _map;
-  game::MoneyServices::MoneyChange::Handler _onMoney;
+  BalanceWatch _balance;
   engine::Subscription _onPurchase;
   engine::Subscription _onUnlock;
 };
