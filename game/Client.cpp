@@ -231,6 +231,11 @@ void Client::FreeSeat() {
   _ownSeat = nullptr;
 }
 
+void Client::OnDestroy() {
+  FreeFood();
+  if (Seat* seat = _ownSeat.get()) seat->NoteOwnerGoing();
+}
+
 void Client::FreeFood() {
   DishArea* place = _ownDishArea.get();
   if (!place || !place->Lock()) return;

@@ -134,8 +134,9 @@ class Client : public engine::Component, public IDishAreaReceiver {
 
  protected:
   void Awake() override;
-  // A customer that goes without leaving (its restaurant torn down, say) releases its place.
-  void OnDestroy() override { FreeFood(); }
+  // A customer that goes without leaving (its restaurant torn down, say) releases its place,
+  // and tells a seat it still holds that it is going.
+  void OnDestroy() override;
 
  private:
   bool BarIsOpen() const;

@@ -35,8 +35,17 @@ void ClientFactory::Init(engine::Ref<IDishAreaScheduler> foodsScheduler, engine:
                          SeatList seats) {
   _foodsScheduler = std::move(foodsScheduler);
   _winesScheduler = std::move(winesScheduler);
-  _seats = std::move(seats);
+  SetSeats(std::move(seats));
   _activeClient.clear();
+}
+
+void ClientFactory::SetSeats(SeatList seats) {
+  for (const engine::Ref<Seat>& seat : _seats)
+    if (seat) seat->CountFreeingsIn(nullptr);
+  _seats = std::move(seats);
+  for (const engine::Ref<Seat>& seat : _seats)
+    if (seat) seat->CountFreeingsIn(_seatFreeings);
+  _allHeldAt.reset();
 }
 
 void ClientFactory::SetClientSpeed(float unitsPerSecond) {
@@ -68,7 +77,7 @@ engine::Task ClientFactory::MakeClient() {
     // At pace 0 (a locked restaurant) the interval is endless: nobody comes.
     const float interval = _makeClientSpeed > 0 ? 1.0f / _makeClientSpeed : std::numeric_limits<float>::infinity();
     if (timer > interval) {
-      co_await engine::WaitUntil([this] { return FirstFreeSeat() != nullptr; });
+      co_await engine::WaitUntil([this] { return FreeSeatIfAnyFreed() != nullptr; });
       CreateClient(*FirstFreeSeat());
       timer = std::fmod(timer, interval);
     }
@@ -77,10 +86,23 @@ engine::Task ClientFactory::MakeClient() {
 }
 
 Seat* ClientFactory::FirstFreeSeat() const {
-  // Asked every frame while every seat is held: a walk, not a filtered copy.
+  // A walk, not a filtered copy.
   for (const engine::Ref<Seat>& seat : _seats)
     if (seat && seat->IsFree()) return seat.get();
   return nullptr;
+}
+
+// The seats are walked again only once one of them may have been freed since a walk found
+// them all held, so the customer comes in the same frame as with a walk every frame.
+Seat* ClientFactory::FreeSeatIfAnyFreed() {
+  if (_allHeldAt == *_seatFreeings) return nullptr;
+  Seat* seat = FirstFreeSeat();
+  if (seat) {
+    _allHeldAt.reset();
+  } else {
+    _allHeldAt = *_seatFreeings;
+  }
+  return seat;
 }
 
 Client* ClientFactory::CreateClient(Seat& seat) {

@@ -6,7 +6,9 @@
 // relays every item they eat (ClientEaten) to whoever books the income.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/async/Task.h"
@@ -57,7 +59,7 @@ class ClientFactory : public engine::Component {
   bool RenderActive() const { return _renderActive; }
 
   const SeatList& Seats() const { return _seats; }
-  void SetSeats(SeatList seats) { _seats = std::move(seats); }
+  void SetSeats(SeatList seats);
   IDishAreaScheduler* FoodsScheduler() const { return _foodsScheduler.get(); }
   void SetFoodsScheduler(engine::Ref<IDishAreaScheduler> scheduler) { _foodsScheduler = std::move(scheduler); }
   IDishAreaScheduler* WinesScheduler() const { return _winesScheduler.get(); }
@@ -84,6 +86,7 @@ class ClientFactory : public engine::Component {
  private:
   engine::Task MakeClient();
   Seat* FirstFreeSeat() const;
+  Seat* FreeSeatIfAnyFreed();
   Client* CreateClient(Seat& seat);
   engine::GameObject& InstantiateTemplate();
   void OffsetSortingOrders(engine::GameObject& customer);
@@ -98,6 +101,10 @@ class ClientFactory : public engine::Component {
   float _clientEatSpeed = 0;
   bool _renderActive = false;
   int _sortLayerTimer = 0;
+  // Bumped by its seats whenever one may have become free; the count at which a walk last
+  // found every seat held (none while unknown).
+  std::shared_ptr<std::uint32_t> _seatFreeings = std::make_shared<std::uint32_t>(0);
+  std::optional<std::uint32_t> _allHeldAt;
   // The money labels its customers raise, shared by all of them.
   std::shared_ptr<ClientMoneyPopupPool> _moneyPopupPool = std::make_shared<ClientMoneyPopupPool>();
   engine::Event<Client&, Food&, ClientMoneyPopup&> _clientEaten;

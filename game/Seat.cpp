@@ -10,6 +10,7 @@ namespace game {
 void Seat::SetSeatState(::game::SeatState state) {
   if (state == _seatState) return;
   _seatState = state;
+  NoteMayBeFree();
   if (engine::SpriteRenderer* sprite = Sr()) sprite->SetEnabled(state == ::game::SeatState::Unlock);
 }
 
@@ -26,6 +27,7 @@ void Seat::SetOwnClient(Client* client) {
   if (client && OwnClient()) throw foundation::GameError("已经有人了");
   _ownClint = client;
   _ownClientObject = client;
+  if (!client) NoteMayBeFree();
 }
 
 engine::SpriteRenderer* Seat::Sr() {

@@ -6,6 +6,9 @@
 // customer but does not own it; a customer that is gone leaves the seat free.
 #pragma once
 
+#include <cstdint>
+#include <memory>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/render/SpriteRenderer.h"
@@ -44,8 +47,18 @@ class Seat : public engine::Component {
   // Unlocked and nobody holds it: a new customer may be seated here.
   bool IsFree() const { return _seatState == ::game::SeatState::Unlock && OwnClient() == nullptr; }
 
+  // The count this seat bumps whenever it may have become free (its state changed, it was
+  // given up, or its customer went), shared by the seats of one factory: while the count
+  // stands still, seats found held stay held. Null stops the counting.
+  void CountFreeingsIn(std::shared_ptr<std::uint32_t> freeings) { _freeings = std::move(freeings); }
+  // Its customer is going (from the customer's OnDestroy): counted as a possible freeing.
+  void NoteOwnerGoing() { NoteMayBeFree(); }
+
  private:
   void OpenOrRefuse(const char* messageWhenOpen);
+  void NoteMayBeFree() {
+    if (_freeings) ++*_freeings;
+  }
   engine::SpriteRenderer* Sr();
 
   ::game::SeatState _seatState = ::game::SeatState::Unlock;
@@ -53,6 +66,7 @@ class Seat : public engine::Component {
   const engine::Object* _ownClientObject = nullptr;  // the customer as an object: valid while _ownClint reads it
   engine::Ref<engine::SpriteRenderer> _sr;
   bool _srLookedUp = false;
+  std::shared_ptr<std::uint32_t> _freeings;
 };
 
 }  // namespace game

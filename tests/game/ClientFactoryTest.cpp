@@ -245,6 +245,44 @@ TEST_F(ClientFactoryTest, ASeatGivenUpIsTakenInTheSameFrame) {
   EXPECT_EQ(first->State(), ClientState::AngryLeave);
 }
 
+// While every seat is held the factory waits; each way a seat comes free brings the next
+// customer to it: at once in the next frame, or (a customer gone while still seated) once
+// that customer's going is through at the end of the frame.
+TEST_F(ClientFactoryTest, EveryWayASeatComesFreeBringsTheNextCustomer) {
+  struct Case {
+    const char* name;
+    std::size_t seat;         // where the next customer sits
+    std::uint64_t withinFrames;
+    void (*free)(Client& first, const std::vector<engine::Ref<Seat>>& seats);
+  };
+  const Case cases[] = {
+      {"given up", 0, 1, [](Client& first, const std::vector<engine::Ref<Seat>>&) { first.FreeSeat(); }},
+      {"another unlocked", 1, 1,
+       [](Client&, const std::vector<engine::Ref<Seat>>& seats) { seats[1]->SetSeatState(SeatState::Unlock); }},
+      {"customer gone while seated", 0, 2, [](Client& first, const std::vector<engine::Ref<Seat>>&) {
+         first.gameObject().Destroy();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::OneRestaurant fresh;
+    const std::vector<engine::Ref<Seat>> seats = fresh.AllSeats();
+    for (std::size_t i = 1; i < seats.size(); ++i) seats[i]->SetSeatState(SeatState::Lock);
+    fresh.StartFactory(30.0f, 4.0f, 2.0f);
+    for (int f = 0; f < 30; ++f) fresh.world.Step(kFrame);
+    ASSERT_EQ(fresh.factory->ActiveClients().size(), 1u);
+    const engine::Ref<Client> first = fresh.factory->ActiveClients()[0];
+    ASSERT_EQ(seats[0]->OwnClient(), first.get());
+    c.free(*first, seats);
+    std::uint64_t frames = 0;
+    while (seats[c.seat]->OwnClient() == nullptr || seats[c.seat]->OwnClient() == first.get()) {
+      fresh.world.Step(kFrame);
+      ASSERT_LE(++frames, c.withinFrames);
+    }
+    EXPECT_NE(seats[c.seat]->OwnClient(), first.get());
+  }
+}
+
 TEST_F(ClientFactoryTest, AtPaceHalfTheFirstComesAfterALittleMoreThanTwoSecondsThenEveryTwo) {
   r.StartFactory(0.5f, 4.0f, 2.0f);
   Run(2.0);
