@@ -230,13 +230,21 @@ void TweenRunner::Render(Node& node, double at) {
     RenderEnd(node);
     return;
   }
-  const double cycle = std::floor(sinceStart / node.duration);
-  if (!node.endless() && cycle >= node.loops) {
-    RenderEnd(node);
-    return;
+  const double cycles = sinceStart / node.duration;
+  float linear;
+  if (cycles < 1) {
+    // Within the first cycle (most frames of most tweens): what the general case gives
+    // for cycle 0, without the floor.
+    linear = static_cast<float>(cycles);
+  } else {
+    const double cycle = std::floor(cycles);
+    if (!node.endless() && cycle >= node.loops) {
+      RenderEnd(node);
+      return;
+    }
+    linear = static_cast<float>((sinceStart - cycle * node.duration) / node.duration);
+    if (node.loopType == LoopType::Yoyo && std::fmod(cycle, 2.0) == 1.0) linear = 1 - linear;
   }
-  float linear = static_cast<float>((sinceStart - cycle * node.duration) / node.duration);
-  if (node.loopType == LoopType::Yoyo && std::fmod(cycle, 2.0) == 1.0) linear = 1 - linear;
   Apply(node, linear, EaseValue(node.ease, linear));
 }
 
