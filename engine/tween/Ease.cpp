@@ -28,16 +28,14 @@ float OutBounce(float t) {
 
 }  // namespace
 
-float EaseValue(Ease ease, float t) {
-  if (t <= 0) return 0;
-  if (t >= 1) return 1;
+float detail::EaseCurve(Ease ease, float t) {
   switch (ease) {
-    case Ease::Linear: return t;
+    case Ease::Linear:
+    case Ease::OutQuad: return EaseValue(ease, t);
     case Ease::InSine: return 1 - std::cos(t * kPi / 2);
     case Ease::OutSine: return std::sin(t * kPi / 2);
     case Ease::InOutSine: return -(std::cos(kPi * t) - 1) / 2;
     case Ease::InQuad: return t * t;
-    case Ease::OutQuad: return 1 - (1 - t) * (1 - t);
     case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
     case Ease::InCubic: return t * t * t;
     case Ease::OutCubic: return 1 - (1 - t) * (1 - t) * (1 - t);

@@ -59,6 +59,7 @@ inline constexpr std::uint32_t kNoNode = UINT32_MAX;
 struct TweenNode {
   // --- identity (the slot pool keeps the generation)
   std::uint32_t parent = kNoNode;  // the sequence it is part of
+  std::uint32_t activeIndex = kNoNode;  // its place in the runner's run order, while top-level
   TweenKind kind = TweenKind::Value;
   bool killed = false;   // ended (completed or killed); freed at the end of the tween phase
   bool playing = true;

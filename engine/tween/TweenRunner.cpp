@@ -39,6 +39,8 @@ void SetValue(const detail::ValueSetter& setter, const detail::TweenValues& now)
 
 TweenRunner::TweenRunner(World& world) : _world(&world) {
   _active.reserve(64);
+  _ended.reserve(64);
+  _freeing.reserve(64);
   _nodes.Reserve(64);
   _phase = world.AddPhaseHandler(FramePhase::Tweens, [this] { RunFrame(); });
 }
@@ -47,6 +49,7 @@ TweenRunner::~TweenRunner() { _nodes.Disown(); }
 
 Tween TweenRunner::Add(Node node) {
   const std::uint32_t slot = Place(std::move(node));
+  At(slot).activeIndex = static_cast<std::uint32_t>(_active.size());
   _active.push_back({slot, &At(slot)});
   ++_activeCount;
   return Tween(_nodes.Handle(_nodes.IdOf(slot)));
@@ -83,12 +86,11 @@ void TweenRunner::RunFrame() {
   const std::size_t count = _active.size();  // tweens made during the pass wait for the next
   for (std::size_t i = 0; i < count; ++i) {
     const auto [slot, found] = _active[i];
+    if (!found || !found->playing) continue;  // a hole: ended or nested since the last compaction
     Node& node = *found;
-    if (!Live(slot) || node.killed || node.parent != detail::kNoNode || !node.playing) continue;
     if (!node.life->alive) {
       node.killed = true;
-      --_activeCount;
-      _dirty = true;
+      Leave(slot, node);
       continue;
     }
     try {
@@ -101,7 +103,7 @@ void TweenRunner::RunFrame() {
       Kill(slot, false);
     }
   }
-  if (_dirty) Compact();
+  FreeEnded();
 }
 
 void TweenRunner::Step(std::uint32_t slot, Node& node, double dt) {
@@ -167,8 +169,7 @@ bool TweenRunner::StepSequence(Node& node, double dt) {
 void TweenRunner::Finish(std::uint32_t slot) {
   Node& node = At(slot);
   node.killed = true;
-  --_activeCount;
-  _dirty = true;
+  Leave(slot, node);
   if (node.onComplete) node.onComplete();
 }
 
@@ -192,8 +193,7 @@ void TweenRunner::Kill(std::uint32_t slot, bool complete) {
   }
   if (node.killed) return;
   node.killed = true;
-  --_activeCount;
-  _dirty = true;
+  Leave(slot, node);
 }
 
 void TweenRunner::JumpToEnd(std::uint32_t slot) {
@@ -230,13 +230,21 @@ void TweenRunner::Render(Node& node, double at) {
     RenderEnd(node);
     return;
   }
-  const double cycle = std::floor(sinceStart / node.duration);
-  if (!node.endless() && cycle >= node.loops) {
-    RenderEnd(node);
-    return;
+  const double cycles = sinceStart / node.duration;
+  float linear;
+  if (cycles < 1) {
+    // Within the first cycle (most frames of most tweens): what the general case gives
+    // for cycle 0, without the floor.
+    linear = static_cast<float>(cycles);
+  } else {
+    const double cycle = std::floor(cycles);
+    if (!node.endless() && cycle >= node.loops) {
+      RenderEnd(node);
+      return;
+    }
+    linear = static_cast<float>((sinceStart - cycle * node.duration) / node.duration);
+    if (node.loopType == LoopType::Yoyo && std::fmod(cycle, 2.0) == 1.0) linear = 1 - linear;
   }
-  float linear = static_cast<float>((sinceStart - cycle * node.duration) / node.duration);
-  if (node.loopType == LoopType::Yoyo && std::fmod(cycle, 2.0) == 1.0) linear = 1 - linear;
   Apply(node, linear, EaseValue(node.ease, linear));
 }
 
@@ -312,8 +320,7 @@ bool TweenRunner::Nest(std::uint32_t sequence, std::uint32_t child, double start
     item.loops = 1;
   }
   item.parent = sequence;
-  --_activeCount;
-  _dirty = true;  // it leaves the run order
+  Leave(child, item);  // it leaves the run order
   const auto at = std::upper_bound(seq.items.begin(), seq.items.end(), start,
                                    [](double s, const detail::SequenceItem& i) { return s < i.start; });
   seq.items.insert(at, {child, start, false, &item});
@@ -403,21 +410,38 @@ void TweenRunner::ResetPass(Node& sequence) {
 
 // ---------------------------------------------------------------- freeing
 
+void TweenRunner::Leave(std::uint32_t slot, Node& node) {
+  --_activeCount;
+  if (node.activeIndex == detail::kNoNode) return;
+  _active[node.activeIndex].node = nullptr;
+  ++_holes;
+  if (node.killed) _ended.push_back({node.activeIndex, slot});
+  node.activeIndex = detail::kNoNode;
+}
+
+void TweenRunner::FreeEnded() {
+  if (!_ended.empty()) {
+    // Freeing drops callbacks whose captures may make or end tweens: those wait for the
+    // next phase. The rest go in run order, as they were made.
+    _freeing.swap(_ended);
+    if (_freeing.size() > 1)
+      std::sort(_freeing.begin(), _freeing.end(), [](const Ended& a, const Ended& b) { return a.index < b.index; });
+    for (const Ended& ended : _freeing) Free(ended.slot);
+    _freeing.clear();
+  }
+  // Holes cost a test each per frame; closing them costs a pass over the run order.
+  if (_holes > 0 && _holes * 3 >= _active.size() && _ended.empty()) Compact();
+}
+
 void TweenRunner::Compact() {
-  _dirty = false;
-  // By hand, not erase_if: freeing drops callbacks whose captures may make new tweens.
   std::size_t kept = 0;
-  for (std::size_t i = 0; i < _active.size(); ++i) {
-    const Active active = _active[i];
-    const Node& node = *active.node;
-    if (node.parent != detail::kNoNode) continue;  // run by its sequence now
-    if (node.killed) {
-      Free(active.slot);
-      continue;
-    }
+  for (const Active active : _active) {
+    if (!active.node) continue;
+    active.node->activeIndex = static_cast<std::uint32_t>(kept);
     _active[kept++] = active;
   }
   _active.resize(kept);
+  _holes = 0;
 }
 
 void TweenRunner::Free(std::uint32_t slot) {

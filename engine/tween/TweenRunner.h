@@ -65,20 +65,33 @@ class TweenRunner final : public WorldService {
 
   std::uint32_t Place(detail::TweenNode node);
   void Free(std::uint32_t slot);
+  // Takes a top-level tween out of the run order, ended or nested; an ended one is freed
+  // after the phase.
+  void Leave(std::uint32_t slot, Node& node);
+  void FreeEnded();
+  // Closes the holes Leave made in the run order.
   void Compact();
   Node& At(std::uint32_t slot) { return _nodes[slot]; }
   bool Live(std::uint32_t slot) const { return _nodes.IsLive(slot); }
 
   World* _world;
   SlotPool<Node, TweenRunner> _nodes{*this};
-  // Top-level tweens in the order they were made, with their nodes (the pool's slots never move).
   struct Active {
     std::uint32_t slot;
     Node* node;
   };
+  // Top-level tweens in the order they were made, with their nodes (the pool's slots
+  // never move); a null node is a hole left by one that ended or joined a sequence.
   std::vector<Active> _active;
+  std::size_t _holes = 0;
+  // Tweens that ended since the last phase, with the place they had in the run order.
+  struct Ended {
+    std::uint32_t index;
+    std::uint32_t slot;
+  };
+  std::vector<Ended> _ended;
+  std::vector<Ended> _freeing;
   std::size_t _activeCount = 0;
-  bool _dirty = false;
   Subscription _phase;
 };
 

@@ -184,6 +184,30 @@ TEST_F(TweenTest, EndlessLoopsNeverComplete) {
   EXPECT_EQ(runner().activeCount(), 1u);
 }
 
+TEST_F(TweenTest, TweensStepInTheOrderTheyWereMadeWhileOthersEndAndSlotsAreReused) {
+  struct Made {
+    std::string name;
+    int framesLeft;
+  };
+  std::vector<Made> alive;  // what the runner should step, in order
+  std::string stepped;
+  for (int frame = 0; frame < 40; ++frame) {
+    const std::string name = std::to_string(frame);
+    const int frames = (frame * 7) % 5 + 1;  // tweens of 1 to 5 frames end out of order
+    Tweens::Value(object, 0.f, 1.f, 0.1f * static_cast<float>(frames), [&stepped, name](float) { stepped += name + " "; });
+    alive.push_back({name, frames});
+    std::string expected;
+    for (Made& m : alive) {
+      if (m.framesLeft-- > 0) expected += m.name + " ";
+    }
+    stepped.clear();
+    loop.RunFrames(1);
+    ASSERT_EQ(stepped, expected) << "frame " << frame;
+  }
+  loop.RunFrames(5);
+  EXPECT_EQ(runner().activeCount(), 0u);
+}
+
 TEST_F(TweenTest, ATweenDiesSilentlyWithItsTarget) {
   struct TargetCase {
     const char* name;
