@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/ObjectPool.h"
 #include "engine/event/EventSink.h"
 
 namespace engine {
@@ -29,6 +30,11 @@ class Object {
   virtual ~Object();
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
+
+  // Objects and components live in the pool's slabs (a destroy frees the whole object, so
+  // the size given back is the size taken).
+  static void* operator new(std::size_t size) { return ObjectPool::Allocate(size); }
+  static void operator delete(void* block, std::size_t size) noexcept { ObjectPool::Release(block, size); }
 
   const std::string& name() const { return _name; }
   void SetName(std::string name) { _name = std::move(name); }
