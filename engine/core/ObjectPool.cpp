@@ -81,6 +81,14 @@ void ObjectPool::Release(void* block, std::size_t size) noexcept {
 #endif
 }
 
+bool ObjectPool::enabled() {
+#ifdef BISTRO_OBJECT_POOL_OFF
+  return false;
+#else
+  return true;
+#endif
+}
+
 std::size_t ObjectPool::live() { return t_lists.live; }
 
 }  // namespace engine

@@ -20,6 +20,8 @@ class ObjectPool {
   static void* Allocate(std::size_t size);
   static void Release(void* block, std::size_t size) noexcept;
 
+  // False when built with AddressSanitizer: every block then comes from the heap.
+  static bool enabled();
   // Pooled blocks handed out and not given back on this thread (for tests).
   static std::size_t live();
 };
