@@ -71,8 +71,8 @@ class BehaviorNode {
       const detail::LifeToken* token;
       std::uint32_t revision;
     };
+    std::size_t count = 0;  // first: the usual tick reads it, then the first tokens
     std::array<Seen, kMost> tokens;
-    std::size_t count = 0;
     // False when the guard would be tested again, or when there is no room left.
     bool Add(const BehaviorNode& guard);
     bool AllUnchanged() const {

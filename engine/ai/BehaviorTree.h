@@ -56,13 +56,15 @@ class BehaviorTree {
   // Finds the running branch down to its task when it has nothing to re-test.
   bool FindRunningPath();
 
+  // What the usual tick reads comes first, on as few cache lines as can be: the root, the
+  // task and the first of the guards.
   std::unique_ptr<BehaviorNode> _root;
-  // The running branch of the shortcut: the nodes above its task, the task (null while
-  // none is known) and the guards it rests on.
-  std::array<BehaviorNode*, kDeepest> _path{};
-  std::size_t _depth = 0;
+  // The running branch of the shortcut: the task (null while none is known), the guards it
+  // rests on and the nodes above it.
   BehaviorNode* _task = nullptr;
   BehaviorNode::PathGuards _pathGuards{};
+  std::size_t _depth = 0;
+  std::array<BehaviorNode*, kDeepest> _path{};
   GameObject* _owner = nullptr;
   bool _warnedUnloaded = false;
 };

@@ -159,10 +159,9 @@ class Component : public Object {
   bool _destroyed = false;
   bool _startQueued = false;  // waiting in the world's list of components to start
   std::uint8_t _hookLists = 0;  // the Hook bits of the world's hook lists it is in
-  // Why the frame loop passes it by, if at all: not enabled, being destroyed, or on an object
-  // not active in the hierarchy. One byte, so that the loop asks once per component.
+  // Why the frame loop passes it by, if at all (Object::_idle): not enabled, being destroyed,
+  // or on an object not active in the hierarchy. One byte, so that the loop asks once per component.
   enum Idle : std::uint8_t { kIdleDisabled = 1, kIdleDestroying = 2, kIdleInactive = 4 };
-  std::uint8_t _idle = 0;
   // Its places in the world's lists of all components and of each hook.
   std::size_t _behaviourSlot = 0, _updateSlot = 0, _lateUpdateSlot = 0;
   std::uint64_t _serial = 0;  // its place in the world's creation order

@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/ObjectPool.h"
 #include "engine/event/EventSink.h"
 
 namespace engine {
@@ -30,6 +31,11 @@ class Object {
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
 
+  // Objects and components live in the pool's slabs (a destroy frees the whole object, so
+  // the size given back is the size taken).
+  static void* operator new(std::size_t size) { return ObjectPool::Allocate(size); }
+  static void operator delete(void* block, std::size_t size) noexcept { ObjectPool::Release(block, size); }
+
   const std::string& name() const { return _name; }
   void SetName(std::string name) { _name = std::move(name); }
 
@@ -43,6 +49,10 @@ class Object {
 
  protected:
   void MarkDestroying() { _destroying = true; }
+
+  // Beside the vtable pointer, on its cache line: what the frame loop reads of each component
+  // before it calls the hook (Component keeps it; a scene object leaves it at 0).
+  std::uint8_t _idle = 0;
   // Tells the watchers of the life token that something they read has changed.
   void NoteChanged() { ++_life->revision; }
   // Ends every handle's view of the object and raises the destroy notice.
@@ -50,10 +60,10 @@ class Object {
 
  private:
   friend class World;
-  std::string _name;
+  bool _destroying = false;
   std::shared_ptr<detail::LifeToken> _life = std::make_shared<detail::LifeToken>();
   std::unique_ptr<Event<>> _destroyNotice;
-  bool _destroying = false;
+  std::string _name;
 };
 
 }  // namespace engine
